@@ -1,0 +1,46 @@
+# Shared build rules: every library and test of the console is made through these.
+
+set(QX_WIN_DEFINES UNICODE _UNICODE NOMINMAX STRICT WINVER=0x0A00 _WIN32_WINNT=0x0A00 _WIN32_IE=0x0A00)
+
+# Compile options every target of ours shares.
+function(qx_target_defaults target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_definitions(${target} PUBLIC ${QX_WIN_DEFINES})
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# qx_library(name [EXCLUDE file...] DEPS lib...): a static library of every .cpp in the
+# calling folder and its subfolders.
+function(qx_library name)
+  cmake_parse_arguments(Q "" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(x ${Q_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  qx_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  target_link_libraries(${name} PUBLIC ${Q_DEPS})
+endfunction()
+
+# qx_test(name LIBS lib... [RC file.rc]): one test executable of every .cpp in the calling
+# folder, run under Wine as one ctest entry.
+function(qx_test name)
+  cmake_parse_arguments(Q "" "" "LIBS;RC" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs} ${QX_TEST_RC} ${Q_RC})
+  qx_target_defaults(${name})
+  target_precompile_headers(${name} REUSE_FROM qx_test_main)
+  target_link_libraries(${name} PRIVATE ${Q_LIBS} qx_test_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "WINEPREFIX=${QX_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+endfunction()

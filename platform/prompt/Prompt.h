@@ -1,0 +1,82 @@
+// The one road every modal question of the console takes: message boxes, password prompts,
+// pickers, popup menus and modal dialogs ask here first. With no responder installed (the shipped
+// console) Ask answers nothing and the caller shows its real window; an in-process test installs
+// a responder and so answers the question without any window, and reads what was asked.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qx::prompt {
+
+enum class Kind {
+    MessageBox,   // id: message number or empty; text, caption, style: MB_ flags
+    Password,     // id: the prompt's name; text: the prompt line
+    Dialog,       // id: the dialog template id as a number; result: what DoModal returns
+    OpenFile,     // answer text: the chosen path
+    SaveFile,     // answer text: the chosen path
+    Folder,       // answer text: the chosen folder
+    PopupMenu,    // choices: the enabled items' texts; result: the chosen command id, 0 for none
+    Other,
+};
+
+struct Question {
+    Kind kind = Kind::Other;
+    std::wstring id;
+    std::wstring text;
+    std::wstring caption;
+    UINT style = 0;
+    std::vector<std::wstring> choices;
+};
+
+struct Answer {
+    int result = 0;      // IDOK, IDYES, ... ; a command id for menus; the dialog's result
+    std::wstring text;   // a password, a path or an edited text
+};
+
+using Responder = std::function<std::optional<Answer>(const Question&)>;
+
+// Installs (or, with an empty function, removes) the process's responder.
+void SetResponder(Responder responder);
+bool HasResponder();
+
+// The responder's answer, or nothing when the real window is to be shown.
+std::optional<Answer> Ask(const Question& question);
+
+// A message box through the prompt layer (named Message: windows.h makes MessageBox a macro): the responder's result, else ::MessageBoxW.
+int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
+               const wchar_t* id = L"");
+
+// A test's script of answers, given in the order the questions will come. It installs itself for
+// its lifetime. A question that finds the script empty is logged as unexpected and answered with
+// IDCANCEL (0 for menus), so a test never hangs on a window nobody sees.
+class ScriptedResponder {
+public:
+    ScriptedResponder();
+    ~ScriptedResponder();
+    ScriptedResponder(const ScriptedResponder&) = delete;
+    ScriptedResponder& operator=(const ScriptedResponder&) = delete;
+
+    ScriptedResponder& Then(int result, std::wstring text = {});
+    ScriptedResponder& Then(Answer answer);
+
+    std::vector<Question> Asked() const;   // every question, answered or not
+    size_t Unexpected() const;             // questions that found the script empty
+    size_t Pending() const;                // answers not used yet
+
+private:
+    std::optional<Answer> Respond(const Question& question);
+
+    mutable std::mutex mutex_;
+    std::deque<Answer> script_;
+    std::vector<Question> asked_;
+    size_t unexpected_ = 0;
+};
+
+} // namespace qx::prompt
