@@ -1,0 +1,153 @@
+// The smaller helpers: the progress window, the wait cursor, user names, locale words, the font
+// record and the option handed to the monitor.
+#include "platform/util/Locale.h"
+#include "platform/util/LogFont.h"
+#include "platform/util/Monitor.h"
+#include "platform/util/RegKey.h"
+#include "platform/util/SysProgress.h"
+#include "platform/util/UserName.h"
+#include "platform/util/WaitCursor.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+TEST(SysProgress, TwoLinesShownAndHiddenWithoutClosing)
+{
+    SysProgress progress(nullptr, L"Quorvex", 100);
+    ASSERT_TRUE(progress.IsReady());
+    EXPECT_FALSE(progress.IsVisible());
+    progress.SetLine(1, L"Starting Quorvex...");
+    progress.SetLine(2, L"C:\\Users\\Ann\\Documents");
+    progress.SetLine(3, L"ignored");
+    wchar_t text[64];
+    EXPECT_GT(progress.GetLine(1, text, 64), 0);
+    EXPECT_STREQ(L"Starting Quorvex...", text);
+    progress.GetLine(2, text, 64);
+    EXPECT_STREQ(L"C:\\Users\\Ann\\Documents", text);
+    EXPECT_EQ(0, progress.GetLine(3, text, 64));
+
+    progress.Show(TRUE);
+    EXPECT_TRUE(progress.IsVisible());
+    ::SendMessageW(progress.GetHwnd(), WM_CLOSE, 0, 0);   // the user cannot close it
+    EXPECT_TRUE(::IsWindow(progress.GetHwnd()));
+    progress.HideWindow();
+    EXPECT_FALSE(progress.IsVisible());
+    wchar_t title[32];
+    ::GetWindowTextW(progress.GetHwnd(), title, 32);
+    EXPECT_STREQ(L"Quorvex", title);
+}
+
+TEST(WaitCursor, NestedCursorsUnwind)
+{
+    EXPECT_EQ(0, CSWaitCursor::Depth());
+    {
+        CSWaitCursor outer;
+        {
+            CSWaitCursor inner;
+            EXPECT_EQ(2, CSWaitCursor::Depth());
+        }
+        EXPECT_EQ(1, CSWaitCursor::Depth());
+    }
+    EXPECT_EQ(0, CSWaitCursor::Depth());
+}
+
+TEST(UserName, DriverFormOfUserNames)
+{
+    const struct
+    {
+        int option;
+        const wchar_t* in;
+        const wchar_t* out;
+    } cases[] = {
+        {1, L"PC1\\Ann", L"PC1.Ann"},
+        {1, L"  WORKGROUP/Bob ", L"WORKGROUP.Bob"},
+        {1, L"Carol", L"Carol"},
+        {0, L"PC1\\Ann", L"PC1\\Ann"},
+        {1, L"", L""},
+    };
+    for (const auto& c : cases)
+    {
+        wchar_t out[256];
+        EXPECT_EQ(static_cast<int>(wcslen(c.out)), ConvertUserName(out, 256, c.option, c.in)) << c.in;
+        EXPECT_STREQ(c.out, out);
+    }
+    wchar_t small[4];
+    EXPECT_EQ(3, ConvertUserName(small, 4, 1, L"DOMAIN\\Name"));   // cut to fit
+    EXPECT_STREQ(L"DOM", small);
+}
+
+TEST(UserName, CurrentAccount)
+{
+    wchar_t name[65];
+    ASSERT_TRUE(GetCurrentUser(name, 65, 0));
+    EXPECT_NE(L'\0', name[0]);
+    EXPECT_EQ(nullptr, wcschr(name, L'\\'));
+    wchar_t full[260];
+    if (GetCurrentUser(full, 260, 1) && wcschr(full, L'\\'))
+    {
+        EXPECT_STREQ(name, wcschr(full, L'\\') + 1);
+    }
+    wchar_t tiny[1];
+    EXPECT_FALSE(GetCurrentUser(tiny, 1, 0));
+    EXPECT_STREQ(L"", tiny);
+}
+
+TEST(Locale, MonthNamesAndDayHalves)
+{
+    wchar_t name[40];
+    ASSERT_TRUE(GetMonthStr(1, name, 40));
+    EXPECT_NE(L'\0', name[0]);
+    ASSERT_TRUE(GetMonthStr(12, name, 40));
+    EXPECT_FALSE(GetMonthStr(13, name, 40));
+    EXPECT_STREQ(L"", name);
+    EXPECT_FALSE(GetMonthStr(0, name, 40));
+    wchar_t am[15], pm[15];
+    ASSERT_TRUE(GetAMPMStr(am, pm, 15));
+    EXPECT_NE(L'\0', am[0]);
+    EXPECT_STRNE(am, pm);
+}
+
+TEST(LogFont, RecordRoundTripsAndDamagedValuesAreRefused)
+{
+    RegKey key(L"HKCU\\Software\\Tavelor", L"QXH64FontTest", RegKey::modeWrite);
+    ASSERT_TRUE(key.IsReady());
+    LOGFONTW* font = RegNewLogFont();
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ(0, font->lfHeight);
+    font->lfHeight = -13;
+    wcscpy(font->lfFaceName, L"Tahoma");
+    ASSERT_TRUE(RegWriteLogFont(key, L"Font", font));
+    LOGFONTW back{};
+    ASSERT_TRUE(RegReadLogFont(key, L"Font", &back));
+    EXPECT_EQ(-13, back.lfHeight);
+    EXPECT_STREQ(L"Tahoma", back.lfFaceName);
+
+    LOGFONTW unterminated{};
+    wmemset(unterminated.lfFaceName, L'x', LF_FACESIZE);
+    key.PutBin(L"Font", &unterminated, sizeof unterminated);
+    ASSERT_TRUE(RegReadLogFont(key, L"Font", &back));
+    EXPECT_EQ(static_cast<size_t>(LF_FACESIZE - 1), wcslen(back.lfFaceName));
+    key.PutBin(L"Font", &unterminated, sizeof unterminated - 2);   // not a font record
+    back.lfHeight = 5;
+    EXPECT_FALSE(RegReadLogFont(key, L"Font", &back));
+    EXPECT_EQ(5, back.lfHeight);
+
+    RegDelLogFont(font);
+    EXPECT_EQ(nullptr, font);
+    RegDelLogFont(font);   // a cleared pointer stays cleared
+    RegKey(L"HKCU\\Software\\Tavelor", RegKey::modeWrite).DelSubKey(L"QXH64FontTest");
+}
+
+TEST(Monitor, UnlockButtonChoiceIsKeptForTheMonitor)
+{
+    ASSERT_TRUE(TarnwickMon_UpdateOptions(1));
+    EXPECT_EQ(1u, RegKey(kMonitorOptionsKey).GetDWORD(kMonitorNoUnlockValue, 7));
+    ASSERT_TRUE(TarnwickMon_UpdateOptions(0));
+    EXPECT_EQ(0u, RegKey(kMonitorOptionsKey).GetDWORD(kMonitorNoUnlockValue, 7));
+}
+
+} // namespace
