@@ -1,0 +1,99 @@
+// CAdminApp: the names of the protection files and the default protection file.
+#include "app/AdminApp.h"
+
+#include "app/doc/AdminDoc.h"
+#include "app/doc/ProtectionFileNames.h"
+#include "platform/classlib/Document.h"
+#include "platform/core/CSFile.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Messages.h"
+#include "platform/util/CoreFile.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/WaitCursor.h"
+#include "res/resource.h"
+
+namespace {
+
+std::wstring ProgramFolder()
+{
+    wchar_t module[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+    return FolderOfPath(module);
+}
+
+} // namespace
+
+std::wstring CAdminApp::GetDefaultFolder(HWND owner)
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (GetDefaultFolderForQXA(owner, folder, MAX_PATH) && folder[0]) {
+        if (!FolderExists(folder))
+            CreateFolder(folder);
+        return folder;
+    }
+    return ProgramFolder();
+}
+
+std::wstring CAdminApp::GetDefaultFilePath()
+{
+    return JoinProtectionPath(GetDefaultFolder(), kDefaultProtectionFileName);
+}
+
+std::wstring CAdminApp::GetGpoFileName() const
+{
+    return GpoFileNameOf(uiOptions.GetGPOName());
+}
+
+std::wstring CAdminApp::GetPrevFilePath(const std::wstring& path) const
+{
+    return PrevFilePathOf(path, gpoMode != 0);
+}
+
+std::wstring CAdminApp::GetLegacyArchivePath(BOOL* exists)
+{
+    std::wstring path = LegacyArchivePathOf(GetDefaultFilePath());
+    if (exists)
+        *exists = FileExists(path.c_str());
+    return path;
+}
+
+BOOL CAdminApp::OpenDefaultProtectionFile(HWND owner)
+{
+    if (check_bytes_zero(masterPW.kpwd.data, sizeof masterPW.kpwd.data))
+        ChangeAdminPW(owner, &masterPW);
+
+    const std::wstring name = gpoMode ? GetGpoFileName() : std::wstring(kDefaultProtectionFileName);
+    std::wstring folder = currentPath[0] ? FolderOfPath(currentPath) : std::wstring();
+    if (folder.empty()) {
+        wchar_t found[MAX_PATH] = {};
+        if (GetDefaultFolderForQXA(owner, found, MAX_PATH) && found[0])
+            folder = found;
+        else
+            folder = ProgramFolder();
+    }
+    if (!FolderExists(folder.c_str()))
+        CreateFolder(folder.c_str());
+    const std::wstring path = JoinProtectionPath(folder, name);
+    SetCurrentPath(path.c_str());
+
+    {
+        CSWaitCursor wait;
+        BOOL legacyExists = FALSE;
+        GetLegacyArchivePath(&legacyExists);
+        if (!FileExists(path.c_str()) && !FileExists(GetPrevFilePath(path).c_str()) && !legacyExists) {
+            {
+                CSFile probe(path.c_str(), 1);
+                if (!probe.IsReady()) {
+                    MsgFmt(owner, MB_ICONSTOP, IDS_CANNOT_WRITE_FILE, path.c_str());
+                    return FALSE;
+                }
+            }
+            CoreFile::Delete(path.c_str());
+            OnFileNew();
+            if (CAdminDoc* doc = GetAdminDoc())
+                doc->DoSave(path.c_str(), TRUE);
+        }
+    }
+    PumpIdle();
+    return TRUE;
+}

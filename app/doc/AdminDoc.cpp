@@ -1,0 +1,165 @@
+// CAdminDoc: the document overrides, saving and closing.
+#include "app/doc/AdminDoc.h"
+
+#include "app/AdminApp.h"
+#include "app/doc/FileReplace.h"
+#include "app/doc/RestoreOffer.h"
+#include "app/doc/ViewParts.h"
+#include "app/frame/MainFrame.h"
+#include "platform/classlib/Archive.h"
+#include "platform/classlib/Exceptions.h"
+#include "platform/classlib/File.h"
+#include "platform/util/CoreFile.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/PostCommand.h"
+#include "platform/util/WaitCursor.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNCREATE(CAdminDoc, CDocument)
+
+CAdminDoc* g_pDocument = nullptr;
+
+CAdminDoc::CAdminDoc()
+{
+    g_pDocument = this;
+}
+
+CAdminDoc::~CAdminDoc()
+{
+    if (g_pDocument == this)
+        g_pDocument = nullptr;
+}
+
+void CAdminDoc::Serialize(CArchive& ar)
+{
+    // Only legacy archives are read this way. Their reader comes with the legacy format; until
+    // then an archive with content is reported as unreadable rather than as loaded.
+    if (ar.IsLoading() && ar.GetFile() && ar.GetFile()->GetLength() > 0)
+        AfxThrowArchiveException(CArchiveException::badSchema, nullptr);
+}
+
+BOOL CAdminDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    CMainFrame* frame = g_pMainFrame;
+    if (frame) {
+        if (!frame->GetPane(kPaneFilters))
+            frame->CreateOtherViews();
+        frame->ResetUserAndTrustedLists();
+    }
+    if (FolderViewPart* folders = GetFolderViewPart())
+        folders->ResetFolderTree(frame ? frame->IsGpoMode() : FALSE);
+    if (FilterViewPart* filters = GetFilterViewPart())
+        filters->ResetToPredefined();
+    if (frame)
+        frame->trustedNotListed = 0;
+    if (TrustedViewPart* trusted = GetTrustedViewPart())
+        trusted->ShowLists();
+    CAdminApp* app = GetAdminApp();
+    app->protOptions.Reset();
+    if (OptionsViewPart* options = GetOptionsViewPart())
+        options->LoadOptions();
+    return TRUE;
+}
+
+BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
+{
+    CSWaitCursor wait;
+    if (g_pMainFrame && !g_pMainFrame->GetPane(kPaneFilters))
+        g_pMainFrame->CreateOtherViews();
+    CAdminApp* app = GetAdminApp();
+    app->SetCurrentPath(lpszPathName);
+
+    const ProtectionFileSet files{lpszPathName, app->GetPrevFilePath(lpszPathName), app->GetLegacyArchivePath()};
+    ProtectionFileReaders readers;
+    readers.readFile = [this](const wchar_t* path) { return ReadFile(path) != FALSE; };
+    readers.readLegacy = [this](const wchar_t* path) { return CDocument::OnOpenDocument(path) != FALSE; };
+    const OpenOutcome outcome =
+        OpenWithRestoreOffer(g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr, files, readers);
+    if (!IsLoaded(outcome))
+        return FALSE;
+    if (app->GetMarkModifiedAfterLoad()) {
+        SetModifiedFlag(TRUE);
+        app->SetMarkModifiedAfterLoad(FALSE);
+    }
+    return TRUE;
+}
+
+BOOL CAdminDoc::OnSaveDocument(LPCWSTR lpszPathName)
+{
+    CAdminApp* app = GetAdminApp();
+    app->SetCurrentPath(lpszPathName);
+    // The new file is written in full before the old one is moved to its "-prev" name, so a
+    // write that fails leaves the protection file as it was.
+    const bool written = ReplaceFileKeepingPrev(lpszPathName, app->GetPrevFilePath(lpszPathName),
+                                                [this](const wchar_t* path) { return WriteTreeFile(path) != FALSE; });
+    if (!written)
+        return FALSE;
+    if (CWnd* main = AfxGetMainWnd())
+        PostCommand(main->GetSafeHwnd(), ID_COMPILE, nullptr, 1);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+std::wstring CAdminDoc::PathOrDefault()
+{
+    if (m_strPathName.IsEmpty())
+        return GetAdminApp()->GetDefaultFilePath();
+    return m_strPathName.GetString();
+}
+
+BOOL CAdminDoc::SaveModified()
+{
+    if (skipNextSave) {
+        skipNextSave = 0;
+        return TRUE;
+    }
+    if (!IsModified())
+        return TRUE;
+    if (m_strPathName.IsEmpty())
+        SetPathName(PathOrDefault().c_str(), FALSE);
+    const BOOL saved = DoFileSave();
+    GetAdminApp()->PumpIdle();
+    return saved;
+}
+
+BOOL CAdminDoc::DoFileSave()
+{
+    const std::wstring path = PathOrDefault();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+        return DoSave(path.c_str(), TRUE);
+    return DoSave(nullptr, TRUE);
+}
+
+BOOL CAdminDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (!CDocument::CanCloseFrame(pFrame))
+        return FALSE;
+    CAdminApp* app = GetAdminApp();
+    app->PumpIdle();
+    if (g_pMainFrame && !g_pMainFrame->PrepareExit())
+        return FALSE;
+    app->PumpIdle();
+    if (!app->ChooseExitProtectionState())
+        return FALSE;
+    app->PumpIdle();
+    if (g_pMainFrame)
+        g_pMainFrame->ResetOnClose();
+    return TRUE;
+}
+
+void CAdminDoc::DeleteProtectionFiles()
+{
+    CAdminApp* app = GetAdminApp();
+    if (app->currentPath[0]) {
+        CoreFile::Delete(app->currentPath);
+        CoreFile::Delete(app->GetPrevFilePath(app->currentPath).c_str());
+        BOOL legacyExists = FALSE;
+        const std::wstring legacy = app->GetLegacyArchivePath(&legacyExists);
+        if (legacyExists)
+            CoreFile::Delete(legacy.c_str());
+    }
+    SetModifiedFlag(FALSE);
+}

@@ -1,0 +1,69 @@
+// CAdminDoc: the one document of the console. It owns no configuration of its own: it moves
+// the configuration between the views, the main frame and the application on one side and the
+// protection file on the other, decides the file names and the order of the sections, offers
+// the restore when the protection file cannot be read, and runs Apply, Import, Export and
+// Refresh all. Every successful write posts command 34102, which compiles the protection image.
+//
+// Where the parts live: AdminDoc.cpp (document overrides, saving and closing),
+// AdminDocFile.cpp (reading and writing the file, the sections), AdminDocCommands.cpp (the
+// commands and update handlers).
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "platform/classlib/Document.h"
+
+class CArchive;
+class CCmdUI;
+class QXTree;
+
+class CAdminDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CAdminDoc)
+public:
+    CAdminDoc();
+    ~CAdminDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCWSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCWSTR lpszPathName) override;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    BOOL SaveModified() override;
+    BOOL DoFileSave() override;
+
+    // Reads a protection file into the console; TRUE when the file and all its sections loaded.
+    BOOL ReadFile(const wchar_t* path);
+    // Writes the configuration to path and posts command 34102; TRUE when the file was written.
+    BOOL WriteFile(const wchar_t* path);
+    BOOL LoadSections(QXTree* tree);
+    BOOL SaveSections(QXTree* tree);
+
+    // Start over: the protection file in use, its "-prev" copy and the legacy archive go.
+    void DeleteProtectionFiles();
+
+    // Set by the discard-changes command: the next SaveModified saves nothing.
+    int skipNextSave = 0;
+
+protected:
+    afx_msg void OnApply();
+    afx_msg void OnImport();
+    afx_msg void OnExport();
+    afx_msg void OnRefreshAll();
+    afx_msg void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateModifiedMark(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGpoName(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUserName(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Writes the configuration to path without posting anything.
+    BOOL WriteTreeFile(const wchar_t* path);
+    // The document's path, or the default protection file when it has none.
+    std::wstring PathOrDefault();
+};
+
+// The one document; set while it exists.
+extern CAdminDoc* g_pDocument;

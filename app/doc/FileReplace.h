@@ -1,0 +1,15 @@
+// Puts a new version of a file in place without ever leaving no file behind: the new version
+// is written completely to a temporary file in the same folder first; only then is the old
+// file kept under its "-prev" name and the new one moved to the file's name.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Writes the file at the path it is given; true when the whole file was written.
+using FileWriter = std::function<bool(const wchar_t* path)>;
+
+// The outcome, on success: path holds what write wrote and, when path existed before, prevPath
+// holds what path held (a former "-prev" copy is replaced). On failure path is as it was, no
+// temporary file is left, and false is returned.
+bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPath, const FileWriter& write);

@@ -1,0 +1,88 @@
+// What the document and the main frame need from the rule views. The views are built on the
+// application's code, so the application reaches them through these interfaces: each view
+// registers its part when it is made and clears it when it goes (SetFolderViewPart(nullptr)).
+// A part that is not registered is simply skipped: the configuration then has no such section.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class XmlTree;
+
+// The folder tree view: the master copy of the folder and file records, "Folders" section.
+class FolderViewPart {
+public:
+    virtual ~FolderViewPart() = default;
+
+    virtual void LoadFromTree(XmlTree* tree) = 0;   // throws the format exception when malformed
+    virtual void SaveToTree(XmlTree* tree) = 0;
+    virtual BOOL CanSave() { return TRUE; }
+    // Rebuilds the tree empty: the computer and its drives (none in Group Policy mode).
+    virtual void ResetFolderTree(BOOL gpoMode) = 0;
+    // The locked and restricted lists, for the current user.
+    virtual void RefreshItemLists() = 0;
+    virtual std::wstring GetSelectedPath() = 0;
+    virtual void SelectPath(const wchar_t* path) = 0;
+
+    // The user list's operations, each for one user id.
+    virtual void ComputeEffectiveLevels(WORD user) = 0;
+    // The user's own levels go from every item without folder passwords; returns how many.
+    virtual int RemoveUserRestrictions(WORD user) = 0;
+    // As RemoveUserRestrictions, then the effective levels of that user.
+    virtual int RemoveAllUserRestrictions(WORD user) = 0;
+    // A user that leaves the user list: its entries go from every item, password-protected
+    // folders included, so that no later renumbering hands them to another user.
+    virtual void ForgetUser(WORD user) = 0;
+    virtual void RenumberUser(WORD from, WORD to) = 0;
+    virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+};
+
+// The filters view: "Filters" section.
+class FilterViewPart {
+public:
+    virtual ~FilterViewPart() = default;
+
+    virtual void LoadFromTree(XmlTree* tree) = 0;
+    virtual void SaveToTree(XmlTree* tree) = 0;
+    virtual void ResetToPredefined() = 0;
+
+    virtual void ComputeEffectiveLevels(WORD user) = 0;
+    virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
+    virtual void RenumberUser(WORD from, WORD to) = 0;
+    virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+};
+
+// The trusted users and programs view: "TrustedUsers" and "TrustedPrograms" sections, kept in
+// the main frame's lists.
+class TrustedViewPart {
+public:
+    virtual ~TrustedViewPart() = default;
+
+    virtual void LoadFromTree(XmlTree* tree) = 0;
+    virtual void SaveToTree(XmlTree* tree) = 0;
+    // Fills the main frame's trusted-user and trusted-program lists with their defaults.
+    virtual void SetDefaultLists() = 0;
+    // Shows the main frame's lists again.
+    virtual void ShowLists() = 0;
+    // Adds a program by its path, as a dropped file does.
+    virtual void AddProgram(const wchar_t* path) = 0;
+};
+
+// The options view: shows and takes back the application's protection options.
+class OptionsViewPart {
+public:
+    virtual ~OptionsViewPart() = default;
+
+    virtual void LoadOptions() = 0;
+    virtual void SaveOptions() = 0;
+};
+
+void SetFolderViewPart(FolderViewPart* part);
+void SetFilterViewPart(FilterViewPart* part);
+void SetTrustedViewPart(TrustedViewPart* part);
+void SetOptionsViewPart(OptionsViewPart* part);
+FolderViewPart* GetFolderViewPart();
+FilterViewPart* GetFilterViewPart();
+TrustedViewPart* GetTrustedViewPart();
+OptionsViewPart* GetOptionsViewPart();

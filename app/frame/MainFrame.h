@@ -1,0 +1,142 @@
+// CMainFrame: the console's one top-level window. It shows one of the six rule views at a
+// time, holds the user list (in the user bar's combo box), the trusted-program and trusted-user
+// lists, the key block of the password section and the flags that steer compiling and exit,
+// and reads and writes the header, password, user-list and options sections.
+//
+// Where the parts live: MainFrame.cpp (construction, creation, message map),
+// MainFrameViews.cpp (panes and view switching), MainFrameInput.cpp (keyboard, dropped files,
+// menus and the window messages it handles itself, closing), MainFrameSections.cpp (the four
+// sections), MainFrameUsers.cpp (the user list and its commands).
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "app/frame/PaneViews.h"
+#include "app/frame/UserListBar.h"
+#include "kit/frame/CSMainFrame.h"
+#include "platform/classlib/Collections.h"
+#include "platform/classlib/StatusBar.h"
+#include "platform/core/KeyPassword.h"
+
+class CAdminDoc;
+class CComboBox;
+class CView;
+class QXTree;
+class UserListEntry;
+
+class CMainFrame : public CSMainFrame
+{
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // A reader of the protection file that finds the tree malformed throws through here.
+    static void CheckFormat(BOOL condition);
+
+    // Sections of the protection file (MainFrameSections.cpp).
+    BOOL ReadInfoSection(QXTree* tree);
+    void WriteInfoSection(QXTree* tree);
+    BOOL ReadPasswordSection(QXTree* tree);
+    void WritePasswordSection(QXTree* tree);
+    void ReadUserListSection(QXTree* tree);
+    void WriteUserListSection(QXTree* tree);
+    void ReadOptionsSection(QXTree* tree);
+    void WriteOptionsSection(QXTree* tree);
+
+    // Panes (MainFrameViews.cpp).
+    BOOL CreateOtherViews();
+    void SwitchView(int index);
+    void CycleView(BOOL forward);
+    void ShowViewMenus(BOOL showFilter, BOOL showTrusted);
+    CView* GetPane(int index) const;
+    void ReloadAccelTable(UINT id);
+    void SetLabelEditAccel(BOOL editing);
+
+    // The user list (MainFrameUsers.cpp).
+    CComboBox* GetUserCombo() const;
+    void ResetUserList();
+    void ResetUserAndTrustedLists();
+    int GetUserCount() const;
+    UserListEntry* FindUser(WORD id) const;
+    BOOL GetUserDisplayName(WORD id, wchar_t* buffer, int size) const;
+    CString GetCurrentUserName() const;
+    BOOL IsTrustedUser(const wchar_t* name) const;
+    void UpdateTrustedUserMark();
+    void SelectUser(WORD id);
+    // Deletes every entry and empties the combo box.
+    void DeleteAllUsers();
+
+    // Input and closing (MainFrameInput.cpp).
+    void HandleDroppedFiles(HDROP drop);
+    BOOL PrepareExit();
+    void ResetOnClose();
+
+    // The active view repaints and the bars and pane are laid out again (after the settings).
+    void RefreshLayout();
+
+    CAdminDoc* GetDocument() const;
+    void SetDocModified(BOOL modified);
+    BOOL IsGpoMode() const;
+    void SetSkipCompile(BOOL skip) { skipCompile = skip; }
+    CString GetGpoCaption() const;
+
+    int skipCompile = 0;
+    int deactivateOnExit = 0;
+    int fullUnload = 1;
+    int currentView = kPaneFolders;
+    int lastHitFlags = 0;
+    WORD currentUser = 0;
+    CStringList trustedPrograms;
+    int trustedNotListed = 0;
+    CStringList trustedUsers;
+    KPWD keyBlock = {};
+    int selectionValid = 0;
+    wchar_t refreshPath[260] = {};
+    CStatusBar statusBar;
+    CUserListBar userBar;
+    int barsMenuUp = 0;
+    int gpoState = 0;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnNcDestroy();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg BOOL OnQueryEndSession();
+    afx_msg void OnEndSessionNote();
+    afx_msg BOOL OnViewCommand(UINT nID);
+    afx_msg void OnUpdateViewCommand(CCmdUI* pCmdUI);
+    afx_msg void OnNextView();
+    afx_msg void OnPrevView();
+    afx_msg void OnToggleFocus();
+    afx_msg void OnUpdateToggleFocus(CCmdUI* pCmdUI);
+    afx_msg void OnHelpCommand();
+    afx_msg void OnUserSelChange();
+    afx_msg void OnUserMenu();
+    afx_msg void OnEditUsers();
+    afx_msg void OnRemoveAllRestrictions();
+    afx_msg void OnCopyRestrictions();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CView* CreatePane(int index, CCreateContext* context);
+    void WaitForMonitor();
+
+    CView* panes_[kPaneCount] = {};
+    HMENU filterMenu_ = nullptr;
+    HMENU trustedMenu_ = nullptr;
+    CString filterMenuText_;
+    CString trustedMenuText_;
+    int filterMenuRemoved_ = 0;
+    int trustedMenuRemoved_ = 0;
+    HACCEL accelTable_ = nullptr;
+};
+
+extern CMainFrame* g_pMainFrame;

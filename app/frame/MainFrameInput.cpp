@@ -1,0 +1,162 @@
+// CMainFrame: keyboard, dropped files, menus, the messages it handles itself, and closing.
+#include "app/frame/MainFrame.h"
+
+#include "app/AdminApp.h"
+#include "app/doc/AdminDoc.h"
+#include "app/doc/ViewParts.h"
+#include "app/frame/DroppedItems.h"
+#include "app/frame/FrameStrings.h"
+#include "platform/classlib/CmdUI.h"
+#include "platform/classlib/ComboBox.h"
+#include "platform/classlib/Menu.h"
+#include "platform/classlib/View.h"
+#include "platform/core/Messages.h"
+#include "platform/util/Dpi.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/PostCommand.h"
+#include "platform/util/WindowUtil.h"
+#include "res/resource.h"
+
+#include <shellapi.h>
+
+namespace {
+
+// Menu items that the console takes off its menus when they open.
+constexpr UINT kObsoleteOnceItem = 34708;
+constexpr UINT kObsoleteItem = 32990;
+
+UINT MakerMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    return message;
+}
+
+bool KeyDown(int key)
+{
+    return (::GetKeyState(key) & 0x8000) != 0;
+}
+
+void RemoveItemFromMenu(HMENU menu, UINT id)
+{
+    if (menu && ::GetMenuState(menu, id, MF_BYCOMMAND) != static_cast<UINT>(-1))
+        ::DeleteMenu(menu, id, MF_BYCOMMAND);
+}
+
+} // namespace
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (auto* keys = dynamic_cast<PaneAccelerators*>(GetPane(currentView)))
+        if (keys->TranslateAccel(pMsg))
+            return TRUE;
+    return CSMainFrame::PreTranslateMessage(pMsg);
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MakerMessage()) {
+        LRESULT result = 0;
+        if (GetAdminApp()->OnCoreNotify(wParam, lParam, &result))
+            return result;
+    } else if (message == WM_DPICHANGED) {
+        PCDPI()->Invalidate();
+        RecalcLayout();
+    }
+    return CSMainFrame::WindowProc(message, wParam, lParam);
+}
+
+void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    if (barsMenuUp)
+        return;
+    selectionValid = 0;
+    CSMainFrame::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    if (!pPopupMenu)
+        return;
+    static bool obsoleteOnceRemoved = false;
+    if (!obsoleteOnceRemoved && ::GetMenuState(pPopupMenu->m_hMenu, kObsoleteOnceItem, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
+        RemoveItemFromMenu(pPopupMenu->m_hMenu, kObsoleteOnceItem);
+        obsoleteOnceRemoved = true;
+    }
+    RemoveItemFromMenu(pPopupMenu->m_hMenu, kObsoleteItem);
+}
+
+BOOL CMainFrame::OnQueryEndSession()
+{
+    // The class library saves a modified configuration first; Windows is then asked to wait,
+    // and the user is told why once the query is over.
+    if (CSMainFrame::OnQueryEndSession())
+        PostCommand(m_hWnd, ID_END_SESSION_NOTE);
+    return FALSE;
+}
+
+void CMainFrame::OnEndSessionNote()
+{
+    SetForegroundWindow();
+    MsgById(m_hWnd, MB_ICONEXCLAMATION, kMsgExitBeforeEndSession);
+}
+
+void CMainFrame::OnToggleFocus()
+{
+    CComboBox* combo = GetUserCombo();
+    HWND focus = ::GetFocus();
+    CView* view = GetPane(currentView);
+    if (!combo || !combo->IsWindowVisible() || !focus || focus == combo->GetSafeHwnd() ||
+        ::IsChild(combo->GetSafeHwnd(), focus)) {
+        if (view)
+            view->SetFocus();
+    } else {
+        combo->SetFocus();
+    }
+}
+
+void CMainFrame::OnUpdateToggleFocus(CCmdUI* pCmdUI)
+{
+    CComboBox* combo = GetUserCombo();
+    pCmdUI->Enable(combo && combo->IsWindowVisible());
+}
+
+void CMainFrame::HandleDroppedFiles(HDROP drop)
+{
+    const int count = static_cast<int>(::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
+    wchar_t path[MAX_PATH] = {};
+    if (count == 1)
+        ::DragQueryFileW(drop, 0, path, MAX_PATH);
+    const DropDecision decision = DecideDrop(count, currentView, count == 1 && FileExists(path),
+                                             count == 1 && FolderExists(path));
+    switch (decision.action) {
+    case DropAction::Nothing:
+        break;
+    case DropAction::TooMany:
+        Msg(m_hWnd, MB_ICONINFORMATION, IDS_DROP_ONE_ITEM);
+        break;
+    case DropAction::AddTrustedProgram:
+        if (TrustedViewPart* trusted = GetTrustedViewPart())
+            trusted->AddProgram(path);
+        break;
+    case DropAction::RunWizard:
+        if (const auto& wizard = GetProtectionWizardRunner())
+            wizard(m_hWnd, decision.pages, path);
+        break;
+    }
+}
+
+BOOL CMainFrame::PrepareExit()
+{
+    if (!deactivateOnExit && KeyDown(VK_CONTROL) && KeyDown(VK_MENU) && KeyDown(VK_SHIFT)) {
+        deactivateOnExit = 1;
+        fullUnload = 0;
+    }
+    CAdminDoc* doc = GetDocument();
+    if (!doc || !doc->IsModified())
+        ProcessAllMessages(m_hWnd);
+    return TRUE;
+}
+
+void CMainFrame::ResetOnClose()
+{
+    DeleteAllUsers();
+    ShowViewMenus(FALSE, FALSE);
+    CAdminApp* app = GetAdminApp();
+    app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
+}

@@ -1,0 +1,22 @@
+#include "app/frame/PaneViews.h"
+
+#include "app/frame/PlainPaneView.h"
+
+namespace {
+
+CRuntimeClass* g_paneClasses[kPaneCount] = {};
+
+} // namespace
+
+void SetPaneViewClass(int index, CRuntimeClass* viewClass)
+{
+    if (index >= 0 && index < kPaneCount)
+        g_paneClasses[index] = viewClass;
+}
+
+CRuntimeClass* GetPaneViewClass(int index)
+{
+    if (index >= 0 && index < kPaneCount && g_paneClasses[index])
+        return g_paneClasses[index];
+    return RUNTIME_CLASS(CPlainPaneView);
+}

@@ -1,0 +1,19 @@
+// CUserListBar: the user bar, a dialog bar on dialog 501 whose combo box 3043 holds the user
+// list; the "»" button 1364 opens the user commands and label 1365 marks a trusted user.
+#pragma once
+
+#include "platform/classlib/ComboBox.h"
+#include "platform/classlib/DialogBar.h"
+
+class CUserListBar : public CDialogBar
+{
+public:
+    CUserListBar() = default;
+
+    // Creates the bar on the frame and prepares its combo box.
+    BOOL CreateOn(CWnd* frame);
+
+    // The combo box of the user list; null while the bar has no window.
+    CComboBox* GetCombo() const;
+    void ShowTrustedMark(BOOL show);
+};

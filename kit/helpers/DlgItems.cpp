@@ -1,0 +1,43 @@
+#include "kit/helpers/DlgItems.h"
+
+BOOL EnableDlgItem(HWND dialog, int id, BOOL enable)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return FALSE;
+    ::EnableWindow(item, enable);
+    return TRUE;
+}
+
+BOOL IsDlgItemEnabled(HWND dialog, int id)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    return item != nullptr && ::IsWindowEnabled(item);
+}
+
+BOOL ShowDlgItem(HWND dialog, int id, BOOL show)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return FALSE;
+    ::ShowWindow(item, show ? SW_SHOW : SW_HIDE);
+    return TRUE;
+}
+
+BOOL FocusDlgItem(HWND dialog, int id)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return FALSE;
+    ::SetFocus(item);
+    return TRUE;
+}
+
+BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return FALSE;
+    ::SendMessageW(item, message, wParam, lParam);
+    return TRUE;
+}

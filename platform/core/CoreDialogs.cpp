@@ -1,0 +1,249 @@
+#include "platform/core/CoreDialogs.h"
+
+#include "platform/core/CSMenu.h"
+#include "platform/core/CoreMessages.h"
+#include "platform/core/ProductKeys.h"
+#include "platform/core/Messages.h"
+#include "platform/core/TextPrompt.h"
+#include "platform/core/WindowHelpers.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/util/HistList.h"
+#include "platform/util/Lang.h"
+#include "platform/util/RegKey.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+BOOL CopyBack(const std::wstring& text, wchar_t* buffer, size_t size) {
+    if (text.size() >= size)
+        return FALSE;
+    wmemcpy(buffer, text.c_str(), text.size() + 1);
+    return TRUE;
+}
+
+struct SpecialFolder {
+    int csidl;
+    const wchar_t* name;
+};
+
+// The folders offered, in the order shown; the index is the position here.
+constexpr SpecialFolder kSpecialFolders[] = {
+    {CSIDL_DESKTOPDIRECTORY, L"Desktop"},
+    {CSIDL_PERSONAL, L"Documents"},
+    {CSIDL_MYPICTURES, L"Pictures"},
+    {CSIDL_MYMUSIC, L"Music"},
+    {CSIDL_MYVIDEO, L"Videos"},
+    {CSIDL_FAVORITES, L"Favorites"},
+    {CSIDL_APPDATA, L"Application Data"},
+    {CSIDL_COMMON_DOCUMENTS, L"Public Documents"},
+    {CSIDL_PROGRAM_FILES, L"Program Files"},
+    {CSIDL_WINDOWS, L"Windows"},
+};
+
+} // namespace
+
+BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT /*iconId*/, wchar_t* buffer, int /*mode*/,
+                const wchar_t* history, const wchar_t* /*extra*/) {
+    if (!buffer)
+        return FALSE;
+    qx::core::TextPromptOptions options;
+    options.name = L"DoEditLine";
+    options.caption = caption ? caption : L"Quorvex";
+    options.prompt = prompt ? prompt : L"";
+    std::wstring text = buffer;
+    if (!qx::core::AskText(parent, options, text) || !CopyBack(text, buffer, MAX_PATH))
+        return FALSE;
+    if (history && *history) {
+        CSHistList list;
+        list.Load(history);
+        list.Update(text.c_str(), CSHistList::matchNoCase);
+        list.Store();
+    }
+    return TRUE;
+}
+
+BOOL DoRename(HWND parent, int mode, wchar_t* name, wchar_t* altName) {
+    if (!name)
+        return FALSE;
+    std::wstring newName = name;
+    qx::core::TextPromptOptions options;
+    options.name = L"DoRename";
+    const std::wstring prompt = qx::core::MessageText(qx::core::kMsgNewName);
+    options.prompt = prompt.c_str();
+    if (!qx::core::AskText(parent, options, newName))
+        return FALSE;
+    std::wstring newAlt = altName ? altName : L"";
+    if (mode == 0 && altName) {
+        qx::core::TextPromptOptions alt;
+        alt.name = L"DoRenameAlt";
+        const std::wstring altPrompt = qx::core::MessageText(qx::core::kMsgNewAltName);
+        alt.prompt = altPrompt.c_str();
+        alt.maxChars = 12;
+        alt.allowEmpty = true;
+        if (!qx::core::AskText(parent, alt, newAlt))
+            return FALSE;
+    }
+    if (newName.size() >= MAX_PATH || newAlt.size() >= MAX_PATH)
+        return FALSE;
+    CopyBack(newName, name, MAX_PATH);
+    if (altName)
+        CopyBack(newAlt, altName, MAX_PATH);
+    return TRUE;
+}
+
+BOOL DoAddPath(HWND parent, wchar_t* path, int mode, int /*isDrive*/, int* isFolder) {
+    if (!path)
+        return FALSE;
+    if (mode == 1)
+        return MsgFmt(parent, MB_YESNO | MB_ICONQUESTION, qx::core::kMsgAddMissingPath, path) == IDYES;
+    qx::core::TextPromptOptions options;
+    options.name = L"DoAddPath";
+    const std::wstring prompt = qx::core::MessageText(qx::core::kMsgEnterPath);
+    options.prompt = prompt.c_str();
+    std::wstring text = path;
+    if (!qx::core::AskText(parent, options, text) || !CopyBack(text, path, MAX_PATH))
+        return FALSE;
+    if (isFolder) {
+        // A name with an extension is taken for a file.
+        const wchar_t* name = wcsrchr(path, L'\\');
+        *isFolder = wcschr(name ? name : path, L'.') ? 0 : 1;
+    }
+    return TRUE;
+}
+
+BOOL DoEditFilterText(HWND parent, const wchar_t* title, RECT* /*placement*/, wchar_t* buffer, int size, int /*kind*/) {
+    if (!buffer || size <= 0)
+        return FALSE;
+    qx::core::TextPromptOptions options;
+    options.name = L"DoEditFilterText";
+    options.caption = title ? title : L"Quorvex";
+    options.maxChars = static_cast<size_t>(size - 1);
+    options.multiline = true;
+    options.allowEmpty = true;
+    std::wstring text = buffer;
+    return qx::core::AskText(parent, options, text) && CopyBack(text, buffer, static_cast<size_t>(size));
+}
+
+int DoSelectLang(HWND parent, wchar_t* code, int size, int /*scope*/, const wchar_t* /*keyPath*/,
+                 const wchar_t* /*valueName*/) {
+    if (!code || size < 3)
+        return 0;
+    CSMenu menu;
+    if (!menu.CreatePopup())
+        return 0;
+    const UINT current = GetCurrentLangResID(1, L"Software\\Tavelor\\QXD", L"QXT");
+    for (int i = 0; i < GetLangCount(); ++i) {
+        const LangInfo* info = GetLangInfo(i);
+        menu.AppendItem(static_cast<UINT>(i + 1), info->name);
+        if (info->resId == current)
+            menu.CheckItemByID(static_cast<UINT>(i + 1));
+    }
+    const UINT chosen = menu.Track(parent);
+    if (chosen == 0 || chosen > static_cast<UINT>(GetLangCount()))
+        return 0;
+    const std::wstring chosenCode = GetLangInfo(static_cast<int>(chosen - 1))->code;
+    return CopyBack(chosenCode, code, static_cast<size_t>(size)) ? 1 : 0;
+}
+
+BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
+    if (!path)
+        return FALSE;
+    CSMenu menu;
+    if (!menu.CreatePopup())
+        return FALSE;
+    const int count = static_cast<int>(sizeof kSpecialFolders / sizeof kSpecialFolders[0]);
+    for (int i = 0; i < count; ++i)
+        menu.AppendItem(static_cast<UINT>(i + 1), kSpecialFolders[i].name);
+    if (index && *index >= 0 && *index < count)
+        menu.SetDefaultByID(static_cast<UINT>(*index + 1));
+    const UINT chosen = menu.Track(parent);
+    if (chosen == 0 || chosen > static_cast<UINT>(count))
+        return FALSE;
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(parent, kSpecialFolders[chosen - 1].csidl, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return FALSE;
+    if (index)
+        *index = static_cast<int>(chosen - 1);
+    return CopyBack(folder, path, MAX_PATH);
+}
+
+BOOL MyChooseFont(HWND parent, LOGFONTW* font, DWORD flags) {
+    if (!font)
+        return FALSE;
+    qx::prompt::Question question;
+    question.kind = qx::prompt::Kind::Dialog;
+    question.id = L"MyChooseFont";
+    question.text = font->lfFaceName;
+    if (std::optional<qx::prompt::Answer> answer = qx::prompt::Ask(question)) {
+        if (answer->result != IDOK)
+            return FALSE;
+        if (!answer->text.empty())
+            wcsncpy(font->lfFaceName, answer->text.c_str(), LF_FACESIZE - 1);
+        return TRUE;
+    }
+    CHOOSEFONTW choose = {sizeof choose};
+    choose.hwndOwner = parent;
+    choose.lpLogFont = font;
+    choose.Flags = flags | CF_INITTOLOGFONTSTRUCT;
+    return ::ChooseFontW(&choose);
+}
+
+BOOL DoAbout(HWND parent, int /*mode*/) {
+    Msg(parent, MB_OK | MB_ICONINFORMATION, qx::core::kMsgAbout);
+    return TRUE;
+}
+
+BOOL ShowCopyright(HWND parent) {
+    Msg(parent, MB_OK | MB_ICONINFORMATION, qx::core::kMsgCopyright);
+    return TRUE;
+}
+
+BOOL DoSupport(HWND parent) {
+    return CSHtmlHelp(parent, L"support.htm");
+}
+
+BOOL DoHomePage(HWND parent) {
+    return CSHtmlHelp(parent, L"users-guide_welcome.htm");
+}
+
+BOOL GoWinStore(HWND, void*) {
+    return FALSE;
+}
+
+BOOL GoOnline_ImproveTranslation(HWND, void*) {
+    return FALSE;
+}
+
+int DoStealthDlg(HWND parent, int* enable, const wchar_t* locations) {
+    if (!enable)
+        return 0;
+    std::wstring list;
+    for (const wchar_t* p = locations; p && *p; p += wcslen(p) + 1)
+        list += std::wstring(p) + L"\n";
+    const int answer = MsgFmt(parent, MB_YESNOCANCEL | MB_ICONQUESTION | (*enable ? MB_DEFBUTTON1 : MB_DEFBUTTON2),
+                              qx::core::kMsgStealthMode, list.c_str());
+    if (answer != IDYES && answer != IDNO)
+        return 0;
+    *enable = answer == IDYES ? 1 : 0;
+    return 1;
+}
+
+BOOL UpdateStealthUninstallInfo(int enable) {
+    RegKey key(HKEY_LOCAL_MACHINE, (std::wstring(qx::core::kMachineKey) + L"\\Setup").c_str(), RegKey::modeWrite);
+    return key.IsReady() && key.PutDWORD(L"Stealth", enable ? 1 : 0);
+}
+
+BOOL DoCheckForUpdates(HWND parent, void*, void*) {
+    Msg(parent, MB_OK | MB_ICONINFORMATION, qx::core::kMsgNoUpdates);
+    return TRUE;
+}
+
+BOOL DoMakeERU(HWND parent, int /*mode*/) {
+    Msg(parent, MB_OK | MB_ICONINFORMATION, qx::core::kMsgNoRecoveryUtility);
+    return FALSE;
+}

@@ -1,0 +1,124 @@
+#include "platform/core/Folders.h"
+
+#include "platform/core/ProductKeys.h"
+#include "platform/util/RegKey.h"
+
+#include <shlobj.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::wstring g_homeDir;
+
+std::wstring CommonDataFolder() {
+    wchar_t base[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, base)) ||
+        !base[0])
+        return {};
+    std::wstring folder = base;
+    if (folder.back() != L'\\')
+        folder += L'\\';
+    return folder + L"Tavelor\\Quorvex";
+}
+
+BOOL CopyOut(const std::wstring& text, wchar_t* out, int size) {
+    if (!out || size <= 0)
+        return FALSE;
+    if (text.empty() || text.size() >= static_cast<size_t>(size)) {
+        out[0] = L'\0';
+        return FALSE;
+    }
+    wmemcpy(out, text.c_str(), text.size() + 1);
+    return TRUE;
+}
+
+std::wstring ModuleFolder() {
+    wchar_t path[MAX_PATH] = {};
+    DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return {};
+    std::wstring folder = path;
+    size_t slash = folder.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+}
+
+} // namespace
+
+BOOL WorkingFolder(int kind, wchar_t* out) {
+    if (kind != 0 && kind != 1)
+        return CopyOut({}, out, MAX_PATH);
+    std::wstring base = CommonDataFolder();
+    return CopyOut(base.empty() ? base : base + L"\\Protection", out, MAX_PATH);
+}
+
+BOOL GetDefaultFolderForQXA(HWND /*owner*/, wchar_t* out, int size, BOOL /*reserved*/) {
+    return CopyOut(CommonDataFolder(), out, size);
+}
+
+BOOL CreateFolder(const wchar_t* path) {
+    if (!path || !*path)
+        return FALSE;
+    int result = ::SHCreateDirectoryExW(nullptr, path, nullptr);
+    if (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS || result == ERROR_FILE_EXISTS) {
+        DWORD attributes = ::GetFileAttributesW(path);
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    return FALSE;
+}
+
+BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* path) {
+    if (!out || size <= 0)
+        return FALSE;
+    out[0] = L'\0';
+    if (!path || !*path)
+        return FALSE;
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW(path, &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return FALSE;
+    ::FindClose(find);
+    if (!data.cAlternateFileName[0] || _wcsicmp(data.cAlternateFileName, data.cFileName) == 0)
+        return TRUE;
+    return CopyOut(data.cAlternateFileName, out, size);
+}
+
+BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* folder, const wchar_t* name) {
+    if (!folder || !name)
+        return GetAltFileName(out, size, nullptr);
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'\\')
+        path += L'\\';
+    return GetAltFileName(out, size, (path + name).c_str());
+}
+
+void SetHomeDir(const wchar_t* folder) {
+    g_homeDir = folder && *folder ? folder : ModuleFolder();
+    while (g_homeDir.size() > 3 && g_homeDir.back() == L'\\')
+        g_homeDir.pop_back();
+}
+
+const wchar_t* GetHomeDir() {
+    if (g_homeDir.empty())
+        SetHomeDir(nullptr);
+    return g_homeDir.c_str();
+}
+
+BOOL GetLocalPath(const wchar_t* name, wchar_t* out, int size) {
+    std::wstring path = GetHomeDir();
+    if (path.empty())
+        return CopyOut({}, out, size);
+    return CopyOut(path + L"\\" + (name ? name : L""), out, size);
+}
+
+BOOL GetInstallFolder(wchar_t* out, int size) {
+    RegKey key(HKEY_LOCAL_MACHINE, (std::wstring(qx::core::kMachineKey) + L"\\Setup").c_str(),
+               RegKey::modeRead);
+    if (key.IsReady()) {
+        std::wstring recorded = key.GetString(L"InstallFolder");
+        if (!recorded.empty())
+            return CopyOut(recorded, out, size);
+    }
+    return CopyOut(ModuleFolder(), out, size);
+}

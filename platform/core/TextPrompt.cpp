@@ -1,0 +1,160 @@
+#include "platform/core/TextPrompt.h"
+
+#include "platform/core/Product.h"
+#include "platform/prompt/Prompt.h"
+
+#include <vector>
+
+namespace qx::core {
+
+namespace {
+
+constexpr WORD kEditId = 100;
+constexpr WORD kTextId = 101;
+// The product's password dialog: a second start brings it forward while it waits.
+constexpr UINT kPasswordDialogId = 110;
+
+struct PromptState {
+    const TextPromptOptions* options;
+    std::wstring* text;
+};
+
+// A dialog template built in memory: the core library carries no resources of its own.
+class TemplateWriter {
+public:
+    void Word(WORD w) { data_.push_back(w); }
+    void DWord(DWORD d) {
+        Word(LOWORD(d));
+        Word(HIWORD(d));
+    }
+    void Text(const wchar_t* s) {
+        for (; *s; ++s)
+            Word(static_cast<WORD>(*s));
+        Word(0);
+    }
+    void Align() {
+        if (data_.size() % 2)
+            Word(0);
+    }
+    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* title) {
+        Align();
+        DWord(style | WS_CHILD | WS_VISIBLE);
+        DWord(0);
+        Word(static_cast<WORD>(x));
+        Word(static_cast<WORD>(y));
+        Word(static_cast<WORD>(cx));
+        Word(static_cast<WORD>(cy));
+        Word(id);
+        Word(0xFFFF);
+        Word(classAtom);
+        Text(title);
+        Word(0);
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(data_.data()); }
+
+private:
+    std::vector<WORD> data_;
+};
+
+void Wipe(std::wstring& s) {
+    ::SecureZeroMemory(s.data(), s.size() * sizeof(wchar_t));
+    s.clear();
+}
+
+INT_PTR CALLBACK PromptProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        auto* state = reinterpret_cast<PromptState*>(lParam);
+        ::SetWindowLongPtrW(dlg, DWLP_USER, lParam);
+        if (state->options->masked)
+            MarkProductDialog(dlg, kPasswordDialogId);
+        ::SetWindowTextW(dlg, state->options->caption);
+        ::SetDlgItemTextW(dlg, kTextId, state->options->prompt);
+        ::SendDlgItemMessageW(dlg, kEditId, EM_LIMITTEXT, state->options->maxChars, 0);
+        if (!state->options->masked)
+            ::SetDlgItemTextW(dlg, kEditId, state->text->c_str());
+        return TRUE;
+    }
+    case WM_COMMAND: {
+        auto* state = reinterpret_cast<PromptState*>(::GetWindowLongPtrW(dlg, DWLP_USER));
+        if (LOWORD(wParam) == IDOK) {
+            std::wstring edited(state->options->maxChars + 1, L'\0');
+            const int n = ::GetDlgItemTextW(dlg, kEditId, edited.data(), static_cast<int>(edited.size()));
+            edited.resize(static_cast<size_t>(n));
+            if (edited.empty() && !state->options->allowEmpty) {
+                ::MessageBeep(MB_ICONEXCLAMATION);
+                return TRUE;
+            }
+            if (state->options->masked)
+                Wipe(*state->text);
+            *state->text = edited;
+            Wipe(edited);
+            // The edit box keeps its own copy of the text: clear it before the window goes.
+            ::SetDlgItemTextW(dlg, kEditId, L"");
+            ::EndDialog(dlg, IDOK);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            ::SetDlgItemTextW(dlg, kEditId, L"");
+            ::EndDialog(dlg, IDCANCEL);
+            return TRUE;
+        }
+        break;
+    }
+    }
+    return FALSE;
+}
+
+INT_PTR ShowPromptDialog(HWND owner, PromptState& state) {
+    const TextPromptOptions& o = *state.options;
+    const short editHeight = o.multiline ? 80 : 14;
+    TemplateWriter t;
+    t.DWord(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    t.DWord(0);
+    t.Word(4);  // items
+    t.Word(0);
+    t.Word(0);
+    t.Word(260);
+    t.Word(static_cast<WORD>(66 + editHeight));
+    t.Word(0);  // no menu
+    t.Word(0);  // standard class
+    t.Text(L"Quorvex");
+    t.Word(8);
+    t.Text(L"MS Shell Dlg");
+    t.Item(SS_LEFT, 7, 7, 246, 26, kTextId, 0x0082, L"");
+    DWORD editStyle = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+    if (o.masked)
+        editStyle |= ES_PASSWORD;
+    if (o.multiline)
+        editStyle = WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    t.Item(editStyle, 7, 36, 246, editHeight, kEditId, 0x0081, L"");
+    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, static_cast<short>(44 + editHeight), 50, 14, IDOK, 0x0080, L"OK");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 203, static_cast<short>(44 + editHeight), 50, 14, IDCANCEL, 0x0080, L"Cancel");
+    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, PromptProc,
+                                     reinterpret_cast<LPARAM>(&state));
+}
+
+} // namespace
+
+bool AskText(HWND owner, const TextPromptOptions& options, std::wstring& text) {
+    prompt::Question question;
+    question.kind = options.masked ? prompt::Kind::Password : prompt::Kind::Dialog;
+    question.id = options.name ? options.name : L"";
+    question.text = options.prompt ? options.prompt : L"";
+    question.caption = options.caption ? options.caption : L"";
+    if (std::optional<prompt::Answer> answer = prompt::Ask(question)) {
+        bool ok = answer->result == IDOK && (options.allowEmpty || !answer->text.empty());
+        if (ok) {
+            if (options.masked)
+                Wipe(text);
+            text = answer->text.substr(0, options.maxChars);
+        }
+        if (options.masked)
+            Wipe(answer->text);
+        return ok;
+    }
+    PromptState state{&options, &text};
+    return ShowPromptDialog(owner, state) == IDOK;
+}
+
+} // namespace qx::core

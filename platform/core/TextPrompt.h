@@ -1,0 +1,25 @@
+// The core library's small text dialogs: a prompt line and an edit box (masked for passwords,
+// several lines for long texts). Each asks the prompt layer first; a test answers with the text.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qx::core {
+
+struct TextPromptOptions {
+    const wchar_t* name = L"";      // the question's id for the prompt layer
+    const wchar_t* caption = L"Quorvex";
+    const wchar_t* prompt = L"";
+    size_t maxChars = 259;
+    bool masked = false;            // a password: asked as such, never shown
+    bool multiline = false;
+    bool allowEmpty = false;
+};
+
+// Shows the dialog with text as the edit box's start; on OK text receives the edited text.
+// FALSE when cancelled (text unchanged), or when the text is empty and empties are not allowed.
+bool AskText(HWND owner, const TextPromptOptions& options, std::wstring& text);
+
+} // namespace qx::core

@@ -1,0 +1,26 @@
+// Configuration-tree files. Format 2 is indented XML, written and read with MSXML 6:
+//
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <Tree Format="2">
+//     <Element Attribute="value">body</Element>
+//     <Element>
+//       <Child/>
+//     </Element>
+//   </Tree>
+//
+// The lines and indentation between elements are layout, not content; a body is kept exactly,
+// line breaks and surrounding spaces included.
+#pragma once
+
+#include <windows.h>
+
+class XmlTree;
+
+// Replaces the tree's content with the file's; every element is made by the tree's item
+// factory. FALSE, with the tree left empty, when the file is missing, empty, truncated or not
+// a tree file.
+BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path);
+
+// Writes the tree in the given format (2 is the only one). FALSE when the tree holds a name
+// that cannot be written or the file cannot be written.
+BOOL WriteTreeToFile(XmlTree* tree, const wchar_t* path, int format);

@@ -1,0 +1,242 @@
+#include "platform/core/UserManager.h"
+
+#include "platform/core/TextPrompt.h"
+#include "platform/prompt/Prompt.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kNameChars = 67;
+
+enum : WORD { kList = 200, kAdd = 201, kRename = 202, kRemove = 203, kUp = 204, kDown = 205 };
+
+struct Row {
+    std::wstring name;
+    ULONGLONG data;
+};
+
+struct ManagerState {
+    std::vector<Row> rows;
+};
+
+std::vector<Row> ReadInput(CSList* input) {
+    std::vector<Row> rows;
+    if (!input)
+        return rows;
+    POSITION pos = input->GetHeadPos();
+    while (pos) {
+        auto* item = static_cast<UserMgrItem*>(input->GetNext(pos));
+        if (item)
+            rows.push_back({item->name, item->data});
+    }
+    return rows;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    return _wcsicmp(a.c_str(), b.c_str()) == 0;
+}
+
+// A scripted answer: one line per resulting user.
+bool ApplyScript(const std::wstring& script, const std::vector<Row>& input, std::vector<Row>& rows) {
+    rows.clear();
+    size_t start = 0;
+    while (start <= script.size()) {
+        size_t end = script.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = script.size();
+        std::wstring line = script.substr(start, end - start);
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (line[0] == L'#') {
+            wchar_t* rest = nullptr;
+            const unsigned long k = wcstoul(line.c_str() + 1, &rest, 10);
+            if (rest == line.c_str() + 1 || k >= input.size())
+                return false;
+            Row row = input[k];
+            if (*rest == L'=')
+                row.name = rest + 1;
+            rows.push_back(row);
+        } else {
+            rows.push_back({line, 0});
+        }
+    }
+    return true;
+}
+
+class TemplateWriter {
+public:
+    void Word(WORD w) { data_.push_back(w); }
+    void DWord(DWORD d) {
+        Word(LOWORD(d));
+        Word(HIWORD(d));
+    }
+    void Text(const wchar_t* s) {
+        for (; *s; ++s)
+            Word(static_cast<WORD>(*s));
+        Word(0);
+    }
+    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* title) {
+        if (data_.size() % 2)
+            Word(0);
+        DWord(style | WS_CHILD | WS_VISIBLE);
+        DWord(0);
+        Word(static_cast<WORD>(x));
+        Word(static_cast<WORD>(y));
+        Word(static_cast<WORD>(cx));
+        Word(static_cast<WORD>(cy));
+        Word(id);
+        Word(0xFFFF);
+        Word(classAtom);
+        Text(title);
+        Word(0);
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(data_.data()); }
+
+private:
+    std::vector<WORD> data_;
+};
+
+void Refill(HWND dlg, const ManagerState& state, int select) {
+    HWND list = ::GetDlgItem(dlg, kList);
+    ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const Row& row : state.rows)
+        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
+    if (!state.rows.empty())
+        ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(std::min<int>(select, static_cast<int>(state.rows.size()) - 1)), 0);
+}
+
+bool AskName(HWND dlg, std::wstring& name, const ManagerState& state, int except) {
+    qx::core::TextPromptOptions options;
+    options.name = L"DlgUserMgrName";
+    options.prompt = L"User or group name:";
+    options.maxChars = kNameChars;
+    if (!qx::core::AskText(dlg, options, name))
+        return false;
+    for (size_t i = 0; i < state.rows.size(); ++i)
+        if (static_cast<int>(i) != except && SameName(state.rows[i].name, name))
+            return false;  // each user once
+    return true;
+}
+
+INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<ManagerState*>(::GetWindowLongPtrW(dlg, DWLP_USER));
+    if (message == WM_INITDIALOG) {
+        ::SetWindowLongPtrW(dlg, DWLP_USER, lParam);
+        Refill(dlg, *reinterpret_cast<ManagerState*>(lParam), 0);
+        return TRUE;
+    }
+    if (message != WM_COMMAND || !state)
+        return FALSE;
+    const int selected = static_cast<int>(::SendDlgItemMessageW(dlg, kList, LB_GETCURSEL, 0, 0));
+    const bool hasSelection = selected >= 0 && selected < static_cast<int>(state->rows.size());
+    switch (LOWORD(wParam)) {
+    case kAdd: {
+        std::wstring name;
+        if (AskName(dlg, name, *state, -1)) {
+            state->rows.push_back({name, 0});
+            Refill(dlg, *state, static_cast<int>(state->rows.size()) - 1);
+        }
+        return TRUE;
+    }
+    case kRename:
+        if (hasSelection) {
+            std::wstring name = state->rows[static_cast<size_t>(selected)].name;
+            if (AskName(dlg, name, *state, selected)) {
+                state->rows[static_cast<size_t>(selected)].name = name;
+                Refill(dlg, *state, selected);
+            }
+        }
+        return TRUE;
+    case kRemove:
+        if (hasSelection) {
+            state->rows.erase(state->rows.begin() + selected);
+            Refill(dlg, *state, selected);
+        }
+        return TRUE;
+    case kUp:
+    case kDown: {
+        const int other = selected + (LOWORD(wParam) == kUp ? -1 : 1);
+        if (hasSelection && other >= 0 && other < static_cast<int>(state->rows.size())) {
+            std::swap(state->rows[static_cast<size_t>(selected)], state->rows[static_cast<size_t>(other)]);
+            Refill(dlg, *state, other);
+        }
+        return TRUE;
+    }
+    case IDOK:
+    case IDCANCEL:
+        ::EndDialog(dlg, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+INT_PTR ShowManager(HWND owner, ManagerState& state) {
+    TemplateWriter t;
+    t.DWord(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    t.DWord(0);
+    t.Word(8);
+    t.Word(0);
+    t.Word(0);
+    t.Word(250);
+    t.Word(150);
+    t.Word(0);
+    t.Word(0);
+    t.Text(L"Quorvex Users");
+    t.Word(8);
+    t.Text(L"MS Shell Dlg");
+    t.Item(LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 7, 170, 136, kList, 0x0083, L"");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 58, 14, kAdd, 0x0080, L"&Add...");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 58, 14, kRename, 0x0080, L"Re&name...");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 43, 58, 14, kRemove, 0x0080, L"&Remove");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 67, 58, 14, kUp, 0x0080, L"Move &up");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 58, 14, kDown, 0x0080, L"Move &down");
+    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 58, 14, IDOK, 0x0080, L"OK");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 58, 14, IDCANCEL, 0x0080, L"Cancel");
+    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, ManagerProc,
+                                     reinterpret_cast<LPARAM>(&state));
+}
+
+} // namespace
+
+UserMgrItem::UserMgrItem(const wchar_t* userName, ULONGLONG userData) : name{}, data(userData) {
+    if (userName)
+        wcsncpy(name, userName, kNameChars);
+}
+
+int DlgUserMgr::Do(HWND owner, int /*mode*/, CSList* input, CSList* output) {
+    if (!output)
+        return 0;
+    const std::vector<Row> rows = ReadInput(input);
+    ManagerState state;
+    state.rows = rows;
+
+    qx::prompt::Question question;
+    question.kind = qx::prompt::Kind::Dialog;
+    question.id = L"DlgUserMgr";
+    for (const Row& row : rows)
+        question.choices.push_back(row.name);
+    if (std::optional<qx::prompt::Answer> answer = qx::prompt::Ask(question)) {
+        if (answer->result != IDOK || !ApplyScript(answer->text, rows, state.rows))
+            return 0;
+    } else if (ShowManager(owner, state) != IDOK) {
+        return 0;
+    }
+    for (const Row& row : state.rows)
+        output->AddTail(new UserMgrItem(row.name.c_str(), row.data));
+    return 1;
+}
+
+void DlgUserMgr::DelListItems(CSList* list) {
+    if (!list)
+        return;
+    POSITION pos = list->GetHeadPos();
+    while (pos)
+        delete static_cast<UserMgrItem*>(list->GetNext(pos));
+    list->RemoveAll();
+}

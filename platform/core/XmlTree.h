@@ -1,0 +1,94 @@
+// The configuration tree: ordered lists of named elements, each with attributes, an optional
+// body text and at most one child list. A tree owns its elements and an element owns its child
+// list. Every element is made by the item factory of the tree at the top (CreateItem), so a
+// derived tree gets its own element class in every list, read from a file or added by hand.
+#pragma once
+
+#include "platform/util/SList.h"
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class XmlTree;
+class XmlTreeItem;
+
+// A tree node: at most one child list, owned by the node.
+class CSTree {
+public:
+    CSTree() = default;
+    virtual ~CSTree();
+    CSTree(const CSTree&) = delete;
+    CSTree& operator=(const CSTree&) = delete;
+
+    XmlTree* GetChild() const { return child_; }
+    // Gives the node a child list, freeing the one it had.
+    void SetChild(XmlTree* child);
+
+private:
+    XmlTree* child_ = nullptr;
+};
+
+class XmlTreeItem : public CSTree {
+public:
+    XmlTreeItem(const wchar_t* name, const wchar_t* body);
+    ~XmlTreeItem() override;
+
+    const wchar_t* GetName() const { return name_.c_str(); }
+    const wchar_t* GetBody() const { return body_.c_str(); }
+    void SetBody(const wchar_t* body) { body_ = body ? body : L""; }
+
+    // Sets an attribute; an attribute already there keeps its place and takes the new value.
+    void SetAttrib(const wchar_t* name, const wchar_t* value);
+    // The length of the value in characters (0 when absent). With a buffer of size characters,
+    // copies at most size - 1 of them and a terminating zero; never writes past the buffer.
+    int GetAttrib(const wchar_t* name, wchar_t* buffer, int size) const;
+    bool HasAttrib(const wchar_t* name) const;
+
+    void SetAttribInt(const wchar_t* name, int value);
+    int GetAttribInt(const wchar_t* name) const;      // absent or not a number: 0
+    void SetAttribUInt(const wchar_t* name, UINT value);
+    UINT GetAttribUInt(const wchar_t* name) const;    // absent or not a number: 0
+
+    // The attributes in the order they were first set.
+    int GetAttribCount() const { return static_cast<int>(attribs_.size()); }
+    const wchar_t* GetAttribName(int index) const;
+    const wchar_t* GetAttribValue(int index) const;
+
+private:
+    const std::wstring* Find(const wchar_t* name) const;
+
+    std::wstring name_;
+    std::wstring body_;
+    std::vector<std::pair<std::wstring, std::wstring>> attribs_;
+};
+
+class XmlTree : public CSList {
+public:
+    XmlTree();
+    ~XmlTree() override;
+
+    // Appends a new element made by the item factory.
+    virtual XmlTreeItem* AddItem(const wchar_t* name, const wchar_t* body = nullptr);
+    // The element's child list, created (empty) when it has none.
+    virtual XmlTree* AddSubTree(XmlTreeItem* item);
+    // The first element of that name (exact, case-sensitive), searching after *pos when pos is
+    // given and not null; *pos then receives the found element's position.
+    virtual XmlTreeItem* FindItem(const wchar_t* name, POSITION* pos = nullptr) const;
+    // Deletes every element.
+    virtual void Clear();
+    // Number of elements in this list and all lists below it.
+    virtual int CountAll() const;
+    // The item factory: a new element with that name and body.
+    virtual XmlTreeItem* CreateItem(const wchar_t* name, const wchar_t* body);
+
+    // Typed walking: the element at pos, pos moving on.
+    XmlTreeItem* GetNextItem(POSITION& pos) const;
+    XmlTreeItem* GetItemAt(POSITION pos) const;
+
+private:
+    // The tree whose factory makes this list's elements: the top tree of a child list.
+    XmlTree* factory_ = nullptr;
+};

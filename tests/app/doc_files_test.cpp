@@ -1,0 +1,164 @@
+// The protection file's names, the save through a temporary file, and the restore offer.
+#include "app/doc/FileReplace.h"
+#include "app/doc/ProtectionFileNames.h"
+#include "app/doc/RestoreOffer.h"
+#include "platform/prompt/Prompt.h"
+#include "tests/app/doc_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace doctest_support;
+
+TEST(DocFileNames, PrevLegacyAndGpoNames)
+{
+    EXPECT_EQ(PrevFilePathOf(L"C:\\Data\\Quorvex.QX", false), L"C:\\Data\\Quorvex-prev.QX");
+    // The extension the file had is not kept.
+    EXPECT_EQ(PrevFilePathOf(L"C:\\Data\\export.cfg", false), L"C:\\Data\\export-prev.QX");
+    EXPECT_EQ(PrevFilePathOf(L"C:\\Data\\Sales GPO.gpoqx", true), L"C:\\Data\\Sales GPO-prev.gpoqx");
+    EXPECT_EQ(PrevFilePathOf(L"C:\\a.b\\noext", false), L"C:\\a.b\\noext-prev.QX");
+    EXPECT_EQ(LegacyArchivePathOf(L"C:\\Data\\Quorvex.QX"), L"C:\\Data\\Quorvex.QXA");
+    EXPECT_EQ(GpoFileNameOf(L"Sales: East/West"), L"Sales_ East_West.gpoqx");
+    EXPECT_EQ(JoinProtectionPath(L"C:\\Data", L"Quorvex.QX"), L"C:\\Data\\Quorvex.QX");
+    EXPECT_EQ(JoinProtectionPath(L"C:\\Data\\", L"Quorvex.QX"), L"C:\\Data\\Quorvex.QX");
+    EXPECT_EQ(FolderOfPath(L"C:\\Data\\Quorvex.QX"), L"C:\\Data\\");
+    EXPECT_EQ(JoinProtectionPath(std::wstring(300, L'a'), L"x").size(), kMaxProtectionPath);
+}
+
+TEST(DocFileReplace, FirstSaveThenSecondKeepsTheFormerAsPrev)
+{
+    ScratchFolder folder;
+    const std::wstring file = folder.File(L"Quorvex.QX"), prev = folder.File(L"Quorvex-prev.QX");
+    auto writer = [](const char* bytes) {
+        return [bytes](const wchar_t* path) { WriteBytes(path, bytes); return true; };
+    };
+
+    ASSERT_TRUE(ReplaceFileKeepingPrev(file, prev, writer("one")));
+    EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+    EXPECT_EQ(ReadBytes(file), "one");
+
+    ASSERT_TRUE(ReplaceFileKeepingPrev(file, prev, writer("two")));
+    ASSERT_TRUE(ReplaceFileKeepingPrev(file, prev, writer("three")));
+    EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX");
+    EXPECT_EQ(ReadBytes(file), "three");
+    EXPECT_EQ(ReadBytes(prev), "two");
+}
+
+TEST(DocFileReplace, FailedWriteLeavesFileAndPrevAsTheyWere)
+{
+    ScratchFolder folder;
+    const std::wstring file = folder.File(L"Quorvex.QX"), prev = folder.File(L"Quorvex-prev.QX");
+    WriteBytes(file, "current");
+    WriteBytes(prev, "older");
+
+    // The writer gets as far as a part of the file, then fails.
+    bool called = false;
+    EXPECT_FALSE(ReplaceFileKeepingPrev(file, prev, [&](const wchar_t* path) {
+        called = true;
+        EXPECT_NE(std::wstring(path), file);
+        WriteBytes(path, "half");
+        return false;
+    }));
+    EXPECT_TRUE(called);
+    EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX");
+    EXPECT_EQ(ReadBytes(file), "current");
+    EXPECT_EQ(ReadBytes(prev), "older");
+}
+
+TEST(DocFileReplace, UnwritableFolderFailsWithoutTouchingAnything)
+{
+    ScratchFolder folder;
+    const std::wstring missing = folder.File(L"gone\\Quorvex.QX");
+    bool called = false;
+    EXPECT_FALSE(ReplaceFileKeepingPrev(missing, folder.File(L"gone\\Quorvex-prev.QX"),
+                                        [&](const wchar_t*) { return called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(folder.Listing(), L"");
+}
+
+namespace {
+
+// The restore offer over real files: a file loads when it holds a configuration tree, and the
+// reader records which one was loaded.
+struct RestoreCase {
+    const char* name;
+    int file, prev, legacy;   // 0 absent, 1 loadable, 2 broken
+    int answer;               // the answer to 42295, 0 when it must not be asked
+    OpenOutcome outcome;
+    const wchar_t* loadedFrom;
+    int report;               // 42297, 42296 or 0
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"nothing", 0, 0, 0, 0, OpenOutcome::NoFile, L"", 0},
+    {"good file", 1, 1, 1, 0, OpenOutcome::Loaded, L"file", 0},
+    {"broken file alone", 2, 0, 0, 0, OpenOutcome::Declined, L"", 0},
+    {"broken file, good prev, Yes", 2, 1, 0, IDYES, OpenOutcome::Restored, L"prev", 42297},
+    {"broken file, good prev, No", 2, 1, 1, IDNO, OpenOutcome::Declined, L"", 0},
+    {"missing file, good prev, Yes", 0, 1, 0, IDYES, OpenOutcome::Restored, L"prev", 42297},
+    {"broken file and prev, archive", 2, 2, 1, IDYES, OpenOutcome::Restored, L"legacy", 42297},
+    {"broken file and prev, no archive", 2, 2, 0, IDYES, OpenOutcome::RestoreFailed, L"", 42296},
+    {"only a broken archive", 0, 0, 2, IDYES, OpenOutcome::RestoreFailed, L"", 42296},
+    {"only an archive, No", 0, 0, 1, IDNO, OpenOutcome::Declined, L"", 0},
+};
+
+} // namespace
+
+TEST(DocRestoreOffer, DecisionTable)
+{
+    for (const RestoreCase& c : kRestoreCases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        ProtectionFileSet files{folder.File(L"Quorvex.QX"), folder.File(L"Quorvex-prev.QX"),
+                                folder.File(L"Quorvex.QXA")};
+        auto lay = [](int state, const std::wstring& path, const wchar_t* marker) {
+            if (state == 1)
+                WriteMarkedConfig(path, marker);
+            else if (state == 2)
+                WriteBytes(path, "<Tree Format=\"2\"><Quorv");
+        };
+        lay(c.file, files.file, L"file");
+        lay(c.prev, files.prev, L"prev");
+        if (c.legacy)
+            WriteBytes(files.legacy, c.legacy == 1 ? "" : "x");
+
+        std::wstring loaded;
+        ProtectionFileReaders readers;
+        readers.readFile = [&](const wchar_t* path) {
+            loaded = ReadMarker(path);
+            return !loaded.empty();
+        };
+        readers.readLegacy = [&](const wchar_t* path) {
+            // An empty archive counts as loaded: there is nothing to read in it.
+            if (!ReadBytes(path).empty())
+                return false;
+            loaded = L"legacy";
+            return true;
+        };
+
+        qx::prompt::ScriptedResponder script;
+        if (c.answer)
+            script.Then(c.answer);
+        if (c.report)
+            script.Then(IDOK);
+        const OpenOutcome outcome = OpenWithRestoreOffer(nullptr, files, readers);
+
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_STREQ(IsLoaded(outcome) ? loaded.c_str() : L"", c.loadedFrom);
+        EXPECT_EQ(script.Unexpected(), 0u);
+        EXPECT_EQ(script.Pending(), 0u);
+        const auto asked = script.Asked();
+        ASSERT_EQ(asked.size(), static_cast<size_t>((c.answer ? 1 : 0) + (c.report ? 1 : 0)));
+        if (c.answer) {
+            EXPECT_EQ(asked[0].id, L"42295");
+            EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
+        }
+        if (c.report) {
+            EXPECT_EQ(asked.back().id, std::to_wstring(c.report));
+        }
+        if (wcscmp(c.loadedFrom, L"prev") == 0) {
+            // The good copy is in place of the broken file again, and stays as the "-prev" copy.
+            EXPECT_EQ(ReadMarker(files.file), L"prev");
+            EXPECT_EQ(ReadMarker(files.prev), L"prev");
+        }
+    }
+}

@@ -1,0 +1,220 @@
+// Binding windows to objects: the creation hook, PreSubclassWindow, subclassing, the handle
+// map (permanent, temporary, per thread) and destruction.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "tests/classlib/windows/WindowsTestSupport.h"
+
+using qx::test::MessageSequence;
+using qx::test::MsgRow;
+using qx::test::RecordingWnd;
+
+namespace {
+
+TEST(WindowBinding, ObjectSeesTheWindowsFirstMessages)
+{
+    qx::test::TestApp app;
+    MessageSequence seq;
+    RecordingWnd wnd(seq);
+
+    ASSERT_TRUE(wnd.CreateEx(0, AfxDefaultWndClass(), L"first", WS_OVERLAPPED, 0, 0, 100, 80, nullptr, nullptr));
+    EXPECT_SEQUENCE(seq,
+                    {{WM_GETMINMAXINFO, qx::test::optional},
+                     {WM_NCCREATE},
+                     {WM_NCCALCSIZE},
+                     {WM_CREATE},
+                     {WM_SIZE, qx::test::optional},
+                     {WM_MOVE, qx::test::optional}},
+                    "CreateEx");
+    EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+
+    seq.Flush();
+    wnd.DestroyWindow();
+    EXPECT_SEQUENCE(seq, {{WM_DESTROY}, {WM_NCDESTROY}}, "DestroyWindow");
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+}
+
+// Mirrors itself before its children exist; its WM_CREATE makes a child.
+class MirroredParent : public CWnd
+{
+public:
+    void PreSubclassWindow() override { ModifyStyleEx(0, WS_EX_LAYOUTRTL); }
+    CWnd child;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        if (CWnd::OnCreate(cs) == -1)
+            return -1;
+        return child.Create(L"STATIC", L"child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), this, 7) ? 0 : -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MirroredParent, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(WindowBinding, StyleSetInPreSubclassWindowReachesTheChildren)
+{
+    qx::test::TestApp app;
+    MirroredParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxDefaultWndClass(), L"mirrored", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                nullptr));
+    EXPECT_TRUE(parent.GetExStyle() & WS_EX_LAYOUTRTL);
+    ASSERT_NE(parent.child.m_hWnd, nullptr);
+    EXPECT_TRUE(parent.child.GetExStyle() & WS_EX_LAYOUTRTL) << "the child inherits the mirrored layout";
+    parent.DestroyWindow();
+}
+
+// A system control bound through the hook keeps its own behaviour behind the object.
+TEST(WindowBinding, SystemControlKeepsItsProcedureBehindTheObject)
+{
+    qx::test::TestApp app;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxDefaultWndClass(), L"p", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr));
+    MessageSequence seq;
+    RecordingWnd check(seq);
+    ASSERT_TRUE(check.Create(L"Button", L"check", WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 50, 20), &parent, 5));
+
+    seq.Flush();
+    check.SendMessage(BM_SETCHECK, BST_CHECKED);
+    EXPECT_SEQUENCE(seq, {{BM_SETCHECK, qx::test::wparam, BST_CHECKED}}, "BM_SETCHECK");
+    EXPECT_EQ(check.SendMessage(BM_GETCHECK), BST_CHECKED);
+    parent.DestroyWindow();   // takes the child with it
+    EXPECT_EQ(check.m_hWnd, nullptr);
+}
+
+TEST(WindowBinding, SubclassAndUnsubclassAWindowMadeElsewhere)
+{
+    qx::test::TestApp app;
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    const LONG_PTR ownProc = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
+
+    MessageSequence seq;
+    RecordingWnd wnd(seq);
+    ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &wnd);
+    ::SetWindowTextW(hWnd, L"changed");
+    EXPECT_SEQUENCE(seq, {{WM_SETTEXT}}, "after subclassing");
+    wchar_t text[32] = {};
+    ::GetWindowTextW(hWnd, text, 32);
+    EXPECT_STREQ(text, L"changed") << "the control's own procedure still runs";
+
+    EXPECT_EQ(wnd.UnsubclassWindow(), hWnd);
+    EXPECT_EQ(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC), ownProc);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    seq.Flush();
+    ::SetWindowTextW(hWnd, L"again");
+    EXPECT_SEQUENCE(seq, {}, "after unsubclassing");
+    ::DestroyWindow(hWnd);
+}
+
+TEST(WindowBinding, TemporaryWrappersLiveUntilTheThreadIsIdle)
+{
+    qx::test::TestApp app;
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"t", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    CWnd* temp = CWnd::FromHandle(hWnd);
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(temp->m_hWnd, hWnd);
+    EXPECT_EQ(CWnd::FromHandle(hWnd), temp) << "one wrapper per handle";
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+
+    // Attaching an object replaces the wrapper.
+    CWnd owner;
+    ASSERT_TRUE(owner.Attach(hWnd));
+    EXPECT_EQ(CWnd::FromHandle(hWnd), &owner);
+    EXPECT_EQ(owner.Detach(), hWnd);
+
+    app.OnIdle(1);   // frees the wrappers
+    CWnd* fresh = CWnd::FromHandle(hWnd);
+    EXPECT_EQ(fresh->m_hWnd, hWnd);
+    ::DestroyWindow(hWnd);
+    CWnd::DeleteTempMap();
+}
+
+// A user-interface thread with a window of its own.
+std::atomic<HWND> g_threadWindow{nullptr};
+std::atomic<bool> g_threadSawItsObject{false};
+std::atomic<bool> g_threadMainWndIsItsWindow{false};
+HANDLE g_threadReady = nullptr;
+
+class WindowThread : public CWinThread
+{
+    DECLARE_DYNCREATE(WindowThread)
+public:
+    BOOL InitInstance() override
+    {
+        auto* wnd = new CFrameWnd;
+        if (!wnd->Create(nullptr, L"thread window", WS_OVERLAPPED))
+            return FALSE;
+        m_pMainWnd = wnd;
+        g_threadWindow = wnd->m_hWnd;
+        g_threadSawItsObject = CWnd::FromHandlePermanent(wnd->m_hWnd) == wnd;
+        g_threadMainWndIsItsWindow = AfxGetMainWnd() == wnd;
+        ::SetEvent(g_threadReady);
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(WindowThread, CWinThread)
+
+TEST(WindowBinding, EachThreadHasItsOwnHandleMapAndMainWindow)
+{
+    qx::test::TestApp app;
+    CWnd mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, AfxDefaultWndClass(), L"main", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &mainWnd;
+
+    g_threadReady = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    auto* thread = static_cast<WindowThread*>(AfxBeginThread(RUNTIME_CLASS(WindowThread), THREAD_PRIORITY_NORMAL, 0,
+                                                             CREATE_SUSPENDED));
+    ASSERT_NE(thread, nullptr);
+    thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
+    ASSERT_EQ(::WaitForSingleObject(g_threadReady, 10000), WAIT_OBJECT_0);
+
+    EXPECT_TRUE(g_threadSawItsObject);
+    EXPECT_TRUE(g_threadMainWndIsItsWindow);
+    HWND other = g_threadWindow;
+    EXPECT_EQ(CWnd::FromHandlePermanent(other), nullptr) << "another thread's object is not ours";
+    CWnd* wrapper = CWnd::FromHandle(other);
+    EXPECT_NE(wrapper, thread->m_pMainWnd);
+    EXPECT_EQ(AfxGetMainWnd(), &mainWnd);
+
+    // Closing its main window ends the thread's loop.
+    ::PostMessageW(other, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(thread->m_hThread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(thread->m_pMainWnd, nullptr);
+    delete thread;
+    ::CloseHandle(g_threadReady);
+    app.m_pMainWnd = nullptr;
+    mainWnd.DestroyWindow();
+    CWnd::DeleteTempMap();
+}
+
+// A handler's exception is reported and fails the creation.
+class FailingWnd : public CWnd
+{
+protected:
+    int OnCreate(LPCREATESTRUCT) { AfxThrowResourceException(); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(FailingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(WindowBinding, ExceptionInWmCreateIsReportedAndFailsTheCreation)
+{
+    qx::test::TestApp app;
+    qx::prompt::ScriptedResponder responder;
+    responder.Then(IDOK);
+    FailingWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, AfxDefaultWndClass(), L"fails", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.Asked()[0].kind, qx::prompt::Kind::MessageBox);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "platform/core/DrawHtml.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A memory device context with a white bitmap to draw on.
+class Canvas {
+public:
+    Canvas(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        old_ = ::SelectObject(dc_, bitmap_);
+        memset(bits_, 0xFF, static_cast<size_t>(width) * height * 4);
+        size_ = static_cast<size_t>(width) * height;
+    }
+    ~Canvas() {
+        ::SelectObject(dc_, old_);
+        ::DeleteObject(bitmap_);
+        ::DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+    size_t InkedPixels() const {
+        size_t n = 0;
+        for (size_t i = 0; i < size_; ++i)
+            n += (bits_[i] & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+    DWORD* bits_ = nullptr;
+    size_t size_ = 0;
+};
+
+TEST(HtmlRenderer, LinksGetTheirCommandsAndAreasWhereTheyAreDrawn) {
+    Canvas canvas(600, 200);
+    DrawHTML renderer(0);
+    renderer.SetLinkCmdID(155);
+    DrawHTMLTools tools(0);
+    DrawHTMLLinks links;
+    const RECT rect = {10, 20, 590, 200};
+    const wchar_t* text = L"Plain <a>link</a> then <b>bold</b> and <A9>nine</A9>";
+
+    const int height = renderer.Draw(canvas.dc(), &rect, text, -1, &links, &tools, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(canvas.InkedPixels(), 0u) << "measuring draws nothing";
+    ASSERT_EQ(links.GetCount(), 2);
+    EXPECT_EQ(links.GetAt(0).cmdId, 155u);
+    EXPECT_EQ(links.GetAt(1).cmdId, 164u);
+    EXPECT_EQ(links.GetAt(0).rect.top, 0) << "relative to the rectangle";
+    EXPECT_LT(links.GetAt(0).rect.right, links.GetAt(1).rect.left);
+
+    const RECT& second = links.GetAt(1).rect;
+    const HtmlLinkArea* hit = DrawHTML::FindLinkArea(&links, (second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->cmdId, 164u);
+    EXPECT_EQ(DrawHTML::FindLinkArea(&links, second.right, second.top), nullptr) << "right edge excluded";
+    EXPECT_EQ(DrawHTML::FindLinkArea(&links, 0, height + 5), nullptr);
+
+    DrawHTMLLinks drawnLinks;
+    EXPECT_EQ(renderer.Draw(canvas.dc(), &rect, text, -1, &drawnLinks, &tools, 1), height);
+    EXPECT_GT(canvas.InkedPixels(), 0u);
+    ASSERT_EQ(drawnLinks.GetCount(), 2);
+    EXPECT_EQ(drawnLinks.GetAt(1).rect.left, second.left);
+}
+
+TEST(HtmlRenderer, WrapsAtTheWidthAndBreaksAtBr) {
+    Canvas canvas(600, 400);
+    DrawHTML renderer(0);
+    DrawHTMLTools tools(0);
+    const RECT wide = {0, 0, 600, 400};
+    const RECT narrow = {0, 0, 60, 400};
+    const wchar_t* words = L"one two three four five six seven";
+    const int line = renderer.Draw(canvas.dc(), &wide, L"x", -1, nullptr, &tools, 0);
+    EXPECT_EQ(renderer.Draw(canvas.dc(), &wide, words, -1, nullptr, &tools, 0), line);
+    EXPECT_GE(renderer.Draw(canvas.dc(), &narrow, words, -1, nullptr, &tools, 0), 3 * line);
+    EXPECT_EQ(renderer.Draw(canvas.dc(), &wide, L"a<br>b\nc", -1, nullptr, &tools, 0), 3 * line);
+    EXPECT_EQ(renderer.Draw(canvas.dc(), &wide, L"", -1, nullptr, &tools, 0), 0);
+    // Only the given length counts: the second line is not there.
+    EXPECT_EQ(renderer.Draw(canvas.dc(), &wide, L"a<br>b", 1, nullptr, &tools, 0), line);
+}
+
+TEST(HtmlRenderer, EntitiesAndUnknownTagsAreText) {
+    Canvas canvas(600, 100);
+    DrawHTML renderer(0);
+    renderer.SetLinkCmdID(100);
+    DrawHTMLTools tools(0);
+    DrawHTMLLinks links;
+    const RECT rect = {0, 0, 600, 100};
+    renderer.Draw(canvas.dc(), &rect, L"&lt;a&gt;not a link&lt;/a&gt; <x>", -1, &links, &tools, 0);
+    EXPECT_EQ(links.GetCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "platform/core/RegTree.h"
+#include "platform/core/TreeFile.h"
+#include "platform/util/RegKey.h"
+#include "tests/core/TempFolder.h"
+#include "tests/core/TreeTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr wchar_t kTestRoot[] = L"Software\\Tavelor\\QxCoreRegTreeTest";
+
+class RegistryTree : public ::testing::Test {
+protected:
+    void SetUp() override { TearDown(); }
+    void TearDown() override {
+        RegKey key(HKEY_CURRENT_USER, L"Software\\Tavelor", RegKey::modeWrite);
+        key.DelSubKey(L"QxCoreRegTreeTest");
+    }
+};
+
+TEST_F(RegistryTree, SubtreeSurvivesAFileAndComesBackValueForValue) {
+    {
+        RegKey key(HKEY_CURRENT_USER, (std::wstring(kTestRoot) + L"\\Quorvex\\Frame Window").c_str(),
+                   RegKey::modeWrite);
+        ASSERT_TRUE(key.IsReady());
+        key.PutString(L"Title", L"<Quorvex> & \"friends\"\r\n");
+        key.PutDWORD(L"Flags", 0xFFFFFFFF);
+        const BYTE layout[] = {0x12, 0x34, 0x00, 0x00, 0xFF};
+        key.PutBin(L"ToolBar", layout, sizeof layout);
+        key.PutBin(L"Empty", nullptr, 0);
+        const ULONGLONG big = 0x0123456789ABCDEFull;
+        key.PutBin(L"Big", &big, sizeof big, REG_QWORD);
+        RegKey deeper(HKEY_CURRENT_USER, (std::wstring(kTestRoot) + L"\\Quorvex\\Options\\Deeper").c_str(),
+                      RegKey::modeWrite);
+        deeper.PutDWORD(L"AppOpts", 0x801);
+    }
+    qx::coretest::TempFolder folder;
+    const std::wstring path = folder.File(L"Qvex.CFG");
+    std::wstring before;
+    {
+        RegKey root(HKEY_CURRENT_USER, kTestRoot, RegKey::modeWrite);
+        RegXmlTree tree;
+        ASSERT_TRUE(ReadRegSubKeyToTree(root, L"Quorvex", &tree, nullptr, 0));
+        before = qx::coretest::DumpTree(&tree);
+        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+        ASSERT_TRUE(root.DelSubKey(L"Quorvex"));
+    }
+    {
+        RegKey root(HKEY_CURRENT_USER, kTestRoot, RegKey::modeWrite);
+        RegXmlTree tree;
+        ASSERT_TRUE(ReadTreeFromFile(&tree, path.c_str()));
+        ASSERT_TRUE(WriteRegSubKeyFromTree(root, &tree));
+        RegXmlTree again;
+        ASSERT_TRUE(ReadRegSubKeyToTree(root, L"Quorvex", &again));
+        EXPECT_EQ(qx::coretest::DumpTree(&again), before);
+    }
+    RegKey frame(HKEY_CURRENT_USER, (std::wstring(kTestRoot) + L"\\Quorvex\\Frame Window").c_str());
+    EXPECT_EQ(frame.GetString(L"Title"), L"<Quorvex> & \"friends\"\r\n");
+    EXPECT_EQ(frame.GetDWORD(L"Flags"), 0xFFFFFFFFu);
+    BYTE layout[8] = {};
+    DWORD type = 0;
+    EXPECT_EQ(frame.GetBin(L"ToolBar", layout, sizeof layout, &type), 5u);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(layout[4], 0xFF);
+    ULONGLONG big = 0;
+    EXPECT_EQ(frame.GetBin(L"Big", &big, sizeof big, &type), 8u);
+    EXPECT_EQ(big, 0x0123456789ABCDEFull);
+}
+
+TEST_F(RegistryTree, RefusesTreesThatAreNotRegistryTreesAndMissingKeys) {
+    RegKey root(HKEY_CURRENT_USER, kTestRoot, RegKey::modeWrite);
+    RegXmlTree tree;
+    EXPECT_FALSE(ReadRegSubKeyToTree(root, L"Missing", &tree));
+    EXPECT_FALSE(WriteRegSubKeyFromTree(root, &tree)) << "empty tree";
+
+    struct Case {
+        const char* what;
+        const wchar_t* element;
+        const wchar_t* type;
+        const wchar_t* body;
+    };
+    const Case cases[] = {
+        {"other element", L"Other", L"4", L"1"},
+        {"bad number", L"Value", L"4", L"12x"},
+        {"number too big", L"Value", L"4", L"4294967296"},
+        {"odd hex", L"Value", L"3", L"ABC"},
+        {"not hex", L"Value", L"3", L"ZZ"},
+    };
+    for (const Case& c : cases) {
+        RegXmlTree bad;
+        XmlTreeItem* key = bad.AddItem(L"Key");
+        key->SetAttrib(L"Name", L"Bad");
+        XmlTreeItem* value = bad.AddSubTree(key)->AddItem(c.element, c.body);
+        value->SetAttrib(L"Name", L"v");
+        value->SetAttrib(L"Type", c.type);
+        EXPECT_FALSE(WriteRegSubKeyFromTree(root, &bad)) << c.what;
+    }
+}
+
+} // namespace

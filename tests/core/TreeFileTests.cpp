@@ -1,0 +1,240 @@
+#include "platform/core/TreeFile.h"
+#include "platform/core/XmlTree.h"
+#include "tests/core/TempFolder.h"
+#include "tests/core/TreeTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+using qx::coretest::DumpTree;
+using qx::coretest::TempFolder;
+
+// A derived tree with its own element class, as the console derives one.
+class TaggedItem : public XmlTreeItem {
+public:
+    using XmlTreeItem::XmlTreeItem;
+};
+
+class TaggedTree : public XmlTree {
+public:
+    XmlTreeItem* CreateItem(const wchar_t* name, const wchar_t* body) override {
+        ++created;
+        return new TaggedItem(name, body);
+    }
+    int created = 0;
+};
+
+bool AllTagged(const XmlTree* tree) {
+    POSITION pos = tree->GetHeadPos();
+    while (pos) {
+        XmlTreeItem* item = tree->GetNextItem(pos);
+        if (!dynamic_cast<TaggedItem*>(item))
+            return false;
+        if (item->GetChild() && !AllTagged(item->GetChild()))
+            return false;
+    }
+    return true;
+}
+
+// Every kind of content the file must keep: markup characters, quotes, letters beyond ASCII,
+// long names, line breaks and surrounding spaces, bodies beside child lists, empty child lists.
+void BuildDemandingTree(XmlTree& tree) {
+    XmlTree* root = tree.AddSubTree(tree.AddItem(L"Quorvex"));
+    XmlTreeItem* info = root->AddItem(L"Info");
+    info->SetAttrib(L"Version", L"21.4");
+    info->SetAttribInt(L"Build", 3038);
+    info->SetAttribInt(L"Min", INT_MIN);
+    info->SetAttribUInt(L"Max", UINT_MAX);
+
+    XmlTree* folders = tree.AddSubTree(root->AddItem(L"Folders"));
+    XmlTreeItem* item = folders->AddItem(L"Item");
+    item->SetAttrib(L"Name", L"<a & b> \"quoted\" 'single' Ünïcödé Ж 日本 \U0001F512");
+    item->SetAttrib(L"AltName", L"A&B~1");
+    item->SetAttrib(L"Attr", L"1,2;3:4,5");
+    item->SetAttrib(L"Lines", L"first\r\nsecond\tthird\n");
+    item->SetAttrib(L"Empty", L"");
+    XmlTree* below = tree.AddSubTree(item);
+    below->AddItem(L"Item")->SetAttrib(L"Name", std::wstring(259, L'x').c_str());
+    below->AddItem(L"Password")->SetAttribUInt(L"Legacy", 7);
+
+    XmlTree* users = tree.AddSubTree(root->AddItem(L"UserList"));  // an empty child list
+    (void)users;
+    XmlTree* strings = tree.AddSubTree(root->AddItem(L"TrustedUsers"));
+    strings->AddItem(L"String", L"  spaced body with <tags> & \"quotes\"  ");
+    strings->AddItem(L"String", L"line one\r\nline two\n");
+    strings->AddItem(L"String", L"   ");
+    strings->AddItem(L"String", std::wstring(259, L'\u00e9').c_str());
+    strings->AddItem(L"String", L"");
+    // A body beside a child list, made of layout-like characters.
+    XmlTreeItem* mixed = root->AddItem(L"Mixed", L"\n    ");
+    tree.AddSubTree(mixed)->AddItem(L"Child", L"c");
+    root->AddItem(L"Options")->SetBody(L"Options=00000002");
+}
+
+TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"tree.QX");
+    XmlTree written;
+    BuildDemandingTree(written);
+    ASSERT_TRUE(WriteTreeToFile(&written, path.c_str(), 2));
+
+    TaggedTree read;
+    ASSERT_TRUE(ReadTreeFromFile(&read, path.c_str()));
+    EXPECT_EQ(DumpTree(&read), DumpTree(&written));
+    EXPECT_EQ(read.created, written.CountAll());
+    EXPECT_TRUE(AllTagged(&read));
+
+    // An element with an empty child list keeps it; an element without one has none.
+    XmlTree* root = read.FindItem(L"Quorvex")->GetChild();
+    ASSERT_NE(root->FindItem(L"UserList")->GetChild(), nullptr);
+    EXPECT_EQ(root->FindItem(L"UserList")->GetChild()->GetCount(), 0);
+    EXPECT_EQ(root->FindItem(L"Info")->GetChild(), nullptr);
+    EXPECT_EQ(root->FindItem(L"Info")->GetAttribInt(L"Min"), INT_MIN);
+    EXPECT_EQ(root->FindItem(L"Info")->GetAttribUInt(L"Max"), UINT_MAX);
+}
+
+TEST(TreeFile, IsReadableIndentedXml) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"tree.QX");
+    XmlTree tree;
+    XmlTree* root = tree.AddSubTree(tree.AddItem(L"Quorvex"));
+    root->AddItem(L"Info")->SetAttrib(L"Version", L"21.4");
+    ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+
+    const std::string text = folder.ReadFile(L"tree.QX");
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u) << text;
+    EXPECT_NE(text.find("\n  <Quorvex>\n    <Info Version=\"21.4\"/>\n  </Quorvex>\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
+    TempFolder folder;
+    // A good file to cut short.
+    XmlTree good;
+    BuildDemandingTree(good);
+    const std::wstring goodPath = folder.File(L"good.QX");
+    ASSERT_TRUE(WriteTreeToFile(&good, goodPath.c_str(), 2));
+    const std::string whole = folder.ReadFile(L"good.QX");
+
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"cut before the end tag", whole.substr(0, whole.rfind("</Tree>"))},
+        {"not XML", "Quorvex configuration\r\n"},
+        {"another document", "<?xml version=\"1.0\"?><Other Format=\"2\"/>"},
+        {"another format", "<?xml version=\"1.0\"?><Tree Format=\"3\"><A/></Tree>"},
+        {"text between elements", "<Tree Format=\"2\">stray<A/></Tree>"},
+        {"entity definitions", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e \"x\">]>"
+                               "<Tree Format=\"2\"><A>&e;</A></Tree>"},
+        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e SYSTEM "
+                            "\"file:///C:/windows/win.ini\">]><Tree Format=\"2\"><A>&e;</A></Tree>"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring path = folder.WriteFile(L"bad.QX", c.content);
+        TaggedTree tree;
+        tree.AddItem(L"Stale");  // whatever the tree held goes, success or not
+        EXPECT_FALSE(ReadTreeFromFile(&tree, path.c_str())) << c.what;
+        EXPECT_EQ(tree.GetCount(), 0) << c.what;
+    }
+    XmlTree tree;
+    EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
+}
+
+TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"out.QX");
+    const wchar_t* badNames[] = {L"", L"two words", L"pre:fix", L"1st", L"xmlns"};
+    for (const wchar_t* name : badNames) {
+        XmlTree tree;
+        tree.AddItem(L"Ok")->SetAttrib(name, L"v");
+        EXPECT_FALSE(WriteTreeToFile(&tree, path.c_str(), 2)) << "attribute " << name;
+        XmlTree tree2;
+        tree2.AddItem(name);
+        EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2)) << "element " << name;
+    }
+    // Characters XML cannot carry would make a file that does not read back.
+    const wchar_t* badTexts[] = {L"bell\x07", L"lone \xD800 surrogate", L"\xFFFF"};
+    for (const wchar_t* text : badTexts) {
+        XmlTree tree;
+        tree.AddItem(L"Ok")->SetAttrib(L"Value", text);
+        EXPECT_FALSE(WriteTreeToFile(&tree, path.c_str(), 2));
+        XmlTree tree2;
+        tree2.AddItem(L"Ok", text);
+        EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2));
+    }
+    XmlTree tree;
+    tree.AddItem(L"Ok");
+    EXPECT_FALSE(WriteTreeToFile(&tree, path.c_str(), 1));
+    EXPECT_FALSE(WriteTreeToFile(&tree, folder.File(L"no\\such\\folder\\x.QX").c_str(), 2));
+}
+
+TEST(XmlTreeItem, AttributeReadsNeverWritePastTheBuffer) {
+    XmlTreeItem item(L"Item", nullptr);
+    item.SetAttrib(L"Name", L"abcdef");
+    EXPECT_EQ(item.GetAttrib(L"Name", nullptr, 0), 6);
+    EXPECT_EQ(item.GetAttrib(L"Missing", nullptr, 0), 0);
+
+    wchar_t buffer[8];
+    wmemset(buffer, L'#', 8);
+    EXPECT_EQ(item.GetAttrib(L"Name", buffer, 4), 6);
+    EXPECT_STREQ(buffer, L"abc");
+    EXPECT_EQ(buffer[4], L'#');
+
+    wmemset(buffer, L'#', 8);
+    EXPECT_EQ(item.GetAttrib(L"Missing", buffer, 8), 0);
+    EXPECT_STREQ(buffer, L"");
+
+    // Setting again keeps the attribute's place.
+    item.SetAttrib(L"Other", L"1");
+    item.SetAttrib(L"Name", L"z");
+    EXPECT_STREQ(item.GetAttribName(0), L"Name");
+    EXPECT_STREQ(item.GetAttribValue(0), L"z");
+}
+
+TEST(XmlTreeItem, NumbersReadBackAndNonNumbersReadAsZero) {
+    XmlTreeItem item(L"Item", nullptr);
+    item.SetAttribInt(L"Neg", -42);
+    item.SetAttribUInt(L"Big", 4000000000u);
+    item.SetAttrib(L"Text", L"12abc");
+    item.SetAttrib(L"Huge", L"99999999999");
+    EXPECT_EQ(item.GetAttribInt(L"Neg"), -42);
+    EXPECT_EQ(item.GetAttribUInt(L"Big"), 4000000000u);
+    EXPECT_EQ(item.GetAttribInt(L"Absent"), 0);
+    EXPECT_EQ(item.GetAttribUInt(L"Absent"), 0u);
+    EXPECT_EQ(item.GetAttribInt(L"Text"), 0);
+    EXPECT_EQ(item.GetAttribUInt(L"Huge"), 0u);
+    EXPECT_EQ(item.GetAttribUInt(L"Neg"), 0u);
+}
+
+TEST(XmlTree, FindItemMatchesExactlyAndContinuesAfterAPosition) {
+    XmlTree tree;
+    tree.AddItem(L"data");
+    XmlTreeItem* first = tree.AddItem(L"Data", L"1");
+    XmlTreeItem* second = tree.AddItem(L"Data", L"2");
+    POSITION pos = nullptr;
+    EXPECT_EQ(tree.FindItem(L"Data", &pos), first);
+    EXPECT_EQ(tree.FindItem(L"Data", &pos), second);
+    EXPECT_EQ(tree.FindItem(L"Data", &pos), nullptr);
+    EXPECT_EQ(tree.FindItem(L"DATA"), nullptr);
+}
+
+TEST(XmlTree, ChildListsUseTheTopTreesFactory) {
+    TaggedTree tree;
+    XmlTree* child = tree.AddSubTree(tree.AddItem(L"A"));
+    XmlTree* grandChild = child->AddSubTree(child->AddItem(L"B"));
+    grandChild->AddItem(L"C");
+    EXPECT_EQ(tree.created, 3);
+    EXPECT_TRUE(AllTagged(&tree));
+    EXPECT_EQ(tree.AddSubTree(tree.FindItem(L"A")), child);  // made once, then reused
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Resource ids of the kit's helper tests.
+#define IDI_HELPERS_TEST 9101
