@@ -39,10 +39,12 @@ BOOL CAdminApp::InitInstance()
     // A new, empty configuration shows the main frame; the recorded protection file is opened
     // by the start-up once the master password has been checked.
     OnFileNew();
-    if (!m_pMainWnd)
+    if (!g_pMainFrame)
         return FALSE;
-    m_pMainWnd->ShowWindow(m_nCmdShow);
-    m_pMainWnd->UpdateWindow();
+    g_pMainFrame->ShowWindow(m_nCmdShow);
+    g_pMainFrame->ShowSavedState();
+    g_pMainFrame->UpdateWindow();
+    g_pMainFrame->SwitchView(kPaneLocked);
     return TRUE;
 }
 

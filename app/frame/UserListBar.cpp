@@ -6,7 +6,7 @@
 
 BOOL CUserListBar::CreateOn(CWnd* frame)
 {
-    if (!Create(frame, IDD_USER_BAR, CBRS_TOP, IDD_USER_BAR))
+    if (!Create(frame, IDD_USER_BAR, WS_VISIBLE | CBRS_TOP, IDD_USER_BAR))
         return FALSE;
     if (CComboBox* combo = GetCombo())
         combo->SetExtendedUI(TRUE);

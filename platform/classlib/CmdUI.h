@@ -32,7 +32,8 @@ public:
     void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     // Routes the update through pTarget. With bDisableIfNoHndler, an item that no update
-    // handler enabled or disabled is disabled when pTarget has no command handler for it.
+    // handler enabled or disabled is enabled when pTarget has a command handler for it and
+    // disabled when it has none.
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
 

@@ -53,13 +53,6 @@ CString WindowText(HWND hWnd)
     return text;
 }
 
-// Sets the text only when it differs, so an unchanged control does not flicker or lose its caret.
-void SetWindowTextIfChanged(HWND hWnd, LPCWSTR text)
-{
-    if (WindowText(hWnd) != text)
-        ::SetWindowTextW(hWnd, text);
-}
-
 // A whole decimal number with optional blanks around it; a sign only where the type has one;
 // nothing outside the type's range.
 template <class T> bool ParseInteger(const CString& text, T& value)
@@ -108,7 +101,7 @@ template <class T> void TextAsInteger(CDataExchange* pDX, int idc, T& value)
         }
         value = parsed;
     } else {
-        SetWindowTextIfChanged(hWnd, std::to_wstring(value).c_str());
+        AfxSetWindowText(hWnd, std::to_wstring(value).c_str());
     }
 }
 
@@ -177,7 +170,7 @@ void DDX_Text(CDataExchange* pDX, int idc, CString& value)
     if (pDX->m_bSaveAndValidate)
         value = WindowText(hWnd);
     else
-        SetWindowTextIfChanged(hWnd, value);
+        AfxSetWindowText(hWnd, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int idc, int& value) { TextAsInteger(pDX, idc, value); }

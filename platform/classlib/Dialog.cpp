@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/classlib/CommandIds.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/classlib/ResourceHandle.h"
@@ -35,6 +36,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+    ON_MESSAGE(WM_COMMANDHELP, &CDialog::OnCommandHelp)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
@@ -338,22 +340,36 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // Keyboard and mouse input gets the dialog manager's navigation (Tab, arrows, Enter, Esc,
     // mnemonics); everything else is dispatched as usual.
-    bool input = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
-                 (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
-    if (!input || !m_hWnd)
+    if (!AfxIsInputMessage(pMsg) || !m_hWnd)
         return FALSE;
     return ::IsDialogMessageW(m_hWnd, pMsg);
 }
 
+LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)
+{
+    DWORD_PTR context = static_cast<DWORD_PTR>(lParam);
+    if (context == 0 && m_nIDHelp != 0)
+        context = HID_BASE_RESOURCE + m_nIDHelp;
+    if (context == 0)
+        return FALSE;
+    if (CWinApp* app = AfxGetApp())
+        app->WinHelp(context);
+    return TRUE;
+}
+
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+           AfxRouteCommandToOwner(this, nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL AfxRouteCommandToOwner(CWnd* window, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
     // Only commands (menu-style ids) travel on, never control notifications or system ids.
     if ((nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI) || !(nID & 0x8000) || nID >= 0xF000)
         return FALSE;
-    CWnd* owner = GetParent();
-    if (owner && owner != this && owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    CWnd* owner = window->GetParent();
+    if (owner && owner != window && owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     CWinApp* app = AfxGetApp();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -75,12 +75,27 @@ protected:
     // The question asked of the prompt layer before a modal dialog is shown.
     virtual std::wstring PromptId() const;
 
+    // A help request that reaches the dialog without a context of its own gets the dialog's:
+    // the resource help id of its template (HID_BASE_RESOURCE + m_nIDHelp), for the application.
+    afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+
     DECLARE_MESSAGE_MAP()
 
 private:
     std::wstring m_templateNameStore;   // keeps a named template's name alive
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
 };
+
+// The way of a command that a dialog-like window does not handle itself: to its owner, then to
+// the application. Control notifications and system commands go nowhere.
+BOOL AfxRouteCommandToOwner(CWnd* window, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+// Keyboard and mouse input: the messages that dialog navigation (IsDialogMessage) looks at.
+inline bool AfxIsInputMessage(const MSG* pMsg)
+{
+    return (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
+           (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
+}
 
 // Runs a dialog initialisation list on the dialog window's controls: from the resource of that
 // name (TRUE when there is none), or from memory (size 0: up to the list's zero id).

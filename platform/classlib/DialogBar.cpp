@@ -88,7 +88,5 @@ BOOL CDialogBar::PreTranslateMessage(MSG* pMsg)
         if (frame == frame->GetParentFrame())
             break;
     }
-    bool input = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
-                 (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
-    return input && ::IsDialogMessageW(m_hWnd, pMsg);
+    return AfxIsInputMessage(pMsg) && ::IsDialogMessageW(m_hWnd, pMsg);
 }

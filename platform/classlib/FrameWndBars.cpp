@@ -9,6 +9,7 @@
 #include "platform/classlib/WinApp.h"
 
 #include <cwchar>
+#include <iterator>
 
 void CFrameWnd::RecalcLayout(BOOL bNotify)
 {
@@ -258,4 +259,25 @@ void CFrameWnd::OnIdleUpdateCmdUI()
     if (m_nIDTracking != m_nIDLastMessage)
         SetMessageText(m_nIDTracking);
     m_nIdleFlags = 0;
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+    UINT_PTR id = pNMHDR->idFrom;
+    if (info->uFlags & TTF_IDISHWND)
+        id = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(id)));
+    if (id == 0)
+        return FALSE;   // a separator
+    CString full;
+    if (!full.LoadString(static_cast<UINT>(id)))
+        return FALSE;
+    int newline = full.Find(L'\n');
+    CString tip = newline < 0 ? full : full.Mid(newline + 1);
+    ::lstrcpynW(info->szText, tip, static_cast<int>(std::size(info->szText)));
+    info->lpszText = info->szText;
+    *pResult = 0;
+    // The tip goes on top of everything, its owner staying where it is.
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
+    return TRUE;
 }

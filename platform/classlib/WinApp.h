@@ -3,8 +3,8 @@
 // SetRegistryKey has been called, else the application's .ini file), the help file and the
 // wait cursor. AfxWinMain runs it: InitInstance, then the message loop, then ExitInstance.
 //
-// Where the parts live: WinApp.cpp (life, commands, documents, help), WinAppProfile.cpp (the
-// profile functions).
+// Where the parts live: WinApp.cpp (life, commands, documents, messages), WinAppProfile.cpp
+// (the profile functions), HelpCall.cpp (opening or recording help requests).
 #pragma once
 #include <windows.h>
 

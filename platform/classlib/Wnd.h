@@ -10,9 +10,9 @@
 // original procedure. WM_COMMAND and WM_NOTIFY from a control first go back to the control
 // (OnChildNotify), then through OnCmdMsg.
 //
-// Where the parts live: Wnd.cpp (creation, messages, routing, reflection), WndMap.cpp (the
-// handle map and the creation hook), WndOps.cpp (the thin wrappers and helpers), WndLayout.cpp
-// (bar layout and descendant helpers).
+// Where the parts live: Wnd.cpp (creation, messages, routing, reflection, modal loop, help),
+// WndMap.cpp (the handle map and the creation hook), WndOps.cpp (the thin wrappers),
+// WndLayout.cpp (bar layout and descendant helpers), WndClass.cpp (window classes).
 #pragma once
 #include <windows.h>
 

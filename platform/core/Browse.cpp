@@ -1,5 +1,6 @@
 #include "platform/core/Browse.h"
 
+#include "platform/core/TextBuffer.h"
 #include "platform/prompt/Prompt.h"
 
 #include <commdlg.h>
@@ -25,13 +26,6 @@ std::optional<BOOL> Scripted(qx::prompt::Kind kind, const wchar_t* title, const 
     if (reply->result != IDOK || reply->text.empty())
         return FALSE;
     answer = reply->text;
-    return TRUE;
-}
-
-BOOL CopyPath(const std::wstring& chosen, wchar_t* path) {
-    if (chosen.size() >= kPathChars)
-        return FALSE;
-    wmemcpy(path, chosen.c_str(), chosen.size() + 1);
     return TRUE;
 }
 
@@ -69,7 +63,7 @@ BOOL ShowFolderBrowser(HWND owner, wchar_t* path, const wchar_t* title, UINT fla
     wchar_t result[MAX_PATH] = {};
     BOOL ok = ::SHGetPathFromIDListW(chosen, result);
     ::CoTaskMemFree(chosen);
-    return ok && CopyPath(result, path);
+    return ok && qx::core::CopyIfFits(result, path, kPathChars);
 }
 
 } // namespace
@@ -81,7 +75,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
     std::wstring answer;
     const auto kind = mode == 1 ? qx::prompt::Kind::SaveFile : qx::prompt::Kind::OpenFile;
     if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer))
-        return *scripted && CopyPath(answer, path);
+        return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
 
     wchar_t buffer[kPathChars] = {};
     wcsncpy(buffer, path, kPathChars - 1);
@@ -98,7 +92,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
     ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
                 (mode == 1 ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
     BOOL ok = mode == 1 ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn);
-    return ok && CopyPath(buffer, path);
+    return ok && qx::core::CopyIfFits(buffer, path, kPathChars);
 }
 
 BOOL BrowseForFolder(HWND owner, wchar_t* path, const wchar_t* title, int flags, LPCITEMIDLIST start) {
@@ -106,7 +100,7 @@ BOOL BrowseForFolder(HWND owner, wchar_t* path, const wchar_t* title, int flags,
         return FALSE;
     std::wstring answer;
     if (std::optional<BOOL> scripted = Scripted(qx::prompt::Kind::Folder, title, path, answer))
-        return *scripted && CopyPath(answer, path);
+        return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
     UINT browseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
     if (flags & 1)
         browseFlags |= BIF_EDITBOX;
@@ -118,7 +112,7 @@ BOOL BrowseForNetFolder(HWND owner, wchar_t* path) {
         return FALSE;
     std::wstring answer;
     if (std::optional<BOOL> scripted = Scripted(qx::prompt::Kind::Folder, L"Network", path, answer))
-        return *scripted && CopyPath(answer, path);
+        return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
     LPITEMIDLIST network = nullptr;
     if (FAILED(::SHGetSpecialFolderLocation(owner, CSIDL_NETWORK, &network)))
         return FALSE;

@@ -33,6 +33,10 @@ void CSPropPage::SimulateCancel() {
         ::PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
 }
 
+BOOL CSPropPage::OnCommand(WPARAM, LPARAM) {
+    return FALSE;
+}
+
 int CSPropPage::OnSetActive() {
     return 0;
 }

@@ -28,6 +28,9 @@ public:
     HWND GetSheet() const { return GetHwnd() ? ::GetParent(GetHwnd()) : nullptr; }
 
 protected:
+    // A page has no OK or Cancel of its own: the sheet's buttons come as notifications, so the
+    // dialog's default of ending on IDOK and IDCANCEL does not apply.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // 0 lets the page be shown, -1 skips it.
     virtual int OnSetActive();
     // TRUE lets the sheet close.

@@ -4,6 +4,7 @@
 #include "platform/core/CoreMessages.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/core/Messages.h"
+#include "platform/core/TextBuffer.h"
 #include "platform/core/TextPrompt.h"
 #include "platform/core/WindowHelpers.h"
 #include "platform/prompt/Prompt.h"
@@ -18,13 +19,6 @@
 #include <string>
 
 namespace {
-
-BOOL CopyBack(const std::wstring& text, wchar_t* buffer, size_t size) {
-    if (text.size() >= size)
-        return FALSE;
-    wmemcpy(buffer, text.c_str(), text.size() + 1);
-    return TRUE;
-}
 
 struct SpecialFolder {
     int csidl;
@@ -56,7 +50,7 @@ BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT
     options.caption = caption ? caption : L"Quorvex";
     options.prompt = prompt ? prompt : L"";
     std::wstring text = buffer;
-    if (!qx::core::AskText(parent, options, text) || !CopyBack(text, buffer, MAX_PATH))
+    if (!qx::core::AskText(parent, options, text) || !qx::core::CopyIfFits(text, buffer, MAX_PATH))
         return FALSE;
     if (history && *history) {
         CSHistList list;
@@ -90,9 +84,9 @@ BOOL DoRename(HWND parent, int mode, wchar_t* name, wchar_t* altName) {
     }
     if (newName.size() >= MAX_PATH || newAlt.size() >= MAX_PATH)
         return FALSE;
-    CopyBack(newName, name, MAX_PATH);
+    qx::core::CopyIfFits(newName, name, MAX_PATH);
     if (altName)
-        CopyBack(newAlt, altName, MAX_PATH);
+        qx::core::CopyIfFits(newAlt, altName, MAX_PATH);
     return TRUE;
 }
 
@@ -106,7 +100,7 @@ BOOL DoAddPath(HWND parent, wchar_t* path, int mode, int /*isDrive*/, int* isFol
     const std::wstring prompt = qx::core::MessageText(qx::core::kMsgEnterPath);
     options.prompt = prompt.c_str();
     std::wstring text = path;
-    if (!qx::core::AskText(parent, options, text) || !CopyBack(text, path, MAX_PATH))
+    if (!qx::core::AskText(parent, options, text) || !qx::core::CopyIfFits(text, path, MAX_PATH))
         return FALSE;
     if (isFolder) {
         // A name with an extension is taken for a file.
@@ -126,7 +120,7 @@ BOOL DoEditFilterText(HWND parent, const wchar_t* title, RECT* /*placement*/, wc
     options.multiline = true;
     options.allowEmpty = true;
     std::wstring text = buffer;
-    return qx::core::AskText(parent, options, text) && CopyBack(text, buffer, static_cast<size_t>(size));
+    return qx::core::AskText(parent, options, text) && qx::core::CopyIfFits(text, buffer, static_cast<size_t>(size));
 }
 
 int DoSelectLang(HWND parent, wchar_t* code, int size, int /*scope*/, const wchar_t* /*keyPath*/,
@@ -147,7 +141,7 @@ int DoSelectLang(HWND parent, wchar_t* code, int size, int /*scope*/, const wcha
     if (chosen == 0 || chosen > static_cast<UINT>(GetLangCount()))
         return 0;
     const std::wstring chosenCode = GetLangInfo(static_cast<int>(chosen - 1))->code;
-    return CopyBack(chosenCode, code, static_cast<size_t>(size)) ? 1 : 0;
+    return qx::core::CopyIfFits(chosenCode, code, static_cast<size_t>(size)) ? 1 : 0;
 }
 
 BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
@@ -169,7 +163,7 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
         return FALSE;
     if (index)
         *index = static_cast<int>(chosen - 1);
-    return CopyBack(folder, path, MAX_PATH);
+    return qx::core::CopyIfFits(folder, path, MAX_PATH);
 }
 
 BOOL MyChooseFont(HWND parent, LOGFONTW* font, DWORD flags) {

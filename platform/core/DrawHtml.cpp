@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kBold = 1, kItalic = 2, kUnderline = 4;
 
-// One piece of the text with one style: a word, the spaces after it, or a line break.
+// One run of the text with one style: a word, the spaces after it, or a line break.
 struct Run {
     std::wstring text;
     int style = 0;

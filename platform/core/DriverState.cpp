@@ -96,6 +96,23 @@ bool ApplyImage(bool report) {
     return false;
 }
 
+// The consoles that run learn of a change of the protection state (code 6), as from the driver.
+void NotifyConsoles() {
+    static const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    for (HWND window = ::FindWindowExW(nullptr, nullptr, L"QvexMainWnd32", nullptr); window;
+         window = ::FindWindowExW(nullptr, window, L"QvexMainWnd32", nullptr))
+        ::PostMessageW(window, message, 6, 0);
+}
+
+bool SetProtection(DWORD on) {
+    const bool changed = ReadState(kProtection) != on;
+    if (!WriteState(kProtection, on))
+        return false;
+    if (changed)
+        NotifyConsoles();
+    return true;
+}
+
 } // namespace
 
 namespace qx::core {
@@ -164,7 +181,7 @@ int IsEnabledProtection(void* /*reserved*/) {
 
 BOOL DoEnableProtection(int state, void* /*reserved*/) {
     if (!state)
-        return WriteState(kProtection, 0);
+        return SetProtection(0);
     if (!IsDriverLoaded(1))
         return FALSE;
     // Protection without an image guards nothing yet but is on; a damaged image is refused.
@@ -179,7 +196,7 @@ BOOL DoEnableProtection(int state, void* /*reserved*/) {
     case ImageRead::Missing:
         break;
     }
-    return WriteState(kProtection, 1);
+    return SetProtection(1);
 }
 
 BOOL DoApplyProtection() {
@@ -189,7 +206,7 @@ BOOL DoApplyProtection() {
 }
 
 BOOL DoUnload(HWND /*frame*/, int mode) {
-    if (!WriteState(kProtection, 0) || !WriteState(kLoaded, 0))
+    if (!SetProtection(0) || !WriteState(kLoaded, 0))
         return FALSE;
     if (mode)
         StopMonitor();

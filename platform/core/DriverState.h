@@ -1,6 +1,7 @@
 // The driver and its protection. The driver keeps its state where every process sees it (the
 // machine's registry: loaded, registered for start-up, protection on or off, the image last
-// applied); these calls read and change it.
+// applied); these calls read and change it. When the protection goes on or off, every running
+// console's main window gets the product's message with code 6.
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 #include "platform/core/Folders.h"
 
 #include "platform/core/ProductKeys.h"
+#include "platform/core/TextBuffer.h"
 #include "platform/util/RegKey.h"
 
 #include <shlobj.h>
@@ -23,15 +24,16 @@ std::wstring CommonDataFolder() {
     return folder + L"Tavelor\\Quorvex";
 }
 
-BOOL CopyOut(const std::wstring& text, wchar_t* out, int size) {
+// A folder or name for the caller: none (empty) counts as a failure, and so does one that
+// does not fit.
+BOOL GiveFolder(const std::wstring& text, wchar_t* out, int size) {
     if (!out || size <= 0)
         return FALSE;
-    if (text.empty() || text.size() >= static_cast<size_t>(size)) {
+    if (text.empty()) {
         out[0] = L'\0';
         return FALSE;
     }
-    wmemcpy(out, text.c_str(), text.size() + 1);
-    return TRUE;
+    return qx::core::CopyWhole(text, out, static_cast<size_t>(size)) ? TRUE : FALSE;
 }
 
 std::wstring ModuleFolder() {
@@ -48,13 +50,13 @@ std::wstring ModuleFolder() {
 
 BOOL WorkingFolder(int kind, wchar_t* out) {
     if (kind != 0 && kind != 1)
-        return CopyOut({}, out, MAX_PATH);
+        return GiveFolder({}, out, MAX_PATH);
     std::wstring base = CommonDataFolder();
-    return CopyOut(base.empty() ? base : base + L"\\Protection", out, MAX_PATH);
+    return GiveFolder(base.empty() ? base : base + L"\\Protection", out, MAX_PATH);
 }
 
 BOOL GetDefaultFolderForQXA(HWND /*owner*/, wchar_t* out, int size, BOOL /*reserved*/) {
-    return CopyOut(CommonDataFolder(), out, size);
+    return GiveFolder(CommonDataFolder(), out, size);
 }
 
 BOOL CreateFolder(const wchar_t* path) {
@@ -81,7 +83,7 @@ BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* path) {
     ::FindClose(find);
     if (!data.cAlternateFileName[0] || _wcsicmp(data.cAlternateFileName, data.cFileName) == 0)
         return TRUE;
-    return CopyOut(data.cAlternateFileName, out, size);
+    return GiveFolder(data.cAlternateFileName, out, size);
 }
 
 BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* folder, const wchar_t* name) {
@@ -108,8 +110,8 @@ const wchar_t* GetHomeDir() {
 BOOL GetLocalPath(const wchar_t* name, wchar_t* out, int size) {
     std::wstring path = GetHomeDir();
     if (path.empty())
-        return CopyOut({}, out, size);
-    return CopyOut(path + L"\\" + (name ? name : L""), out, size);
+        return GiveFolder({}, out, size);
+    return GiveFolder(path + L"\\" + (name ? name : L""), out, size);
 }
 
 BOOL GetInstallFolder(wchar_t* out, int size) {
@@ -118,7 +120,7 @@ BOOL GetInstallFolder(wchar_t* out, int size) {
     if (key.IsReady()) {
         std::wstring recorded = key.GetString(L"InstallFolder");
         if (!recorded.empty())
-            return CopyOut(recorded, out, size);
+            return GiveFolder(recorded, out, size);
     }
-    return CopyOut(ModuleFolder(), out, size);
+    return GiveFolder(ModuleFolder(), out, size);
 }

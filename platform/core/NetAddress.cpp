@@ -4,24 +4,12 @@
 #include <windows.h>
 
 #include "platform/core/PathServices.h"
+#include "platform/core/TextBuffer.h"
 
 #include <cwchar>
 #include <map>
 #include <mutex>
 #include <string>
-
-namespace {
-
-bool CopyOut(const std::wstring& text, wchar_t* out, size_t size) {
-    if (text.size() >= size) {
-        out[0] = L'\0';
-        return false;
-    }
-    wmemcpy(out, text.c_str(), text.size() + 1);
-    return true;
-}
-
-} // namespace
 
 BOOL ResolveUncPath(const wchar_t* path, wchar_t* out, int size) {
     if (!path || !out || size <= 0 || path[0] != L'\\' || path[1] != L'\\')
@@ -70,6 +58,6 @@ BOOL ResolveUncPath(const wchar_t* path, wchar_t* out, int size) {
     if (address.empty())
         return FALSE;
     const std::wstring rest = serverEnd == std::wstring::npos ? std::wstring() : full.substr(serverEnd);
-    return CopyOut(L"\\\\" + address + rest, out, static_cast<size_t>(size)) ? TRUE : FALSE;
+    return qx::core::CopyWhole(L"\\\\" + address + rest, out, static_cast<size_t>(size)) ? TRUE : FALSE;
 }
 

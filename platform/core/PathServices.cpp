@@ -1,5 +1,7 @@
 #include "platform/core/PathServices.h"
 
+#include "platform/core/TextBuffer.h"
+
 #include <winnetwk.h>
 
 #include <cwchar>
@@ -12,15 +14,6 @@ struct ModulePathMap {
 namespace {
 
 constexpr size_t kDeviceChars = 264;
-
-bool CopyOut(const std::wstring& text, wchar_t* out, size_t size) {
-    if (text.size() >= size) {
-        out[0] = L'\0';
-        return false;
-    }
-    wmemcpy(out, text.c_str(), text.size() + 1);
-    return true;
-}
 
 std::wstring Expand(const wchar_t* path) {
     DWORD n = ::ExpandEnvironmentStringsW(path, nullptr, 0);
@@ -88,7 +81,7 @@ BOOL ModuleDosToDevicePath(wchar_t* out, const wchar_t* path, const ModulePathMa
     for (wchar_t& c : result)
         if (c == L'/')
             c = L'\\';
-    return CopyOut(result, out, kDeviceChars) ? TRUE : FALSE;
+    return qx::core::CopyWhole(result, out, kDeviceChars) ? TRUE : FALSE;
 }
 
 BOOL ResolveNetDrivePath(wchar_t* path) {

@@ -34,5 +34,6 @@
 #include "platform/core/TempPassword.h"
 #include "platform/core/TreeFile.h"
 #include "platform/core/UserManager.h"
+#include "platform/core/UserPicker.h"
 #include "platform/core/WindowHelpers.h"
 #include "platform/core/XmlTree.h"

@@ -1,9 +1,9 @@
 #include "platform/core/TextPrompt.h"
 
+#include "platform/core/DialogTemplate.h"
 #include "platform/core/Product.h"
 #include "platform/prompt/Prompt.h"
 
-#include <vector>
 
 namespace qx::core {
 
@@ -17,43 +17,6 @@ constexpr UINT kPasswordDialogId = 110;
 struct PromptState {
     const TextPromptOptions* options;
     std::wstring* text;
-};
-
-// A dialog template built in memory: the core library carries no resources of its own.
-class TemplateWriter {
-public:
-    void Word(WORD w) { data_.push_back(w); }
-    void DWord(DWORD d) {
-        Word(LOWORD(d));
-        Word(HIWORD(d));
-    }
-    void Text(const wchar_t* s) {
-        for (; *s; ++s)
-            Word(static_cast<WORD>(*s));
-        Word(0);
-    }
-    void Align() {
-        if (data_.size() % 2)
-            Word(0);
-    }
-    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* title) {
-        Align();
-        DWord(style | WS_CHILD | WS_VISIBLE);
-        DWord(0);
-        Word(static_cast<WORD>(x));
-        Word(static_cast<WORD>(y));
-        Word(static_cast<WORD>(cx));
-        Word(static_cast<WORD>(cy));
-        Word(id);
-        Word(0xFFFF);
-        Word(classAtom);
-        Text(title);
-        Word(0);
-    }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(data_.data()); }
-
-private:
-    std::vector<WORD> data_;
 };
 
 void Wipe(std::wstring& s) {
@@ -108,28 +71,19 @@ INT_PTR CALLBACK PromptProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
 INT_PTR ShowPromptDialog(HWND owner, PromptState& state) {
     const TextPromptOptions& o = *state.options;
     const short editHeight = o.multiline ? 80 : 14;
-    TemplateWriter t;
-    t.DWord(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    t.DWord(0);
-    t.Word(4);  // items
-    t.Word(0);
-    t.Word(0);
-    t.Word(260);
-    t.Word(static_cast<WORD>(66 + editHeight));
-    t.Word(0);  // no menu
-    t.Word(0);  // standard class
-    t.Text(L"Quorvex");
-    t.Word(8);
-    t.Text(L"MS Shell Dlg");
-    t.Item(SS_LEFT, 7, 7, 246, 26, kTextId, 0x0082, L"");
+    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 260,
+                     static_cast<short>(66 + editHeight), L"Quorvex", 4);
+    t.AddItem(SS_LEFT, 7, 7, 246, 26, kTextId, DialogTemplate::kStatic, L"");
     DWORD editStyle = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     if (o.masked)
         editStyle |= ES_PASSWORD;
     if (o.multiline)
         editStyle = WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
-    t.Item(editStyle, 7, 36, 246, editHeight, kEditId, 0x0081, L"");
-    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, static_cast<short>(44 + editHeight), 50, 14, IDOK, 0x0080, L"OK");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 203, static_cast<short>(44 + editHeight), 50, 14, IDCANCEL, 0x0080, L"Cancel");
+    t.AddItem(editStyle, 7, 36, 246, editHeight, kEditId, DialogTemplate::kEdit, L"");
+    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, static_cast<short>(44 + editHeight), 50, 14, IDOK,
+              DialogTemplate::kButton, L"OK");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, static_cast<short>(44 + editHeight), 50, 14, IDCANCEL,
+              DialogTemplate::kButton, L"Cancel");
     return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, PromptProc,
                                      reinterpret_cast<LPARAM>(&state));
 }

@@ -1,5 +1,6 @@
 #include "platform/core/UserManager.h"
 
+#include "platform/core/DialogTemplate.h"
 #include "platform/core/TextPrompt.h"
 #include "platform/prompt/Prompt.h"
 
@@ -68,39 +69,6 @@ bool ApplyScript(const std::wstring& script, const std::vector<Row>& input, std:
     }
     return true;
 }
-
-class TemplateWriter {
-public:
-    void Word(WORD w) { data_.push_back(w); }
-    void DWord(DWORD d) {
-        Word(LOWORD(d));
-        Word(HIWORD(d));
-    }
-    void Text(const wchar_t* s) {
-        for (; *s; ++s)
-            Word(static_cast<WORD>(*s));
-        Word(0);
-    }
-    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* title) {
-        if (data_.size() % 2)
-            Word(0);
-        DWord(style | WS_CHILD | WS_VISIBLE);
-        DWord(0);
-        Word(static_cast<WORD>(x));
-        Word(static_cast<WORD>(y));
-        Word(static_cast<WORD>(cx));
-        Word(static_cast<WORD>(cy));
-        Word(id);
-        Word(0xFFFF);
-        Word(classAtom);
-        Text(title);
-        Word(0);
-    }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(data_.data()); }
-
-private:
-    std::vector<WORD> data_;
-};
 
 void Refill(HWND dlg, const ManagerState& state, int select) {
     HWND list = ::GetDlgItem(dlg, kList);
@@ -177,27 +145,16 @@ INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 INT_PTR ShowManager(HWND owner, ManagerState& state) {
-    TemplateWriter t;
-    t.DWord(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    t.DWord(0);
-    t.Word(8);
-    t.Word(0);
-    t.Word(0);
-    t.Word(250);
-    t.Word(150);
-    t.Word(0);
-    t.Word(0);
-    t.Text(L"Quorvex Users");
-    t.Word(8);
-    t.Text(L"MS Shell Dlg");
-    t.Item(LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 7, 170, 136, kList, 0x0083, L"");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 58, 14, kAdd, 0x0080, L"&Add...");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 58, 14, kRename, 0x0080, L"Re&name...");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 43, 58, 14, kRemove, 0x0080, L"&Remove");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 67, 58, 14, kUp, 0x0080, L"Move &up");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 58, 14, kDown, 0x0080, L"Move &down");
-    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 58, 14, IDOK, 0x0080, L"OK");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 58, 14, IDCANCEL, 0x0080, L"Cancel");
+    using qx::core::DialogTemplate;
+    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 250, 150, L"Quorvex Users", 8);
+    t.AddItem(LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 7, 170, 136, kList, DialogTemplate::kListBox, L"");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 58, 14, kAdd, DialogTemplate::kButton, L"&Add...");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 58, 14, kRename, DialogTemplate::kButton, L"Re&name...");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 43, 58, 14, kRemove, DialogTemplate::kButton, L"&Remove");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 67, 58, 14, kUp, DialogTemplate::kButton, L"Move &up");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 58, 14, kDown, DialogTemplate::kButton, L"Move &down");
+    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 58, 14, IDOK, DialogTemplate::kButton, L"OK");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 58, 14, IDCANCEL, DialogTemplate::kButton, L"Cancel");
     return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, ManagerProc,
                                      reinterpret_cast<LPARAM>(&state));
 }

@@ -227,6 +227,33 @@ TEST_F(Driver, LockAllNeedsTheProtectionAndTheUnlockListKeepsItsPaths) {
     EXPECT_TRUE(qx::core::GetUnlockList().empty());
 }
 
+TEST_F(Driver, RunningConsolesHearOfEachChangeOfTheProtection) {
+    WNDCLASSW wc = {};
+    wc.lpszClassName = L"QvexMainWnd32";
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpfnWndProc = ::DefWindowProcW;
+    ::RegisterClassW(&wc);  // may be there already
+    HWND console = ::CreateWindowW(wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(console, nullptr);
+    const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    auto codes = [&] {
+        std::vector<WPARAM> seen;
+        MSG msg;
+        while (::PeekMessageW(&msg, console, message, message, PM_REMOVE))
+            seen.push_back(msg.wParam);
+        return seen;
+    };
+    ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
+    codes();
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    EXPECT_EQ(codes(), (std::vector<WPARAM>{6}));
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    EXPECT_TRUE(codes().empty()) << "no change, no message";
+    ASSERT_TRUE(DoUnload(nullptr, 0));
+    EXPECT_EQ(codes(), (std::vector<WPARAM>{6}));
+    ::DestroyWindow(console);
+}
+
 // ---- the state as a second process sees it ----
 
 constexpr wchar_t kReportVariable[] = L"QX_DRIVER_REPORT";

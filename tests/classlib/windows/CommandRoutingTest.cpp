@@ -222,7 +222,7 @@ TEST_F(CommandRouting, MenuPopupIsUpdatedThroughTheRoute)
 {
     CMenu popup;
     ASSERT_TRUE(popup.CreatePopupMenu());
-    popup.AppendMenu(MF_STRING, ID_ALL, L"All");
+    popup.AppendMenu(MF_STRING | MF_GRAYED, ID_ALL, L"All");   // grayed, but it has a handler
     popup.AppendMenu(MF_SEPARATOR);
     popup.AppendMenu(MF_STRING, ID_NOBODY, L"Nobody");
     popup.AppendMenu(MF_STRING, ID_DISABLED, L"Disabled");
@@ -231,7 +231,7 @@ TEST_F(CommandRouting, MenuPopupIsUpdatedThroughTheRoute)
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.m_hMenu), MAKELPARAM(0, FALSE));
 
     auto grayed = [&](UINT id) { return (popup.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
-    EXPECT_FALSE(grayed(ID_ALL));
+    EXPECT_FALSE(grayed(ID_ALL)) << "a handled command is enabled";
     EXPECT_TRUE(grayed(ID_NOBODY)) << "no handler: disabled";
     EXPECT_TRUE(grayed(ID_DISABLED));
     EXPECT_TRUE(popup.GetMenuState(ID_CHECKED, MF_BYCOMMAND) & MF_CHECKED);

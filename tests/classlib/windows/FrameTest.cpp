@@ -209,6 +209,23 @@ TEST_F(Frame, AnotherViewOfTheDocumentBecomesTheActiveOne)
     frame->SetActiveView(first, FALSE);
 }
 
+TEST_F(Frame, CommandTooltipShowsTheSecondLineOfItsString)
+{
+    HWND tip = ::CreateWindowExW(0, L"STATIC", L"tip", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+    struct Case { UINT id; const wchar_t* text; } cases[] = {
+        {kPrompt300, L"Three hundred"},
+        {kPrompt301, L"Runs command three hundred one"},   // one line only: all of it
+        {399, L""},                                         // no string: no tip
+    };
+    for (const Case& c : cases) {
+        NMTTDISPINFOW info{};
+        info.hdr = {tip, c.id, static_cast<UINT>(TTN_GETDISPINFOW)};
+        frame->SendMessage(WM_NOTIFY, c.id, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(info.szText, c.text) << c.id;
+    }
+    ::DestroyWindow(tip);
+}
+
 TEST_F(Frame, BarStateRoundTripsThroughTheProfile)
 {
     app.SetRegistryKey(L"QxClassLibFrameTest");

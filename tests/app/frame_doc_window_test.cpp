@@ -1,0 +1,567 @@
+// The document template, the main frame and the document in-process: open, Apply through the
+// message loop, Export, the restore offer on a malformed user list, the user manager's result,
+// the panes and the default protection file.
+#include "app/AdminApp.h"
+#include "app/config/QXTree.h"
+#include "app/doc/AdminDoc.h"
+#include "app/doc/ViewParts.h"
+#include "app/frame/DroppedItems.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/UserDialogs.h"
+#include "app/frame/UserListEntry.h"
+#include "platform/classlib/ComboBox.h"
+#include "platform/classlib/CommandIds.h"
+#include "platform/classlib/View.h"
+#include "platform/core/Monitor.h"
+#include "platform/core/TreeFile.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
+#include "res/resource.h"
+#include "tests/app/doc_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+using namespace doctest_support;
+
+namespace {
+
+// The folder tree's part as the document and the user list see it: it records what it is
+// asked, keeps one text of its own in the "Folders" section, and can be told to fail.
+class RecordingFolders : public FolderViewPart {
+public:
+    void LoadFromTree(XmlTree* tree) override
+    {
+        XmlTree* section = QXTree::FindSection(GetConfigRoot(tree), L"Folders");
+        CMainFrame::CheckFormat(section != nullptr);
+        POSITION pos = section->GetHeadPos();
+        text = pos ? section->GetItemAt(pos)->GetBody() : L"";
+    }
+    void SaveToTree(XmlTree* tree) override
+    {
+        CMainFrame::CheckFormat(!failSave);
+        QXTree::AddData(QXTree::AddSection(GetConfigRoot(tree), L"Folders"), text.c_str());
+    }
+    void ResetFolderTree(BOOL) override { calls += L"reset "; }
+    void RefreshItemLists() override {}
+    std::wstring GetSelectedPath() override { return {}; }
+    void SelectPath(const wchar_t*) override {}
+    void ComputeEffectiveLevels(WORD) override {}
+    int RemoveUserRestrictions(WORD) override { return 0; }
+    int RemoveAllUserRestrictions(WORD) override { return 0; }
+    void ForgetUser(WORD user) override { calls += L"forget " + std::to_wstring(user) + L" "; }
+    void RenumberUser(WORD from, WORD to) override
+    {
+        calls += std::to_wstring(from) + L">" + std::to_wstring(to) + L" ";
+    }
+    void CopyUserRestrictions(WORD, WORD) override {}
+
+    std::wstring text;
+    std::wstring calls;
+    bool failSave = false;
+};
+
+class FrameDocWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunMonitor(nullptr);
+        app = new CAdminApp;
+        app->SetRegistryKey(L"Tavelor Tests");
+        ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
+        wcscpy(app->masterPW.password, L"test master");
+        SetFolderViewPart(&folders);
+        ASSERT_TRUE(app->AddConsoleDocTemplate());
+        app->OnFileNew();
+        ASSERT_NE(g_pMainFrame, nullptr);
+        ASSERT_NE(g_pDocument, nullptr);
+        frame = g_pMainFrame;
+        doc = g_pDocument;
+        file = folder.File(L"Quorvex.QX");
+        prev = folder.File(L"Quorvex-prev.QX");
+    }
+
+    void TearDown() override
+    {
+        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+            frame->DestroyWindow();
+        Pump();
+        SetFolderViewPart(nullptr);
+        SetUserManagerRunner({});
+        delete app;
+    }
+
+    // Dispatches what is queued; notes whether command 34102 was among it.
+    void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_COMPILE)
+                compilePosted = true;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+
+    void AddUsers(std::initializer_list<const wchar_t*> names)
+    {
+        CComboBox* combo = frame->GetUserCombo();
+        ASSERT_NE(combo, nullptr);
+        for (const wchar_t* name : names) {
+            const int row = combo->AddString(name);
+            combo->SetItemDataPtr(row, new UserListEntry(static_cast<WORD>(row), name));
+        }
+    }
+
+    std::wstring UserNames()
+    {
+        std::wstring names;
+        CComboBox* combo = frame->GetUserCombo();
+        for (int row = 1; row < combo->GetCount(); ++row) {
+            auto* entry = reinterpret_cast<UserListEntry*>(combo->GetItemData(row));
+            names += std::to_wstring(entry->id) + L":" + entry->name.GetString() + L" ";
+        }
+        return names;
+    }
+
+    ScratchFolder folder;
+    RecordingFolders folders;
+    CAdminApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    CAdminDoc* doc = nullptr;
+    std::wstring file, prev;
+    bool compilePosted = false;
+};
+
+} // namespace
+
+TEST_F(FrameDocWindow, ApplyThroughTheMessageLoopKeepsThePreviousFile)
+{
+    folders.text = L"first";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    Pump();
+    EXPECT_TRUE(compilePosted);
+    EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+
+    folders.text = L"";
+    ASSERT_TRUE(doc->OnOpenDocument(file.c_str()));
+    EXPECT_EQ(folders.text, L"first");
+    EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
+
+    folders.text = L"second";
+    compilePosted = false;
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
+    Pump();
+    EXPECT_TRUE(compilePosted);
+    EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX");
+
+    // A second Apply: "-prev" holds the file as it was before the last write.
+    folders.text = L"third";
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
+    Pump();
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(prev.c_str()));
+    EXPECT_EQ(folders.text, L"second");
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(folders.text, L"third");
+}
+
+TEST_F(FrameDocWindow, FailedSaveLeavesTheProtectionFileAndPostsNothing)
+{
+    folders.text = L"kept";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    Pump();
+    const std::string before = ReadBytes(file);
+
+    folders.failSave = true;
+    doc->SetModifiedFlag(TRUE);
+    compilePosted = false;
+    EXPECT_FALSE(doc->OnSaveDocument(file.c_str()));
+    Pump();
+    EXPECT_FALSE(compilePosted);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+}
+
+TEST_F(FrameDocWindow, ExportOntoAnExistingFileKeepsTheFileInUse)
+{
+    folders.text = L"in use";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    const std::wstring exported = folder.File(L"export.QX");
+    WriteMarkedConfig(exported, L"old export");
+    doc->SetModifiedFlag(TRUE);
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, exported);
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    Pump();
+
+    EXPECT_EQ(folder.Listing(), L"Quorvex.QX|export-prev.QX|export.QX");
+    EXPECT_EQ(ReadMarker(folder.File(L"export-prev.QX")), L"old export");
+    EXPECT_EQ(ReadMarker(exported), L"21.4");
+    // The document still stands for the protection file in use, with its changes pending.
+    EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
+    EXPECT_EQ(std::wstring(doc->GetPathName().GetString()), file);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(script.Unexpected(), 0u);
+
+    // So starting over removes the protection files, and the export stays.
+    doc->DeleteProtectionFiles();
+    EXPECT_EQ(folder.Listing(), L"export-prev.QX|export.QX");
+}
+
+TEST_F(FrameDocWindow, UsersAreWrittenAndMalformedIdsMakeTheLoadOfferTheRestore)
+{
+    AddUsers({L"alice", L"bob"});
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));   // the good file is now "-prev" too
+
+    // The same file with the second user's id changed to 3.
+    QXTree tree;
+    ASSERT_TRUE(ReadTreeFromFile(&tree, file.c_str()));
+    XmlTree* users = FindUserListSection(GetConfigRoot(&tree));
+    users->GetItemAt(users->FindIndex(1))->SetAttribInt(L"ID", 3);
+    ASSERT_TRUE(WriteTreeToFile(&tree, file.c_str(), 2));
+
+    frame->ResetUserList();
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDYES).Then(IDOK);
+    EXPECT_TRUE(doc->OnOpenDocument(file.c_str()));
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].id, L"42295");
+    EXPECT_EQ(asked[1].id, L"42297");
+    EXPECT_EQ(UserNames(), L"1:alice 2:bob ");
+}
+
+TEST_F(FrameDocWindow, UserManagerResultRenumbersAndForgetsTheRemovedUser)
+{
+    AddUsers({L"alice", L"bob", L"carol"});
+    frame->SelectUser(3);
+    SetUserManagerRunner([](HWND, const std::vector<UserAfter>& users, std::vector<UserAfter>& result) {
+        // bob removed, carol renamed and moved first, dave added.
+        result = {{users[2].entry, L"caroline"}, {users[0].entry, L"alice"}, {0, L"dave"}};
+        return true;
+    });
+    doc->SetModifiedFlag(FALSE);
+    folders.calls.clear();
+    frame->SendMessage(WM_COMMAND, ID_USERS_EDIT);
+
+    EXPECT_EQ(UserNames(), L"1:caroline 2:alice 3:dave ");
+    EXPECT_EQ(frame->currentUser, 1);
+    EXPECT_EQ(frame->GetUserCombo()->GetCurSel(), 1);
+    EXPECT_EQ(folders.calls, L"forget 2 3>4 1>5 4>1 5>2 ");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancelled: nothing changes.
+    SetUserManagerRunner([](HWND, const std::vector<UserAfter>&, std::vector<UserAfter>&) { return false; });
+    folders.calls.clear();
+    frame->SendMessage(WM_COMMAND, ID_USERS_EDIT);
+    EXPECT_EQ(UserNames(), L"1:caroline 2:alice 3:dave ");
+    EXPECT_EQ(folders.calls, L"");
+}
+
+TEST_F(FrameDocWindow, PanesSwitchAndCycleWithTheirMenus)
+{
+    frame->CreateOtherViews();
+    EXPECT_EQ(frame->currentView, kPaneFolders);
+    auto menuAt3 = [&] {
+        wchar_t text[64] = {};
+        ::GetMenuStringW(::GetMenu(frame->GetSafeHwnd()), 3, text, 64, MF_BYPOSITION);
+        return std::wstring(text);
+    };
+
+    frame->SendMessage(WM_COMMAND, ID_VIEW_FILTERS);
+    EXPECT_EQ(frame->currentView, kPaneFilters);
+    EXPECT_EQ(menuAt3(), L"Fi&lter");
+    EXPECT_EQ(frame->GetActiveView(), frame->GetPane(kPaneFilters));
+    EXPECT_EQ(frame->GetPane(kPaneFilters)->GetDlgCtrlID(), static_cast<int>(kShownPaneId));
+    EXPECT_TRUE(frame->GetPane(kPaneFilters)->IsWindowVisible());
+    EXPECT_FALSE(frame->GetPane(kPaneFolders)->IsWindowVisible());
+
+    frame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
+    EXPECT_EQ(menuAt3(), L"&Trusted");
+    frame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
+    EXPECT_EQ(menuAt3(), L"&Help");
+
+    frame->SendMessage(WM_COMMAND, ID_NEXT_VIEW);
+    EXPECT_EQ(frame->currentView, kPaneLocked);
+    frame->SendMessage(WM_COMMAND, ID_PREV_VIEW);
+    EXPECT_EQ(frame->currentView, kPaneOptions);
+
+    // Every pane keeps an id of its own.
+    std::vector<int> ids;
+    for (int index = 0; index < kPaneCount; ++index)
+        ids.push_back(frame->GetPane(index)->GetDlgCtrlID());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+TEST_F(FrameDocWindow, DefaultProtectionFileIsCreatedWhereTheCurrentOneLives)
+{
+    app->SetCurrentPath(folder.File(L"elsewhere.QX").c_str());
+    ASSERT_TRUE(app->OpenDefaultProtectionFile(nullptr));
+    EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
+    EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+    EXPECT_EQ(ReadMarker(file), L"21.4");
+
+    // Once it exists nothing is made or opened here.
+    const std::string before = ReadBytes(file);
+    ASSERT_TRUE(app->OpenDefaultProtectionFile(nullptr));
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST_F(FrameDocWindow, UserBarSelectsUsersAndOffersItsCommands)
+{
+    AddUsers({L"alice", L"bob"});
+    CComboBox* combo = frame->GetUserCombo();
+    combo->SetCurSel(2);
+    frame->userBar.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_USER_COMBO, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+    EXPECT_EQ(frame->currentUser, 2);
+    EXPECT_EQ(std::wstring(frame->GetCurrentUserName().GetString()), L"bob");
+
+    // The bar's controls have their handlers in the frame, so the idle update keeps them on.
+    frame->userBar.OnUpdateCmdUI(frame, TRUE);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(frame->userBar.GetSafeHwnd(), IDC_USER_MENU_BUTTON)));
+    EXPECT_TRUE(::IsWindowEnabled(combo->GetSafeHwnd()));
+
+    // The "»" button: the chosen command is posted, and asks before it removes anything.
+    qx::prompt::ScriptedResponder script;
+    script.Then(ID_USERS_REMOVE_ALL).Then(IDOK).Then(IDOK);
+    doc->SetModifiedFlag(FALSE);
+    frame->userBar.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_USER_MENU_BUTTON, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(frame->userBar.GetDlgItem(IDC_USER_MENU_BUTTON)->GetSafeHwnd()));
+    EXPECT_FALSE(doc->IsModified());   // nothing runs inside the menu
+    Pump();
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, qx::prompt::Kind::PopupMenu);
+    EXPECT_EQ(asked[0].choices.size(), 3u);
+    EXPECT_EQ(asked[1].id, L"42305");
+    EXPECT_EQ(asked[1].style, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
+    EXPECT_NE(asked[1].text.find(L"'bob'"), std::wstring::npos);
+    EXPECT_EQ(asked[2].id, std::to_wstring(IDS_REMOVED_RESTRICTIONS));
+    EXPECT_TRUE(doc->IsModified());
+
+    // The trusted-user mark never stands for the default entry's name.
+    frame->trustedUsers.AddTail(L"BOB");
+    frame->trustedUsers.AddTail(GetLangString(40109));
+    EXPECT_TRUE(frame->IsTrustedUser(L"bob"));
+    EXPECT_FALSE(frame->IsTrustedUser(GetLangString(40109)));
+    EXPECT_FALSE(frame->IsTrustedUser(L""));
+    EXPECT_FALSE(frame->IsTrustedUser(L"alice"));
+
+    // Cancelled, it changes nothing.
+    qx::prompt::ScriptedResponder cancel;
+    cancel.Then(IDCANCEL);
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_COMMAND, ID_USERS_REMOVE_ALL);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(cancel.Asked().size(), 1u);
+}
+
+TEST_F(FrameDocWindow, ImportReplacesTheConfigurationNotTheFileInUse)
+{
+    folders.text = L"in use";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    folders.text = L"imported";
+    const std::wstring other = folder.File(L"other.QX");
+    ASSERT_TRUE(doc->WriteFile(other.c_str()));
+    folders.text = L"";
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, other);
+    app->SetMarkModifiedAfterLoad(TRUE);
+    frame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    EXPECT_EQ(folders.text, L"imported");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(app->GetMarkModifiedAfterLoad());
+    EXPECT_EQ(std::wstring(doc->GetPathName().GetString()), file);
+
+    // The next Apply puts the imported configuration into the protection file.
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(folders.text, L"imported");
+}
+
+TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
+{
+    AddUsers({L"alice"});
+    folders.text = L"kept";
+    folders.calls.clear();
+    frame->SendMessage(WM_COMMAND, ID_REFRESH_ALL);
+    EXPECT_EQ(folders.calls, L"reset ");
+    EXPECT_EQ(folders.text, L"kept");
+    EXPECT_EQ(UserNames(), L"1:alice ");
+    EXPECT_EQ(frame->skipCompile, 0);
+    Pump();
+    EXPECT_FALSE(compilePosted);
+}
+
+TEST_F(FrameDocWindow, ModifiedConfigurationIsSavedSilentlyWhenReplaced)
+{
+    folders.text = L"applied";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    folders.text = L"pending";
+    doc->SetModifiedFlag(TRUE);
+
+    qx::prompt::ScriptedResponder script;   // no question may come
+    app->OnFileNew();
+    EXPECT_TRUE(script.Asked().empty());
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(folders.text, L"pending");
+
+    // Discarding changes: the next replacement saves nothing.
+    ASSERT_TRUE(doc->OnOpenDocument(file.c_str()));
+    doc->SetPathName(file.c_str(), FALSE);
+    folders.text = L"discarded";
+    doc->SetModifiedFlag(TRUE);
+    doc->skipNextSave = 1;
+    app->OnFileNew();
+    EXPECT_EQ(doc->skipNextSave, 0);
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(folders.text, L"pending");
+}
+
+TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
+{
+    BOOL existed = TRUE;
+    const std::wstring legacy = app->GetLegacyArchivePath(&existed);
+    ASSERT_FALSE(existed) << "a legacy archive lies in the default folder already";
+    WriteBytes(file, "not a configuration");
+
+    struct Case {
+        const char* name;
+        const char* archive;
+        std::vector<int> answers;
+        const wchar_t* report;
+        BOOL opened;
+    } cases[] = {
+        // An empty archive holds nothing to read: it counts as loaded.
+        {"empty archive", "", {IDYES, IDOK}, L"42297", TRUE},
+        // One with content cannot be read yet, and the class library says so first.
+        {"archive with content", "QXA....", {IDYES, IDOK, IDOK}, L"42296", FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(legacy, c.archive);
+        qx::prompt::ScriptedResponder script;
+        for (int answer : c.answers)
+            script.Then(answer);
+        EXPECT_EQ(doc->OnOpenDocument(file.c_str()), c.opened);
+        const auto asked = script.Asked();
+        EXPECT_EQ(script.Unexpected(), 0u);
+        ASSERT_EQ(asked.size(), c.answers.size());
+        EXPECT_EQ(asked.front().id, L"42295");
+        EXPECT_EQ(asked.back().id, c.report);
+    }
+    ::DeleteFileW(legacy.c_str());
+}
+
+namespace {
+
+// An HDROP as the shell hands it over: a DROPFILES header and the paths, each ended by a zero,
+// the list ended by one more.
+HDROP MakeDrop(const std::vector<std::wstring>& paths)
+{
+    size_t chars = 1;
+    for (const std::wstring& path : paths)
+        chars += path.size() + 1;
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* text = reinterpret_cast<wchar_t*>(header + 1);
+    for (const std::wstring& path : paths) {
+        std::wmemcpy(text, path.c_str(), path.size());
+        text += path.size() + 1;
+    }
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+class RecordingTrusted : public TrustedViewPart {
+public:
+    void LoadFromTree(XmlTree*) override {}
+    void SaveToTree(XmlTree*) override {}
+    void SetDefaultLists() override {}
+    void ShowLists() override {}
+    void AddProgram(const wchar_t* path) override { programs.push_back(path); }
+    std::vector<std::wstring> programs;
+};
+
+} // namespace
+
+TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
+{
+    RecordingTrusted trusted;
+    SetTrustedViewPart(&trusted);
+    std::vector<std::pair<UINT, std::wstring>> wizard;
+    SetProtectionWizardRunner([&](HWND, UINT pages, const wchar_t* path) { wizard.push_back({pages, path}); });
+    const std::wstring program = folder.File(L"tool.exe");
+    WriteBytes(program, "MZ");
+
+    frame->SwitchView(kPaneTrusted);
+    HDROP drop = MakeDrop({program});
+    frame->HandleDroppedFiles(drop);
+    ::GlobalFree(drop);
+    drop = MakeDrop({folder.Path()});
+    frame->HandleDroppedFiles(drop);
+    ::GlobalFree(drop);
+    frame->SwitchView(kPaneLocked);
+    drop = MakeDrop({folder.Path()});
+    frame->HandleDroppedFiles(drop);
+    ::GlobalFree(drop);
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK);
+        drop = MakeDrop({program, folder.Path()});
+        frame->HandleDroppedFiles(drop);
+        ::GlobalFree(drop);
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].id, std::to_wstring(IDS_DROP_ONE_ITEM));
+    }
+    EXPECT_EQ(trusted.programs, std::vector<std::wstring>{program});
+    ASSERT_EQ(wizard.size(), 2u);
+    EXPECT_EQ(wizard[0].first, 255u);
+    EXPECT_EQ(wizard[1].first, 193u);
+    EXPECT_EQ(wizard[1].second, folder.Path());
+    SetTrustedViewPart(nullptr);
+    SetProtectionWizardRunner({});
+
+    // Windows may not end the session while the console runs; the user is told why afterwards.
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK);
+        EXPECT_EQ(frame->SendMessage(WM_QUERYENDSESSION), 0);
+        EXPECT_TRUE(script.Asked().empty());
+        Pump();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].id, L"42313");
+    }
+
+    // Ctrl+Alt+Shift held while closing makes it a deactivating close; later closes keep it.
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = held[VK_MENU] = held[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(held);
+    EXPECT_TRUE(frame->PrepareExit());
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(frame->deactivateOnExit, 1);
+    EXPECT_EQ(frame->fullUnload, 0);
+    EXPECT_TRUE(frame->PrepareExit());
+    EXPECT_EQ(frame->deactivateOnExit, 1);
+}

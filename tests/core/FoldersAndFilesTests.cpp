@@ -1,0 +1,124 @@
+#include "platform/core/Browse.h"
+#include "platform/core/CSFile.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Reserved.h"
+#include "platform/prompt/Prompt.h"
+#include "tests/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using qx::coretest::TempFolder;
+using qx::prompt::ScriptedResponder;
+
+TEST(ReservedBuffer, ZeroFilledCopiedAndEmptiedOnReset) {
+    Reserved buffer;
+    EXPECT_TRUE(buffer.empty());
+    ASSERT_TRUE(buffer.Alloc(16));
+    EXPECT_EQ(buffer.size(), 16u);
+    for (size_t i = 0; i < buffer.size(); ++i)
+        ASSERT_EQ(buffer.data()[i], 0);
+    buffer.data()[3] = 7;
+    Reserved copy = buffer;
+    copy.data()[3] = 9;
+    EXPECT_EQ(buffer.data()[3], 7) << "copies are independent";
+    ASSERT_TRUE(buffer.Assign("abc", 3));
+    EXPECT_EQ(buffer.size(), 3u);
+    EXPECT_EQ(memcmp(buffer.data(), "abc", 3), 0);
+    buffer.Reset();
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(buffer.data(), nullptr);
+    ASSERT_TRUE(buffer.Alloc(0));
+    EXPECT_TRUE(buffer.empty());
+}
+
+TEST(ProductFolders, WorkingAndDefaultFoldersAreTheProducts) {
+    wchar_t working0[MAX_PATH], working1[MAX_PATH], config[MAX_PATH];
+    ASSERT_TRUE(WorkingFolder(0, working0));
+    ASSERT_TRUE(WorkingFolder(1, working1));
+    EXPECT_STREQ(working0, working1);
+    EXPECT_NE(std::wstring(working0).find(L"Tavelor\\Quorvex"), std::wstring::npos);
+    EXPECT_FALSE(WorkingFolder(2, working1));
+    EXPECT_STREQ(working1, L"");
+    ASSERT_TRUE(GetDefaultFolderForQXA(nullptr, config));
+    EXPECT_STRNE(config, working0);
+    wchar_t tiny[4];
+    EXPECT_FALSE(GetDefaultFolderForQXA(nullptr, tiny, 4));
+}
+
+TEST(ProductFolders, CreateFolderMakesEveryLevelAndRefusesAFile) {
+    TempFolder folder;
+    const std::wstring nested = folder.File(L"a\\b\\c");
+    EXPECT_TRUE(CreateFolder(nested.c_str()));
+    EXPECT_TRUE(CreateFolder(nested.c_str())) << "already there";
+    const std::wstring file = folder.WriteFile(L"plain.txt", "x");
+    EXPECT_FALSE(CreateFolder(file.c_str()));
+    EXPECT_FALSE(CreateFolder(L""));
+}
+
+TEST(AlternativeNames, LongNamesHaveOneShortOnesNone) {
+    TempFolder folder;
+    folder.WriteFile(L"A long file name.text", "x");
+    folder.WriteFile(L"SHORT.TXT", "x");
+    wchar_t alt[14];
+    ASSERT_TRUE(GetAltFileName(alt, 14, folder.Path().c_str(), L"A long file name.text"));
+    EXPECT_GT(wcslen(alt), 0u);
+    EXPECT_LE(wcslen(alt), 12u);
+    EXPECT_NE(wcschr(alt, L'~'), nullptr) << alt;
+    ASSERT_TRUE(GetAltFileName(alt, 14, folder.File(L"SHORT.TXT").c_str()));
+    EXPECT_STREQ(alt, L"");
+    EXPECT_FALSE(GetAltFileName(alt, 14, folder.File(L"missing").c_str()));
+    wchar_t tiny[3];
+    EXPECT_FALSE(GetAltFileName(tiny, 3, folder.Path().c_str(), L"A long file name.text"));
+}
+
+TEST(CoreFileOpen, WritesAFileForWriting) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"QX");
+    {
+        CSFile file(path.c_str(), 1);
+        ASSERT_TRUE(file.IsReady());
+        ASSERT_TRUE(file.WriteBin("image", 5, nullptr));
+        ASSERT_TRUE(file.SetEndOfFile());
+        ASSERT_TRUE(file.Flush());
+    }
+    EXPECT_EQ(folder.ReadFile(L"QX"), "image");
+    CSFile missing(folder.File(L"no\\such\\QX").c_str(), 1);
+    EXPECT_FALSE(missing.IsReady());
+}
+
+TEST(Pickers, AnsweredPathsAreTakenCancelAndOverlongOnesAreNot) {
+    wchar_t path[MAX_PATH] = L"C:\\start.QX";
+    {
+        ScriptedResponder script;
+        script.Then(IDOK, L"C:\\chosen.QX").Then(IDCANCEL).Then(IDOK, std::wstring(300, L'x'));
+        EXPECT_TRUE(BrowseForFile(nullptr, 1, path));
+        EXPECT_STREQ(path, L"C:\\chosen.QX");
+        EXPECT_FALSE(BrowseForFile(nullptr, 0, path));
+        EXPECT_FALSE(BrowseForFile(nullptr, 0, path));
+        EXPECT_STREQ(path, L"C:\\chosen.QX");
+        EXPECT_EQ(script.Asked()[0].kind, qx::prompt::Kind::SaveFile);
+        EXPECT_EQ(script.Asked()[1].kind, qx::prompt::Kind::OpenFile);
+    }
+    {
+        ScriptedResponder script;
+        script.Then(IDOK, L"D:\\Data");
+        EXPECT_TRUE(BrowseForFolder(nullptr, path, L"Folder", 1));
+        EXPECT_STREQ(path, L"D:\\Data");
+        EXPECT_EQ(script.Asked()[0].kind, qx::prompt::Kind::Folder);
+    }
+    ScriptedResponder script;
+    script.Then(IDOK, std::wstring(L"C:\\Data\0a.txt\0b.txt", 19));
+    wchar_t* list = BrowseForFilesMulti(nullptr, L"C:\\Data");
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list, L"C:\\Data");
+    EXPECT_STREQ(list + 8, L"a.txt");
+    EXPECT_STREQ(list + 14, L"b.txt");
+    EXPECT_EQ(list[20], L'\0') << "an empty string ends the list";
+    FreeBrowseForFilesMultiBuffer(list);
+}
+
+} // namespace

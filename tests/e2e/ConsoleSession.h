@@ -1,0 +1,65 @@
+// The end-to-end tests' one way to run the console: start the built QXA64.exe, find its
+// main window, close it and see how it ended; on a failed test, show which windows the
+// console had open, so that a stray message box is visible in the log.
+#pragma once
+#include "tools/automation/Automation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qx::e2e {
+
+constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
+constexpr DWORD kConsoleStartTimeoutMs = 30000;
+constexpr DWORD kConsoleEndTimeoutMs = 30000;
+
+// The built console, as this process names it.
+std::wstring ConsoleProgram();
+
+class ConsoleSession {
+public:
+    ConsoleSession() = default;
+    ConsoleSession(const ConsoleSession&) = delete;
+    ConsoleSession& operator=(const ConsoleSession&) = delete;
+    // Ends the console if it still runs: a test never leaves one behind for the next.
+    ~ConsoleSession();
+
+    // Starts the console with `arguments`, in its own folder.
+    bool Start(const std::vector<std::wstring>& arguments = {});
+    // Waits for the console's main window; nullptr when it did not appear in time or the
+    // console ended first.
+    HWND WaitForMainWindow(DWORD timeoutMs = kConsoleStartTimeoutMs);
+    // Asks the main window to close and waits for the end; the exit code, or nothing when
+    // the console still runs after `timeoutMs`.
+    std::optional<DWORD> Close(DWORD timeoutMs = kConsoleEndTimeoutMs);
+
+    bool Running() const { return process_ && process_->IsRunning(); }
+    // The exit code once the console has ended, else nothing.
+    std::optional<DWORD> ExitCode() const
+    {
+        return process_ ? process_->WaitForEnd(0) : std::nullopt;
+    }
+    auto_::Process& Process() { return *process_; }
+    HWND MainWindow() const { return mainWindow_; }
+    // The console's top-level windows, one per line.
+    std::wstring Windows() const;
+
+private:
+    std::optional<auto_::Process> process_;
+    HWND mainWindow_ = nullptr;
+};
+
+// Base of the end-to-end tests: refuses to start while another console runs (it would
+// take the place of ours), and after a failed test lists the console's windows.
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ConsoleSession console_;
+};
+
+}  // namespace qx::e2e
