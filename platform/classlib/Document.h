@@ -60,7 +60,7 @@ public:
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
     // A modified document asks whether to save (Yes saves, No goes on without, Cancel stops).
     virtual BOOL SaveModified();
-    virtual void PreCloseFrame(CFrameWnd* pFrame) { (void)pFrame; }
+    virtual void PreCloseFrame(CFrameWnd* /*pFrame*/) {}
     // Saves to lpszPathName, or asks for a name when it is null or empty; bReplace makes the
     // new name the document's.
     virtual BOOL DoSave(LPCWSTR lpszPathName, BOOL bReplace = TRUE);

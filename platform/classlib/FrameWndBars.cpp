@@ -11,14 +11,12 @@
 #include <cwchar>
 #include <iterator>
 
-void CFrameWnd::RecalcLayout(BOOL bNotify)
+// bNotify would tell embedded servers about the new layout; there are none here.
+void CFrameWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout)
         return;
     m_bInRecalcLayout = TRUE;
-    if (m_nIdleFlags & idleNotify)
-        bNotify = TRUE;
-    (void)bNotify;
     m_nIdleFlags &= ~static_cast<UINT>(idleLayout | idleNotify);
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
@@ -181,9 +179,8 @@ LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam)
     return SendMessage(WM_SETMESSAGESTRING, wParam, lParam);
 }
 
-void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU)
 {
-    (void)hSysMenu;
     if (nFlags == 0xFFFF) {
         // The menu closed: back to the idle text.
         m_nFlags &= ~WF_NOPOPMSG;
@@ -210,9 +207,8 @@ void CFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho)
         SetMessageText(m_nIDTracking);
 }
 
-void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 {
-    (void)nIndex;
     if (bSysMenu || !pPopupMenu)
         return;
     CCmdUI state;

@@ -29,9 +29,9 @@ public:
     // The document changed (UpdateAllViews): the base repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnDraw(CDC* pDC);
-    virtual void OnPrepareDC(CDC* pDC) { (void)pDC; }
+    virtual void OnPrepareDC(CDC*) {}
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
-    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) { (void)nState; (void)pFrameWnd; }
+    virtual void OnActivateFrame(UINT /*nState*/, CFrameWnd* /*pFrameWnd*/) {}
 
 protected:
     CDocument* m_pDocument = nullptr;

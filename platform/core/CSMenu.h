@@ -32,6 +32,10 @@ public:
     // command, 0 for none.
     UINT Track(HWND owner, int x = -1, int y = -1, UINT flags = 0);
 
+protected:
+    // The handle is given away (to a parent menu, which destroys it with itself).
+    void GiveAway() { borrowed_ = TRUE; }
+
 private:
     BOOL borrowed_ = FALSE;
 };

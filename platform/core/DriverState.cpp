@@ -86,11 +86,11 @@ bool ApplyImage(bool report) {
         return RecordApplied(summary);
     case ImageRead::Missing:
         if (report)
-            MsgFmt(nullptr, MB_OK | MB_ICONSTOP, qx::core::kMsgImageMissing, path.c_str());
+            MsgFmt(GetAdminWnd(), MB_OK | MB_ICONSTOP, qx::core::kMsgImageMissing, path.c_str());
         return false;
     case ImageRead::Malformed:
         if (report)
-            MsgFmt(nullptr, MB_OK | MB_ICONSTOP, qx::core::kMsgImageMalformed, path.c_str());
+            MsgFmt(GetAdminWnd(), MB_OK | MB_ICONSTOP, qx::core::kMsgImageMalformed, path.c_str());
         return false;
     }
     return false;

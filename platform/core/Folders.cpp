@@ -95,6 +95,27 @@ BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* folder, const wchar_t
     return GetAltFileName(out, size, (path + name).c_str());
 }
 
+namespace {
+
+BOOL RenameObject(const wchar_t* oldPath, const wchar_t* newPath, bool folder) {
+    if (!oldPath || !newPath || !*oldPath || !*newPath)
+        return FALSE;
+    const DWORD attributes = ::GetFileAttributesW(oldPath);
+    if (attributes == INVALID_FILE_ATTRIBUTES || ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
+        return FALSE;
+    return ::MoveFileExW(oldPath, newPath, 0);
+}
+
+} // namespace
+
+BOOL RenameFolder(const wchar_t* oldPath, const wchar_t* newPath, int /*flags*/) {
+    return RenameObject(oldPath, newPath, true);
+}
+
+BOOL RenameFile(const wchar_t* oldPath, const wchar_t* newPath, int /*flags*/) {
+    return RenameObject(oldPath, newPath, false);
+}
+
 void SetHomeDir(const wchar_t* folder) {
     g_homeDir = folder && *folder ? folder : ModuleFolder();
     while (g_homeDir.size() > 3 && g_homeDir.back() == L'\\')

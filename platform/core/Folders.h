@@ -20,6 +20,11 @@ BOOL CreateFolder(const wchar_t* path);
 BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* path);
 BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* folder, const wchar_t* name);
 
+// Gives a folder or a file a new name (or place on the same volume); an existing object of the
+// new name is never replaced. A change of case alone is a rename too. flags are reserved.
+BOOL RenameFolder(const wchar_t* oldPath, const wchar_t* newPath, int flags);
+BOOL RenameFile(const wchar_t* oldPath, const wchar_t* newPath, int flags);
+
 // The program's folder (the module's folder without a trailing backslash), unless another home
 // was set; SetHomeDir with null sets it from the module.
 void SetHomeDir(const wchar_t* folder = nullptr);

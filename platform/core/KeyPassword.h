@@ -8,6 +8,11 @@
 //
 // The master-password data (KEY_PW_DATA_EX) is the plain key block followed by the master
 // password's text. It lives only in memory; what is stored is the enciphered key block.
+//
+// The password questions go through the prompt layer as questions of the password kind, named
+// "MasterPassword" (CheckMasterPW), "OldMasterPassword", "NewMasterPassword" and
+// "ConfirmMasterPassword" (ChangeAdminPW) and "VerifyPassword" (VerifyAdminPW). The real dialog
+// has the caption "Quorvex", the password edit box 100 and the buttons OK and Cancel.
 #pragma once
 
 #include <windows.h>

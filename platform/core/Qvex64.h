@@ -19,6 +19,7 @@
 #include "platform/core/DriverState.h"
 #include "platform/core/Folders.h"
 #include "platform/core/GroupPolicy.h"
+#include "platform/core/IconMenu.h"
 #include "platform/core/KeyPassword.h"
 #include "platform/core/LegacyPassword.h"
 #include "platform/core/Messages.h"

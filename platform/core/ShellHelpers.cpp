@@ -1,9 +1,16 @@
 #include "platform/core/ShellHelpers.h"
 
+#include "platform/core/CSMenu.h"
+#include "platform/core/TextBuffer.h"
+
 #include <commctrl.h>
 #include <shlwapi.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 iShellFolder::~iShellFolder() {
     if (folder_)
@@ -144,6 +151,64 @@ BOOL GetHotKeyName(wchar_t* out, int size, WORD virtualKey, WORD modifiers) {
 
 const wchar_t* GetHtmlPageDLL(UINT /*helpId*/) {
     return nullptr;
+}
+
+BOOL GetComputerFolderName(wchar_t* out, int size) {
+    if (!out || size <= 0)
+        return FALSE;
+    out[0] = L'\0';
+    LPITEMIDLIST computer = nullptr;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer)))
+        return FALSE;
+    SHFILEINFOW info = {};
+    const bool ok = ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(computer), 0, &info, sizeof info,
+                                     SHGFI_PIDL | SHGFI_DISPLAYNAME) && info.szDisplayName[0];
+    ::CoTaskMemFree(computer);
+    return ok && qx::core::CopyWhole(info.szDisplayName, out, static_cast<size_t>(size));
+}
+
+BOOL BrowseForRunningModule(HWND owner, HICON /*icon*/, wchar_t* out, const wchar_t* exclude, int /*reserved*/) {
+    if (!out)
+        return FALSE;
+    // The names not offered, upper-cased, each between bars: "|QXA64|QX64|".
+    std::wstring skip = L"|" + std::wstring(exclude ? exclude : L"") + L"|";
+    ::CharUpperBuffW(skip.data(), static_cast<DWORD>(skip.size()));
+    std::vector<std::wstring> paths;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot != INVALID_HANDLE_VALUE) {
+        PROCESSENTRY32W entry = {sizeof entry};
+        for (BOOL more = ::Process32FirstW(snapshot, &entry); more; more = ::Process32NextW(snapshot, &entry)) {
+            HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+            if (!process)
+                continue;
+            wchar_t path[MAX_PATH] = {};
+            DWORD chars = MAX_PATH;
+            if (::QueryFullProcessImageNameW(process, 0, path, &chars)) {
+                std::wstring name = PathFindFileNameW(path);
+                const size_t dot = name.rfind(L'.');
+                if (dot != std::wstring::npos)
+                    name.resize(dot);
+                ::CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+                const bool listed = std::any_of(paths.begin(), paths.end(),
+                                                [&](const std::wstring& p) { return _wcsicmp(p.c_str(), path) == 0; });
+                if (!listed && skip.find(L"|" + name + L"|") == std::wstring::npos)
+                    paths.emplace_back(path);
+            }
+            ::CloseHandle(process);
+        }
+        ::CloseHandle(snapshot);
+    }
+    std::sort(paths.begin(), paths.end(),
+              [](const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; });
+    CSMenu menu;
+    if (paths.empty() || !menu.CreatePopup())
+        return FALSE;
+    for (size_t i = 0; i < paths.size(); ++i)
+        menu.AppendItem(static_cast<UINT>(i + 1), paths[i].c_str());
+    const UINT chosen = menu.Track(owner);
+    if (chosen == 0 || chosen > paths.size())
+        return FALSE;
+    return qx::core::CopyWhole(paths[chosen - 1], out, 264) ? TRUE : FALSE;
 }
 
 BOOL ShouldUseViewBar() {

@@ -64,5 +64,12 @@ BOOL GetHotKeyName(wchar_t* out, int size, WORD virtualKey, WORD modifiers);
 // The help page of a help id, or null when the core library has none for it.
 const wchar_t* GetHtmlPageDLL(UINT helpId);
 
+// The shell's display name of the computer folder ("This PC"); FALSE when it has none.
+BOOL GetComputerFolderName(wchar_t* out, int size);
+
+// Lets the user choose one of the programs that run now; out (264 characters) receives its path.
+// exclude lists program names ("QXA64|QX64", without extension) that are not offered.
+BOOL BrowseForRunningModule(HWND owner, HICON icon, wchar_t* out, const wchar_t* exclude, int reserved);
+
 // Whether the console shows its view bar.
 BOOL ShouldUseViewBar();

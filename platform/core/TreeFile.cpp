@@ -19,6 +19,8 @@ const IID kIidDomDocument2 = {0x2933bf95, 0x7b36, 0x11d2,
                               {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
 
 constexpr wchar_t kRootName[] = L"Tree";
+// The deepest nesting a tree file holds; deeper trees are neither written nor read.
+constexpr int kMaxDepth = 200;
 constexpr wchar_t kFormatAttrib[] = L"Format";
 // The file's own markers live in a namespace of their own, so they never meet an attribute of
 // the tree: the body of an element that also has children, and an empty child list.
@@ -26,6 +28,35 @@ constexpr wchar_t kMarkerNamespace[] = L"urn:tavelor:quorvex:tree";
 constexpr wchar_t kMarkerPrefix[] = L"qxt";
 constexpr wchar_t kBodyMarker[] = L"qxt:body";
 constexpr wchar_t kEmptyMarker[] = L"qxt:empty";
+
+// A body kept in the marker attribute has its line breaks and tabs written as escapes: parsers
+// turn those characters in attribute values into spaces unless the writer escaped them itself.
+std::wstring EscapeMarked(const std::wstring& text) {
+    std::wstring out;
+    for (wchar_t c : text) {
+        switch (c) {
+        case L'\\': out += L"\\\\"; break;
+        case L'\r': out += L"\\r"; break;
+        case L'\n': out += L"\\n"; break;
+        case L'\t': out += L"\\t"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::wstring UnescapeMarked(const std::wstring& text) {
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const wchar_t next = text[++i];
+        out += next == L'r' ? L'\r' : next == L'n' ? L'\n' : next == L't' ? L'\t' : next;
+    }
+    return out;
+}
 
 template <typename T>
 class Com {
@@ -223,6 +254,8 @@ public:
     }
 
     bool WriteList(IXMLDOMNode* parent, const XmlTree* list, int depth) {
+        if (depth > kMaxDepth + 1)
+            return false;
         POSITION pos = list->GetHeadPos();
         if (!pos)
             return true;
@@ -255,7 +288,7 @@ public:
         // Element text loses carriage returns to line-end normalisation; attribute values
         // keep them, so such a body goes into the marker as well.
         const bool bodyInMarker = child || body.find(L'\r') != std::wstring::npos;
-        if (!body.empty() && bodyInMarker && !SetMarker(element.get(), kBodyMarker, body))
+        if (!body.empty() && bodyInMarker && !SetMarker(element.get(), kBodyMarker, EscapeMarked(body)))
             return false;
         if (child) {
             if (!child->GetHeadPos() && !SetMarker(element.get(), kEmptyMarker, L"1"))
@@ -280,7 +313,9 @@ bool IsWhitespace(const std::wstring& text) {
 
 class Reader {
 public:
-    bool ReadList(IXMLDOMNode* parent, XmlTree* list) {
+    bool ReadList(IXMLDOMNode* parent, XmlTree* list, int depth = 0) {
+        if (depth > kMaxDepth)
+            return false;
         Com<IXMLDOMNodeList> nodes;
         if (FAILED(parent->get_childNodes(nodes.put())) || !nodes)
             return false;
@@ -293,7 +328,7 @@ public:
             DOMNodeType type;
             node->get_nodeType(&type);
             if (type == NODE_ELEMENT) {
-                if (!ReadElement(node.get(), list))
+                if (!ReadElement(node.get(), list, depth))
                     return false;
             } else if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
                 Variant value;
@@ -306,7 +341,7 @@ public:
         return true;
     }
 
-    bool ReadElement(IXMLDOMNode* node, XmlTree* list) {
+    bool ReadElement(IXMLDOMNode* node, XmlTree* list, int depth) {
         Bstr ns;
         node->get_namespaceURI(ns.put());
         if (!ns.str().empty())
@@ -338,7 +373,7 @@ public:
                     Bstr baseName;
                     attribute->get_baseName(baseName.put());
                     if (baseName.str() == L"body") {
-                        markedBody = value.str();
+                        markedBody = UnescapeMarked(value.str());
                         hasBodyMarker = true;
                     } else if (baseName.str() == L"empty") {
                         emptyList = true;
@@ -382,7 +417,7 @@ public:
             item->SetBody(text.c_str());
         if (hasElements || emptyList) {
             XmlTree* child = list->AddSubTree(item);
-            return child && (!hasElements || ReadList(node, child));
+            return child && (!hasElements || ReadList(node, child, depth + 1));
         }
         return true;
     }

@@ -75,6 +75,20 @@ TEST(AlternativeNames, LongNamesHaveOneShortOnesNone) {
     EXPECT_FALSE(GetAltFileName(tiny, 3, folder.Path().c_str(), L"A long file name.text"));
 }
 
+TEST(Renames, FoldersAndFilesGetNewNamesButReplaceNothing) {
+    TempFolder folder;
+    ASSERT_TRUE(CreateFolder(folder.File(L"Old").c_str()));
+    folder.WriteFile(L"taken.txt", "x");
+    folder.WriteFile(L"file.txt", "x");
+    EXPECT_TRUE(RenameFolder(folder.File(L"Old").c_str(), folder.File(L"New").c_str(), 1));
+    EXPECT_TRUE(RenameFolder(folder.File(L"New").c_str(), folder.File(L"NEW").c_str(), 1)) << "case only";
+    EXPECT_FALSE(RenameFolder(folder.File(L"file.txt").c_str(), folder.File(L"x").c_str(), 1)) << "not a folder";
+    EXPECT_FALSE(RenameFile(folder.File(L"file.txt").c_str(), folder.File(L"taken.txt").c_str(), 1));
+    EXPECT_TRUE(RenameFile(folder.File(L"file.txt").c_str(), folder.File(L"renamed.txt").c_str(), 1));
+    EXPECT_EQ(folder.ReadFile(L"renamed.txt"), "x");
+    EXPECT_FALSE(RenameFile(folder.File(L"missing").c_str(), folder.File(L"y").c_str(), 1));
+}
+
 TEST(CoreFileOpen, WritesAFileForWriting) {
     TempFolder folder;
     const std::wstring path = folder.File(L"QX");

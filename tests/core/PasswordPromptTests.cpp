@@ -47,7 +47,7 @@ TEST(RealPasswordDialog, ReturnsTheTypedPasswordOrNothing) {
     EXPECT_STREQ(password, L"");
 }
 
-TEST(RealTextDialog, StartsWithTheTextAndRefusesAnEmptyOne) {
+TEST(RealTextDialog, GivesTheEditedText) {
     std::wstring text = L"before";
     qx::core::TextPromptOptions options;
     options.prompt = L"Name:";

@@ -66,6 +66,7 @@ void BuildDemandingTree(XmlTree& tree) {
     XmlTree* strings = tree.AddSubTree(root->AddItem(L"TrustedUsers"));
     strings->AddItem(L"String", L"  spaced body with <tags> & \"quotes\"  ");
     strings->AddItem(L"String", L"line one\r\nline two\n");
+    strings->AddItem(L"String", L"C:\\new\\relative\\t\r\n\\");  // backslashes beside real breaks
     strings->AddItem(L"String", L"   ");
     strings->AddItem(L"String", std::wstring(259, L'\u00e9').c_str());
     strings->AddItem(L"String", L"");
@@ -138,6 +139,12 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e SYSTEM "
                             "\"file:///C:/windows/win.ini\">]><Tree Format=\"2\"><A>&e;</A></Tree>"},
     };
+    std::string deep = "<Tree Format=\"2\">";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<A>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "</A>";
+    deep += "</Tree>";
     for (const Case& c : cases) {
         const std::wstring path = folder.WriteFile(L"bad.QX", c.content);
         TaggedTree tree;
@@ -145,6 +152,9 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         EXPECT_FALSE(ReadTreeFromFile(&tree, path.c_str())) << c.what;
         EXPECT_EQ(tree.GetCount(), 0) << c.what;
     }
+    TaggedTree deepTree;
+    EXPECT_FALSE(ReadTreeFromFile(&deepTree, folder.WriteFile(L"deep.QX", deep).c_str())) << "nesting without end";
+    EXPECT_EQ(deepTree.GetCount(), 0);
     XmlTree tree;
     EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
 }
@@ -170,6 +180,19 @@ TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {
         XmlTree tree2;
         tree2.AddItem(L"Ok", text);
         EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2));
+    }
+    // As deep as a tree file goes, and one level deeper.
+    for (int levels : {200, 201}) {
+        XmlTree deep;
+        XmlTree* list = &deep;
+        for (int i = 0; i < levels; ++i)
+            list = deep.AddSubTree(list->AddItem(L"Item"));
+        EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == 200) << levels;
+        if (levels == 200) {
+            XmlTree back;
+            EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
+            EXPECT_EQ(back.CountAll(), 200);
+        }
     }
     XmlTree tree;
     tree.AddItem(L"Ok");

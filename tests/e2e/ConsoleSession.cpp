@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 namespace qx::e2e {
 
@@ -76,12 +77,13 @@ void ConsoleTest::TearDown()
     if (!HasFailure()) {
         return;
     }
+    std::wstring report;
     if (console_.Running()) {
-        std::wcout << L"The console's windows after the failure:\n" << console_.Windows();
+        report = L"The console's windows after the failure:\n" + console_.Windows();
     } else if (std::optional<DWORD> exitCode = console_.ExitCode()) {
-        std::wcout << L"The console had ended, with exit code " << *exitCode << L".\n";
+        report = L"The console had ended, with exit code " + std::to_wstring(*exitCode) + L".\n";
     }
-    std::wcout.flush();
+    std::cout << auto_::ToUtf8(report) << std::flush;
 }
 
 }  // namespace qx::e2e

@@ -26,11 +26,6 @@ Outcome RunTool(const std::vector<std::wstring>& arguments)
     return {exitCode, out.str(), err.str()};
 }
 
-std::string Narrow(const std::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
 std::wstring Id(int id)
 {
     return std::to_wstring(id);
@@ -39,7 +34,7 @@ std::wstring Id(int id)
 TEST(Cli, DrivesTheTestWindowThroughEveryVerb)
 {
     const Outcome started = RunTool({L"start", TestWindowProgram(), L"/exit:3"});
-    ASSERT_EQ(started.exitCode, cli::kDone) << Narrow(started.err);
+    ASSERT_EQ(started.exitCode, cli::kDone) << started.err;
     const std::wstring pid = started.out.substr(0, started.out.find(L'\n'));
     std::optional<Process> process = Process::Open(std::stoul(pid));
     ASSERT_TRUE(process);
@@ -56,7 +51,7 @@ TEST(Cli, DrivesTheTestWindowThroughEveryVerb)
 
     const Outcome waited =
         RunTool({L"wait-window", L"--class", kClassName, L"--pid", pid, L"--timeout", L"15000"});
-    ASSERT_EQ(waited.exitCode, cli::kDone) << Narrow(waited.err);
+    ASSERT_EQ(waited.exitCode, cli::kDone) << waited.err;
     const std::wstring main = waited.out.substr(0, waited.out.find(L'\n'));
     EXPECT_EQ(main, FormatHandle(FindWindows({kClassName, L"", process->Id()}).at(0)));
 
@@ -67,19 +62,19 @@ TEST(Cli, DrivesTheTestWindowThroughEveryVerb)
     EXPECT_EQ(RunTool({L"click", main, L"Show message"}).exitCode, cli::kDone);
 
     const Outcome box = RunTool({L"wait-window", L"--class", kDialogClass, L"--pid", pid});
-    ASSERT_EQ(box.exitCode, cli::kDone) << Narrow(box.err);
+    ASSERT_EQ(box.exitCode, cli::kDone) << box.err;
     const std::wstring boxHandle = box.out.substr(0, box.out.find(L'\n'));
     EXPECT_EQ(RunTool({L"text", boxHandle, L"--id", L"0xFFFF"}).out,
               kMessagePrefix + std::wstring(L"from the tool\n"));
     const Outcome listed = RunTool({L"list", L"--pid", pid});
     EXPECT_NE(listed.out.find(L"message \"The edit box holds: from the tool\""),
               std::wstring::npos)
-        << Narrow(listed.out);
+        << listed.out;
     EXPECT_EQ(RunTool({L"click", boxHandle, Id(IDOK)}).exitCode, cli::kDone);
 
     EXPECT_EQ(RunTool({L"close", main}).exitCode, cli::kDone);
     const Outcome exited = RunTool({L"wait-exit", pid, L"--timeout", L"10000"});
-    EXPECT_EQ(exited.exitCode, cli::kDone) << Narrow(exited.err);
+    EXPECT_EQ(exited.exitCode, cli::kDone) << exited.err;
     EXPECT_EQ(exited.out, L"3\n");
 }
 
@@ -133,9 +128,9 @@ TEST(Cli, WrongCommandLinesAndMissingTargetsAreToldApart)
             line += argument + L" ";
         }
         const Outcome outcome = RunTool(c.arguments);
-        EXPECT_EQ(outcome.exitCode, c.exitCode) << Narrow(line) << "\n" << Narrow(outcome.err);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << line << "\n" << outcome.err;
         if (c.exitCode != cli::kDone) {
-            EXPECT_FALSE(outcome.err.empty()) << Narrow(line);
+            EXPECT_FALSE(outcome.err.empty()) << line;
         }
     }
     // A usage error names the verb's own form.

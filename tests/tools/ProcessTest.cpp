@@ -74,8 +74,8 @@ TEST(Process, QuotedArgumentsSplitBackAsTheyWere)
         int count = 0;
         LPWSTR* split = ::CommandLineToArgvW(line.c_str(), &count);
         ASSERT_NE(split, nullptr);
-        ASSERT_EQ(count, 3) << std::string(line.begin(), line.end());
-        EXPECT_EQ(std::wstring(split[1]), argument) << std::string(line.begin(), line.end());
+        ASSERT_EQ(count, 3) << line;
+        EXPECT_EQ(std::wstring(split[1]), argument) << line;
         EXPECT_EQ(std::wstring(split[2]), L"last");
         ::LocalFree(split);
     }

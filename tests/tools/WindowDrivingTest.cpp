@@ -71,6 +71,11 @@ TEST(WindowDriving, ButtonsAreFoundByCaptionWithoutTheirMnemonicMarks)
     const HWND box = app.WaitForMessageBox();
     ASSERT_NE(box, nullptr) << app.Windows();
     EXPECT_EQ(GetMessageBoxText(box), kAskText);
+    // The listing keeps each window on one line, whatever its text holds.
+    const std::wstring listed = app.Windows();
+    EXPECT_NE(listed.find(L"message \"Go on?\\n\\nSay \\\"No\\\" to stop.\"\n"),
+              std::wstring::npos)
+        << listed;
     EXPECT_EQ(FindChild(box, L"Button", L"no"), FindChild(box, IDNO));
     EXPECT_EQ(FindChild(box, L"Button", L"Maybe"), nullptr);
     EXPECT_FALSE(ClickButton(box, std::wstring_view(L"Maybe")));
@@ -122,8 +127,7 @@ TEST(WindowDriving, QueriesSelectByClassTitleProcessAndVisibility)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Matches(app.Main(), c.query), c.matches)
-            << std::string(c.query.className.begin(), c.query.className.end()) << " / "
-            << std::string(c.query.title.begin(), c.query.title.end());
+            << c.query.className << L" / " << c.query.title;
     }
 
     ::ShowWindow(app.Main(), SW_HIDE);

@@ -97,7 +97,8 @@ struct WindowInfo {
 std::vector<WindowInfo> ListWindows(DWORD processId = 0);
 // A window handle as the list and the command-line tool print it ("0x1A2B").
 std::wstring FormatHandle(HWND window);
-// One line per window: handle, process id, class, title and, for a message box, its text.
+// One line per window: handle, process id, class, title and, for a message box, its text
+// (line breaks, tabs and quotes in texts written as \n, \t and \").
 std::wstring FormatWindowList(const std::vector<WindowInfo>& windows);
 
 // ---- Controls and commands (Controls.cpp) ----
@@ -132,6 +133,12 @@ bool PostCommand(HWND window, UINT id);
 
 // Asks the window to close (posts WM_CLOSE).
 bool RequestClose(HWND window);
+
+// ---- Text (Utf8.cpp) ----
+
+// Wide text as UTF-8, as a shell, a log or a build file carries it, and back.
+std::string ToUtf8(std::wstring_view text);
+std::wstring FromUtf8(std::string_view text);
 
 // ---- Paths (HostPath.cpp) ----
 

@@ -5,27 +5,10 @@
 
 namespace qx::auto_ {
 
-namespace {
-
-std::wstring Widen(std::string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
-    std::wstring wide(length, L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                          length);
-    return wide;
-}
-
-}  // namespace
-
 std::wstring HostPathToWindows(std::string_view hostPath)
 {
     if (hostPath.empty() || hostPath.front() != '/') {
-        return Widen(hostPath);
+        return FromUtf8(hostPath);
     }
     // Wine knows its own drive mapping and offers it to programs; ask it first.
     using DosNameFn = LPWSTR(CDECL*)(LPCSTR);
@@ -40,7 +23,7 @@ std::wstring HostPathToWindows(std::string_view hostPath)
         }
     }
     // Wine maps the host's root to Z: by default.
-    std::wstring path = L"Z:" + Widen(hostPath);
+    std::wstring path = L"Z:" + FromUtf8(hostPath);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     return path;
 }

@@ -22,10 +22,10 @@ std::optional<Process> Process::Start(const std::wstring& commandLine,
     ::InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
     std::vector<BYTE> listBuffer(listSize);
     auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBuffer.data());
+    const bool listReady = ::InitializeProcThreadAttributeList(attributes, 1, 0, &listSize);
     const bool haveList =
-        ::InitializeProcThreadAttributeList(attributes, 1, 0, &listSize) &&
-        ::UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                                    &nullDevice, sizeof(nullDevice), nullptr, nullptr);
+        listReady && ::UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                                 &nullDevice, sizeof(nullDevice), nullptr, nullptr);
 
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof(startup);
@@ -43,7 +43,7 @@ std::optional<Process> Process::Start(const std::wstring& commandLine,
         haveList ? EXTENDED_STARTUPINFO_PRESENT : 0, nullptr,
         workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup.StartupInfo, &info);
     const DWORD error = ::GetLastError();
-    if (haveList) {
+    if (listReady) {
         ::DeleteProcThreadAttributeList(attributes);
     }
     ::CloseHandle(nullDevice);

@@ -66,6 +66,23 @@ bool PollUntil(const std::function<bool()>& done, DWORD timeoutMs)
     }
 }
 
+// A text on one line: line breaks, tabs and quotes are written as escapes; backslashes
+// stay as they are, so paths read as usual.
+std::wstring OnOneLine(const std::wstring& text)
+{
+    std::wstring line;
+    for (wchar_t c : text) {
+        switch (c) {
+        case L'\n': line += L"\\n"; break;
+        case L'\r': line += L"\\r"; break;
+        case L'\t': line += L"\\t"; break;
+        case L'"': line += L"\\\""; break;
+        default: line += c; break;
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 bool Matches(HWND window, const WindowQuery& query)
@@ -145,12 +162,12 @@ std::wstring FormatWindowList(const std::vector<WindowInfo>& windows)
     std::wstring text;
     for (const WindowInfo& info : windows) {
         text += FormatHandle(info.window) + L" pid " + std::to_wstring(info.processId) + L" ";
-        text += info.className + L" \"" + info.title + L"\"";
+        text += info.className + L" \"" + OnOneLine(info.title) + L"\"";
         if (!info.visible) {
             text += L" (hidden)";
         }
         if (!info.message.empty()) {
-            text += L" message \"" + info.message + L"\"";
+            text += L" message \"" + OnOneLine(info.message) + L"\"";
         }
         text += L"\n";
     }

@@ -152,8 +152,8 @@ int Start(const std::vector<std::wstring>& arguments, Streams& io)
 {
     Arguments args(arguments, 1, {L"--dir"}, {}, true);
     args.ExpectPositional(1, SIZE_MAX);
-    // We exit at once, so nothing could relay the program's errors; it must not keep our
-    // output open either, or `pid=$(qxauto start ... 2>&1)` would wait for its end.
+    // We exit at once, so nothing could relay the program's errors, and a handle of ours
+    // that it kept would hold our caller's pipe open until the program ends.
     std::optional<Process> process = Process::Start(BuildCommandLine(args.Positional()),
                                                     args.Text(L"--dir"),
                                                     Process::ErrorOutput::Discarded);

@@ -1,6 +1,8 @@
 // qxauto.exe: drives the windows of other processes from a shell script or by hand.
 #include "tools/automation/cli/Cli.h"
 
+#include "tools/automation/Automation.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -14,16 +16,9 @@
 namespace {
 
 // Wide text to a standard stream as UTF-8, which a Unix shell reading our pipe expects.
-void WriteUtf8(FILE* stream, const std::wstring& text)
+void Write(FILE* stream, const std::wstring& text)
 {
-    if (text.empty()) {
-        return;
-    }
-    int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-    std::string bytes(length, '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                          length, nullptr, nullptr);
+    const std::string bytes = qx::auto_::ToUtf8(text);
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
     std::fflush(stream);
 }
@@ -39,7 +34,7 @@ int wmain(int argc, wchar_t** argv)
     std::wostringstream out;
     std::wostringstream err;
     int exitCode = qx::auto_::cli::Run(arguments, out, err);
-    WriteUtf8(stdout, out.str());
-    WriteUtf8(stderr, err.str());
+    Write(stdout, out.str());
+    Write(stderr, err.str());
     return exitCode;
 }

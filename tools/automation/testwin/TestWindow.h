@@ -24,7 +24,7 @@ constexpr wchar_t kStatusCommand[] = L"Command received";
 // kStatusAnswered followed by the answer's id (1 for OK).
 constexpr wchar_t kMessageCaption[] = L"Automation test";
 constexpr wchar_t kMessagePrefix[] = L"The edit box holds: ";
-constexpr wchar_t kAskText[] = L"Go on?";
+constexpr wchar_t kAskText[] = L"Go on?\n\nSay \"No\" to stop.";
 constexpr wchar_t kStatusAnswered[] = L"Answered ";
 
 // "/exit:N" on the command line makes the window's process end with exit code N (else 0).

@@ -1,0 +1,38 @@
+// IconMenu: a popup menu whose items may show a small icon of the program's resources before
+// their text, and which holds popups of its own.
+#pragma once
+
+#include "platform/core/CSMenu.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class IconMenu : public CSMenuEx {
+public:
+    explicit IconMenu(HMENU menu = nullptr, int reserved = 1) : CSMenuEx(menu, reserved) {}
+    ~IconMenu() override;
+
+    // An item with the icon resource iconId (0 for none); flags are MF_ flags (MF_GRAYED ...).
+    BOOL AppendItem(UINT id, const wchar_t* text, UINT iconId = 0, UINT flags = 0);
+    // Adds popup (made by its CreatePopup) as a submenu; the submenu then belongs to this menu.
+    BOOL AppendPopup(IconMenu& popup, const wchar_t* text);
+
+private:
+    std::vector<HBITMAP> bitmaps_;
+};
+
+// An icon of the program's resources at a size (1: small, else large).
+class CSIcon {
+public:
+    CSIcon() = default;
+    ~CSIcon();
+    CSIcon(const CSIcon&) = delete;
+    CSIcon& operator=(const CSIcon&) = delete;
+
+    BOOL Load(UINT iconId, int size = 1, int reserved = 1);
+    HICON Get() const { return icon_; }
+
+private:
+    HICON icon_ = nullptr;
+};
