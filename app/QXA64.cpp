@@ -1,5 +1,8 @@
-// Entry of QXA64.exe: the application object and the class library's entry that runs it.
+// Entry of QXA64.exe: the application object, the views of the main window's panes, and the
+// class library's entry that runs them.
 #include "app/AdminApp.h"
+#include "app/frame/PaneViews.h"
+#include "views/folders/AdminViewFolders.h"
 
 #include "platform/classlib/WinApp.h"
 
@@ -7,5 +10,6 @@ CAdminApp theApp;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
+    SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
     return AfxWinMain(instance, previous, commandLine, show);
 }

@@ -1,0 +1,156 @@
+// The missing-folder dialog as a real window: its texts, the answers, Esc, and relocating.
+#include <gtest/gtest.h>
+
+#include <string>
+#include "platform/classlib/WinApp.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
+#include "res/resource.h"
+#include "tests/views/ViewTestSupport.h"
+#include "views/findfolder/DlgFindFolder.h"
+
+namespace {
+
+class FindFolderDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish)); }
+    void TearDown() override
+    {
+        if (dialog.GetSafeHwnd() != nullptr)
+            dialog.DestroyWindow();
+        UnloadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    }
+
+    void Open(const std::wstring& path, int isFile)
+    {
+        dialog.path = path.c_str();
+        dialog.isFile = isFile;
+        ASSERT_TRUE(dialog.Create(IDD_FIND_FOLDER));
+    }
+    void Press(UINT id)
+    {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+    }
+    void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    std::wstring Text(int id)
+    {
+        wchar_t text[300] = {};
+        ::GetDlgItemTextW(dialog.GetSafeHwnd(), id, text, 300);
+        return text;
+    }
+    bool Open() { return ::IsWindowVisible(dialog.GetSafeHwnd()) != FALSE; }
+
+    DlgFindFolder dialog;
+};
+
+}  // namespace
+
+TEST_F(FindFolderDialog, ShowsThePathAndTheTextsOfItsKind)
+{
+    Open(L"C:\\Gone\\report.doc", 1);
+    EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Gone\\report.doc");
+    EXPECT_EQ(Text(IDC_FIND_MESSAGE), L"The following file does not exist or is unreachable:");
+    EXPECT_EQ(Text(IDC_FIND_KEEP_ALL), L"&Keep All");
+    EXPECT_EQ(Text(IDC_FIND_RELOCATE), L"I moved or renamed it...");
+    EXPECT_EQ(Text(IDOK), L"OK");
+    dialog.DestroyWindow();
+
+    DlgFindFolder folderDialog;
+    folderDialog.path = L"C:\\Gone";
+    ASSERT_TRUE(folderDialog.Create(IDD_FIND_FOLDER));
+    wchar_t text[300] = {};
+    ::GetDlgItemTextW(folderDialog.GetSafeHwnd(), IDC_FIND_MESSAGE, text, 300);
+    EXPECT_STREQ(text, L"The following folder does not exist or is unreachable:");
+    folderDialog.DestroyWindow();
+}
+
+TEST_F(FindFolderDialog, EscAndTheCloseBoxLeaveItOpen)
+{
+    Open(L"C:\\Gone", 0);
+    dialog.ShowWindow(SW_SHOW);
+    Press(IDCANCEL);
+    dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump();
+    EXPECT_TRUE(Open());
+}
+
+TEST_F(FindFolderDialog, EachAnswerSetsItsFlagsAndEndsTheDialog)
+{
+    struct Case
+    {
+        UINT button;
+        int keepIt, keepAll, alwaysKeepAll, skipIt, skipAll, alwaysSkipAll;
+    };
+    const Case cases[] = {
+        {IDC_FIND_KEEP_IT, 1, 0, 0, 0, 0, 0},        {IDC_FIND_KEEP_ALL, 0, 1, 0, 0, 0, 0},
+        {IDC_FIND_ALWAYS_KEEP_ALL, 0, 1, 1, 0, 0, 0}, {IDC_FIND_SKIP_IT, 0, 0, 0, 1, 0, 0},
+        {IDC_FIND_SKIP_ALL, 0, 0, 0, 0, 1, 0},        {IDC_FIND_ALWAYS_SKIP_ALL, 0, 0, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        DlgFindFolder answered;
+        answered.path = L"C:\\Gone";
+        ASSERT_TRUE(answered.Create(IDD_FIND_FOLDER));
+        answered.ShowWindow(SW_SHOW);
+        ::SetDlgItemTextW(answered.GetSafeHwnd(), IDC_FIND_PATH, L"C:\\Typed");
+        answered.SendMessage(WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED));
+        EXPECT_FALSE(::IsWindowVisible(answered.GetSafeHwnd())) << c.button;
+        EXPECT_EQ(answered.keepIt, c.keepIt) << c.button;
+        EXPECT_EQ(answered.keepAll, c.keepAll) << c.button;
+        EXPECT_EQ(answered.alwaysKeepAll, c.alwaysKeepAll) << c.button;
+        EXPECT_EQ(answered.skipIt, c.skipIt) << c.button;
+        EXPECT_EQ(answered.skipAll, c.skipAll) << c.button;
+        EXPECT_EQ(answered.alwaysSkipAll, c.alwaysSkipAll) << c.button;
+        EXPECT_STREQ(answered.path, L"C:\\Gone") << "an answer does not take the edited path";
+        answered.DestroyWindow();
+    }
+}
+
+TEST_F(FindFolderDialog, RelocatingToAnExistingFolderEndsWithOkAndThatPath)
+{
+    viewtest::ScratchFolder scratch;
+    const std::wstring moved = scratch.MakeFolder(L"Moved");
+    Open(L"C:\\Gone", 0);
+    dialog.ShowWindow(SW_SHOW);
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDCANCEL);  // the browser cancelled: nothing changes
+        Press(IDC_FIND_RELOCATE);
+        Pump();
+        EXPECT_TRUE(Open());
+        EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Gone");
+    }
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK, moved);
+        Press(IDC_FIND_RELOCATE);
+        EXPECT_EQ(Text(IDC_FIND_PATH), moved);
+        Pump();
+        EXPECT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].kind, qx::prompt::Kind::Folder);
+    }
+    EXPECT_FALSE(Open());
+    EXPECT_STREQ(dialog.path, moved.c_str());
+}
+
+TEST_F(FindFolderDialog, RelocatingToAFolderThatIsNotThereKeepsTheDialogOpen)
+{
+    Open(L"C:\\Gone", 0);
+    dialog.ShowWindow(SW_SHOW);
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, L"C:\\Not\\There\\Either");
+    Press(IDC_FIND_RELOCATE);
+    Pump();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Not\\There\\Either");
+}

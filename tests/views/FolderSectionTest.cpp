@@ -1,0 +1,441 @@
+// The "Folders" section: written and read back with levels and passwords, the malformed forms
+// that fail a load, and the folders and files that the configuration names but the disk lacks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+#include "app/AdminApp.h"
+#include "app/config/ConfigNames.h"
+#include "app/config/QXTree.h"
+#include "app/frame/MainFrame.h"
+#include "app/records/FolderItemData.h"
+#include "platform/classlib/Exceptions.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/core/Crypto.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Options.h"
+#include "platform/prompt/Prompt.h"
+#include "res/resource.h"
+#include "tests/views/ViewTestSupport.h"
+#include "views/folders/AdminViewFolders.h"
+#include "views/folders/FolderTree.h"
+
+using viewtest::ConsoleFixture;
+using viewtest::ScratchFolder;
+
+namespace {
+
+// The components of a path as the tree names them ("C:", "users", ...).
+std::vector<std::wstring> Components(const std::wstring& path)
+{
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t end = path.find(L'\\', start);
+        parts.push_back(path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        if (end == std::wstring::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// The child list of the element named name in list, or null; count receives how many "Item"
+// elements the list holds.
+XmlTree* ItemList(XmlTree* list, const std::wstring& name, int* count = nullptr)
+{
+    XmlTree* found = nullptr;
+    int items = 0;
+    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
+    {
+        XmlTreeItem* element = list->GetNextItem(pos);
+        if (!QXTree::IsItem(element))
+            continue;
+        ++items;
+        wchar_t text[260] = {};
+        element->GetAttrib(kAttrName, text, 260);
+        if (_wcsicmp(text, name.c_str()) == 0)
+            found = element->GetChild() != nullptr ? element->GetChild() : list;
+    }
+    if (count != nullptr)
+        *count = items;
+    return found;
+}
+
+bool LoadFails(CAdminViewFolders* view, XmlTree* tree)
+{
+    try
+    {
+        view->LoadFromTree(tree);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
+class FolderSection : public ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        app->uiOptions.SetAll(0);
+        app->SetMarkModifiedAfterLoad(FALSE);
+    }
+
+    FolderItemData* Record(const std::wstring& path, BOOL create = TRUE)
+    {
+        return view->GetItemData(FindTreeItemByPath(Tree(), path.c_str(), create));
+    }
+
+    // A configuration tree whose "Folders" section holds the item chain down to folder, each
+    // level unrestricted; returns the list below the deepest one.
+    XmlTree* ChainTo(QXTree& tree, const std::wstring& folder)
+    {
+        XmlTree* list = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
+        for (const std::wstring& part : Components(folder))
+            list = list->AddSubTree(QXTree::AddFolderItem(list, part.c_str(), nullptr, 0, L"0,0"));
+        return list;
+    }
+
+    ScratchFolder scratch;
+};
+
+}  // namespace
+
+TEST_F(FolderSection, WrittenWithOnlyTheProtectedBranchesAndReadBack)
+{
+    scratch.MakeFolder(L"Data\\Secret");
+    scratch.MakeFolder(L"Data\\Open");
+    scratch.MakeFolder(L"Plain");
+    const std::wstring secretPath = scratch.Sub(L"Data\\Secret");
+    FolderItemData* secret = Record(secretPath);
+    ASSERT_NE(secret, nullptr);
+    Record(scratch.Sub(L"Data\\Open"));
+    Record(scratch.Sub(L"Plain"));
+    secret->SetLevels(0, 2, 3);
+    secret->SetLevels(4, 3, 1);
+    secret->passwords = std::make_unique<FolderPasswordList>();
+    secret->passwords->SetEntry(0, L"first secret", FolderPasswordEntry::kAnyLocalUser);
+    secret->passwords->SetEntry(1, L"", FolderPasswordEntry::kAnyNetworkUser | FolderPasswordEntry::kReadOnly);
+
+    QXTree tree;
+    AddConfigRoot(&tree);
+    view->SaveToTree(&tree);
+
+    // One "Item" per level down to the secret folder; the unrestricted siblings are left out.
+    XmlTree* list = QXTree::FindSection(GetConfigRoot(&tree), kSectionFolders);
+    ASSERT_NE(list, nullptr);
+    for (const std::wstring& part : Components(secretPath))
+    {
+        int items = 0;
+        list = ItemList(list, part, &items);
+        ASSERT_NE(list, nullptr) << part;
+        EXPECT_EQ(items, 1) << "beside " << part;
+    }
+    int passwords = 0;
+    int sealedTexts = 0;
+    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
+    {
+        XmlTreeItem* element = list->GetNextItem(pos);
+        if (!QXTree::IsPassword(element))
+            continue;
+        ++passwords;
+        if (element->GetChild() != nullptr)
+            ++sealedTexts;
+    }
+    EXPECT_EQ(passwords, 2);
+    EXPECT_EQ(sealedTexts, 1) << "only a text that is known is stored, and only sealed";
+
+    // Read back with the same key.
+    ResetFolderTree(view, FALSE);
+    view->LoadFromTree(&tree);
+    FolderItemData* loaded = Record(secretPath, FALSE);
+    ASSERT_NE(loaded, nullptr);
+    BYTE access = 0, visibility = 0;
+    loaded->GetLevels(0, &access, &visibility);
+    EXPECT_EQ(access, 2);
+    EXPECT_EQ(visibility, 3);
+    loaded->GetLevels(4, &access, &visibility);
+    EXPECT_EQ(access, 3);
+    EXPECT_EQ(visibility, 1);
+    ASSERT_TRUE(loaded->HasPasswords());
+    ASSERT_EQ(loaded->passwords->GetCount(), 2u);
+    const FolderPasswordEntry& first = loaded->passwords->GetEntry(0);
+    EXPECT_STREQ(first.GetText(), L"first secret");
+    EXPECT_EQ(first.GetFlags(), FolderPasswordEntry::kAnyLocalUser);
+    BYTE hash[32];
+    ASSERT_TRUE(CalcFolderPWHash(hash, L"first secret"));
+    EXPECT_EQ(std::memcmp(first.GetHash(), hash, 32), 0);
+    EXPECT_EQ(loaded->passwords->GetEntry(1).GetFlags(),
+              FolderPasswordEntry::kAnyNetworkUser | FolderPasswordEntry::kReadOnly);
+    EXPECT_FALSE(app->GetMarkModifiedAfterLoad());
+
+    // Without the key the texts load empty; flags and hashes stay.
+    std::memset(g_pMainFrame->keyBlock.data, 0, sizeof g_pMainFrame->keyBlock.data);
+    view->LoadFromTree(&tree);
+    loaded = Record(secretPath, FALSE);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->HasPasswords());
+    EXPECT_STREQ(loaded->passwords->GetEntry(0).GetText(), L"");
+    EXPECT_EQ(std::memcmp(loaded->passwords->GetEntry(0).GetHash(), hash, 32), 0);
+    EXPECT_EQ(loaded->passwords->GetEntry(0).GetFlags(), FolderPasswordEntry::kAnyLocalUser);
+}
+
+TEST_F(FolderSection, TextsAreNotStoredUnderAnAllZeroKey)
+{
+    scratch.MakeFolder(L"Secret");
+    FolderItemData* secret = Record(scratch.Sub(L"Secret"));
+    ASSERT_NE(secret, nullptr);
+    secret->passwords = std::make_unique<FolderPasswordList>();
+    secret->passwords->SetEntry(0, L"readable", FolderPasswordEntry::kAnyLocalUser);
+    std::memset(g_pMainFrame->keyBlock.data, 0, sizeof g_pMainFrame->keyBlock.data);
+
+    QXTree tree;
+    AddConfigRoot(&tree);
+    view->SaveToTree(&tree);
+    XmlTree* list = QXTree::FindSection(GetConfigRoot(&tree), kSectionFolders);
+    for (const std::wstring& part : Components(scratch.Sub(L"Secret")))
+    {
+        list = ItemList(list, part);
+        ASSERT_NE(list, nullptr) << part;
+    }
+    XmlTreeItem* password = list->FindItem(kElemPassword);
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->GetChild(), nullptr);
+}
+
+TEST_F(FolderSection, LegacyLockSurvivesAWriteAndARead)
+{
+    scratch.MakeFolder(L"Old");
+    const std::wstring path = scratch.Sub(L"Old");
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, path);
+    QXTree::AddLegacyPasswordItem(list, 7);
+    view->LoadFromTree(&tree);
+    ASSERT_EQ(Record(path, FALSE)->legacyLock, 7u);
+
+    QXTree written;
+    AddConfigRoot(&written);
+    view->SaveToTree(&written);
+    view->LoadFromTree(&written);
+    FolderItemData* record = Record(path, FALSE);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->legacyLock, 7u);
+}
+
+TEST_F(FolderSection, MalformedSectionsFailTheLoad)
+{
+    const wchar_t* const validHash = L"00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+    struct Case
+    {
+        const char* what;
+        void (*build)(XmlTree* folders, const wchar_t* hash);
+    };
+    const Case cases[] = {
+        {"a password of the computer itself",
+         [](XmlTree* folders, const wchar_t* hash) { QXTree::AddPasswordItem(folders, 1, hash); }},
+        {"a legacy lock of the computer itself",
+         [](XmlTree* folders, const wchar_t*) { QXTree::AddLegacyPasswordItem(folders, 1); }},
+        {"an item without levels",
+         [](XmlTree* folders, const wchar_t*) { folders->AddItem(kElemItem)->SetAttrib(kAttrName, L"C:"); }},
+        {"a level above 3",
+         [](XmlTree* folders, const wchar_t*) { QXTree::AddFolderItem(folders, L"C:", nullptr, 0, L"4,1"); }},
+        {"levels that do not parse",
+         [](XmlTree* folders, const wchar_t*) { QXTree::AddFolderItem(folders, L"C:", nullptr, 0, L"full"); }},
+        {"a password without hash on a folder without legacy lock",
+         [](XmlTree* folders, const wchar_t*) {
+             XmlTreeItem* c = QXTree::AddFolderItem(folders, L"C:", nullptr, 0, L"0,0");
+             QXTree::AddPasswordItem(folders->AddSubTree(c), 1, nullptr);
+         }},
+        {"a password with flags 0",
+         [](XmlTree* folders, const wchar_t* hash) {
+             XmlTreeItem* c = QXTree::AddFolderItem(folders, L"C:", nullptr, 0, L"0,0");
+             QXTree::AddPasswordItem(folders->AddSubTree(c), 0, hash);
+         }},
+        {"a name longer than a path",
+         [](XmlTree* folders, const wchar_t*) {
+             const std::wstring name(300, L'n');
+             XmlTreeItem* c = QXTree::AddFolderItem(folders, L"C:", nullptr, 0, L"0,0");
+             QXTree::AddFolderItem(folders->AddSubTree(c), name.c_str(), nullptr, 0, L"1,1");
+         }},
+    };
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    for (const Case& c : cases)
+    {
+        QXTree tree;
+        c.build(QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders), validHash);
+        EXPECT_TRUE(LoadFails(view, &tree)) << c.what;
+    }
+    QXTree noRoot;
+    EXPECT_TRUE(LoadFails(view, &noRoot)) << "no root element";
+
+    QXTree noSection;
+    AddConfigRoot(&noSection);
+    EXPECT_FALSE(LoadFails(view, &noSection)) << "a configuration without folders";
+}
+
+TEST_F(FolderSection, DriveItemTakesItsSettingsOnTheExistingDriveNode)
+{
+    QXTree tree;
+    QXTree::AddFolderItem(QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders), L"C:", nullptr, 0, L"2,0");
+    view->LoadFromTree(&tree);
+    CTreeCtrl& tree2 = Tree();
+    const HTREEITEM root = tree2.GetRootItem();
+    int drivesNamedC = 0;
+    for (HTREEITEM child = tree2.GetChildItem(root); child != nullptr; child = tree2.GetNextSiblingItem(child))
+        if (_wcsicmp(view->GetItemData(child)->GetName(), L"C:") == 0)
+            ++drivesNamedC;
+    EXPECT_EQ(drivesNamedC, 1);
+    EXPECT_EQ(Record(L"C:", FALSE)->defaultEntry.access, 2);
+    EXPECT_EQ(Record(L"C:", FALSE)->GetDriveType(), static_cast<DWORD>(DRIVE_FIXED)) << "its flags stay";
+}
+
+// One missing folder or file answered in the missing-folder dialog.
+struct MissingCase
+{
+    const char* what;
+    BOOL isFile;
+    int answer;        // the dialog's answer button
+    bool kept;
+    bool markedModified;
+    DWORD optionsAfter;
+};
+
+TEST_F(FolderSection, MissingItemsAreSettledByTheAnswerGiven)
+{
+    const MissingCase cases[] = {
+        {"folder, keep it", FALSE, IDC_FIND_KEEP_IT, true, false, 0},
+        {"folder, skip it", FALSE, IDC_FIND_SKIP_IT, false, true, 0},
+        {"folder, keep all", FALSE, IDC_FIND_KEEP_ALL, true, false, 0},
+        {"file, always keep all", TRUE, IDC_FIND_ALWAYS_KEEP_ALL, true, false, kAppOptKeepMissing},
+        {"file, skip all", TRUE, IDC_FIND_SKIP_ALL, false, true, 0},
+        {"file, always skip all", TRUE, IDC_FIND_ALWAYS_SKIP_ALL, false, true, kAppOptSkipMissing},
+    };
+    for (const MissingCase& c : cases)
+    {
+        app->uiOptions.SetAll(0);
+        app->SetMarkModifiedAfterLoad(FALSE);
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        // Two missing items: an answer for all settles the second one without a question.
+        const wchar_t* names[] = {L"gone1", L"gone2"};
+        for (const wchar_t* name : names)
+            QXTree::AddFolderItem(list, name, nullptr, c.isFile ? AttrItemData::kKindFile : 0, L"3,3");
+
+        qx::prompt::ScriptedResponder script;
+        script.Then(c.answer);
+        const bool forAll = c.answer != IDC_FIND_KEEP_IT && c.answer != IDC_FIND_SKIP_IT;
+        if (!forAll)
+            script.Then(c.answer);
+        view->LoadFromTree(&tree);
+
+        EXPECT_EQ(script.Unexpected(), 0u) << c.what;
+        EXPECT_EQ(script.Pending(), 0u) << c.what;
+        const std::vector<qx::prompt::Question> asked = script.Asked();
+        ASSERT_FALSE(asked.empty()) << c.what;
+        EXPECT_EQ(asked[0].text, scratch.Sub(L"gone1")) << c.what;
+        EXPECT_EQ(asked[0].caption, c.isFile ? L"file" : L"folder") << c.what;
+
+        const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+        ASSERT_NE(folder, nullptr) << c.what;
+        for (const wchar_t* name : names)
+        {
+            const HTREEITEM item = FindChildByName(Tree(), folder, name);
+            EXPECT_EQ(item != nullptr, c.kept) << c.what << " " << name;
+            if (item != nullptr)
+            {
+                EXPECT_EQ(view->GetItemData(item)->defaultEntry.access, 3) << c.what;
+                EXPECT_EQ(view->GetItemData(item)->IsFile(), c.isFile) << c.what;
+            }
+        }
+        EXPECT_EQ(app->GetMarkModifiedAfterLoad() != FALSE, c.markedModified) << c.what;
+        EXPECT_EQ(app->uiOptions.GetAll(), c.optionsAfter) << c.what;
+    }
+}
+
+TEST_F(FolderSection, ExistingItemsAreKeptWhateverTheAnswerForMissingOnes)
+{
+    // Files are never read from the disk, so every configured file is missing from the tree:
+    // with "always skip" on, one that exists must still keep its settings.
+    scratch.MakeFile(L"here.txt");
+    app->uiOptions.SetAll(kAppOptSkipMissing);
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"here.txt", nullptr, AttrItemData::kKindFile, L"2,1");
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+
+    qx::prompt::ScriptedResponder script;
+    view->LoadFromTree(&tree);
+    EXPECT_TRUE(script.Asked().empty());
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    const HTREEITEM file = FindChildByName(Tree(), folder, L"here.txt");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(view->GetItemData(file)->defaultEntry.access, 2);
+    EXPECT_EQ(FindChildByName(Tree(), folder, L"gone"), nullptr);
+    EXPECT_TRUE(app->GetMarkModifiedAfterLoad());
+}
+
+TEST_F(FolderSection, RelocatedItemsTakeTheirNewPlace)
+{
+    scratch.MakeFolder(L"Moved");
+    scratch.MakeFolder(L"Elsewhere");
+    const std::wstring newFile = scratch.MakeFile(L"Elsewhere\\renamed document.txt");
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"Original", nullptr, 0, L"3,3");
+    QXTree::AddFolderItem(list, L"old.txt", L"OLD~1.TXT", AttrItemData::kKindFile, L"2,1");
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, scratch.Sub(L"NotThereEither"));  // a typed path that does not exist...
+    script.Then(IDOK, scratch.Sub(L"Moved"));           // ...asks again
+    script.Then(IDOK, newFile);
+    view->LoadFromTree(&tree);
+    EXPECT_EQ(script.Unexpected(), 0u);
+    ASSERT_EQ(script.Asked().size(), 3u);
+    EXPECT_EQ(script.Asked()[1].text, scratch.Sub(L"NotThereEither"));
+
+    FolderItemData* moved = Record(scratch.Sub(L"Moved"), FALSE);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->defaultEntry.access, 3);
+    EXPECT_EQ(Record(scratch.Sub(L"Original"), FALSE), nullptr);
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Sub(L"Elsewhere").c_str(), FALSE);
+    const HTREEITEM file = FindChildByName(Tree(), folder, L"renamed document.txt");
+    ASSERT_NE(file, nullptr);
+    const FolderItemData* record = view->GetItemData(file);
+    EXPECT_EQ(record->defaultEntry.access, 2);
+    EXPECT_TRUE(record->IsFile());
+    wchar_t shortName[14] = {};
+    ASSERT_TRUE(GetAltFileName(shortName, 14, newFile.c_str()));
+    EXPECT_STREQ(record->GetAltName(), shortName) << "the short name of the new place";
+    EXPECT_TRUE(app->GetMarkModifiedAfterLoad());
+}
+
+TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)
+{
+    app->gpoMode = 1;
+    QXTree tree;
+    XmlTree* folders = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
+    XmlTreeItem* q = QXTree::AddFolderItem(folders, L"Q:", nullptr, 3, L"0,0");
+    XmlTreeItem* data = QXTree::AddFolderItem(folders->AddSubTree(q), L"Data", nullptr, 0, L"1,3");
+    QXTree::AddFolderItem(q->GetChild()->AddSubTree(data), L"report.doc", nullptr, AttrItemData::kKindFile, L"3,0");
+
+    qx::prompt::ScriptedResponder script;
+    view->LoadFromTree(&tree);
+    EXPECT_TRUE(script.Asked().empty());
+    CTreeCtrl& tree2 = Tree();
+    EXPECT_EQ(ChildLabels(tree2.GetRootItem()), L"Q:");
+    const HTREEITEM file = FindTreeItemByPath(tree2, L"Q:\\Data\\report.doc", FALSE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(view->GetItemData(file)->defaultEntry.access, 3);
+    EXPECT_TRUE(tree2.GetItemState(tree2.GetParentItem(file), TVIS_EXPANDED) & TVIS_EXPANDED)
+        << "the whole tree is expanded";
+    EXPECT_EQ(app->uiOptions.GetAll(), 0u) << "no option is stored in Group Policy mode";
+}

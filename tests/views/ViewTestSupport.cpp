@@ -1,0 +1,114 @@
+#include "tests/views/ViewTestSupport.h"
+
+#include "app/AdminApp.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/PaneViews.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/core/KeyPassword.h"
+#include "platform/core/Monitor.h"
+#include "platform/util/FileEnum.h"
+#include "platform/util/Lang.h"
+#include "views/folders/AdminViewFolders.h"
+
+namespace viewtest {
+
+ScratchFolder::ScratchFolder()
+{
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    static int serial = 0;
+    // Process ids come round again under Wine, so the time makes the name unique across runs.
+    do
+    {
+        path_ = std::wstring(temp) + L"qxviews" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
+                std::to_wstring(::GetTickCount64()) + L"_" + std::to_wstring(++serial);
+    } while (!::CreateDirectoryW(path_.c_str(), nullptr) && ::GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    DeleteAllInFolder(path_.c_str());
+    ::RemoveDirectoryW(path_.c_str());
+}
+
+std::wstring ScratchFolder::MakeFolder(const wchar_t* relative) const
+{
+    std::wstring path = path_;
+    std::wstring rest = relative;
+    size_t start = 0;
+    while (start <= rest.size())
+    {
+        const size_t end = rest.find(L'\\', start);
+        path += L"\\" + rest.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        ::CreateDirectoryW(path.c_str(), nullptr);
+        if (end == std::wstring::npos)
+            break;
+        start = end + 1;
+    }
+    return path;
+}
+
+std::wstring ScratchFolder::MakeFile(const wchar_t* relative) const
+{
+    const std::wstring path = Sub(relative);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ::CloseHandle(file);
+    return path;
+}
+
+void ConsoleFixture::SetUp()
+{
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
+    RunMonitor(nullptr);
+    app = new CAdminApp;
+    app->SetRegistryKey(L"Tavelor Tests");
+    ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
+    SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    ASSERT_TRUE(app->AddConsoleDocTemplate());
+    app->OnFileNew();
+    ASSERT_NE(g_pMainFrame, nullptr);
+    view = g_pViewFolders;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(qx::core::CreateKeyBlock(&g_pMainFrame->keyBlock));
+    Pump();
+}
+
+void ConsoleFixture::TearDown()
+{
+    if (g_pMainFrame != nullptr && ::IsWindow(g_pMainFrame->GetSafeHwnd()))
+        g_pMainFrame->DestroyWindow();
+    Pump();
+    delete app;
+    SetPaneViewClass(kPaneFolders, nullptr);
+    UnloadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+}
+
+CTreeCtrl& ConsoleFixture::Tree()
+{
+    return view->GetTreeCtrl();
+}
+
+void ConsoleFixture::Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+std::wstring ConsoleFixture::ChildLabels(HTREEITEM item)
+{
+    std::wstring labels;
+    CTreeCtrl& tree = Tree();
+    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+    {
+        if (!labels.empty())
+            labels += L"|";
+        labels += tree.GetItemText(child).GetString();
+    }
+    return labels;
+}
+
+}  // namespace viewtest

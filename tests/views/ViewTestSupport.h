@@ -1,0 +1,51 @@
+// The console in-process for the view tests: the application, its document template with the
+// folder tree view, the main frame and the document; and scratch folders on the disk.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+class CAdminApp;
+class CAdminViewFolders;
+class CTreeCtrl;
+
+namespace viewtest {
+
+// A fresh folder under the temporary folder (on C:), removed with its contents at the end.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::wstring& Path() const { return path_; }
+    std::wstring Sub(const wchar_t* relative) const { return path_ + L"\\" + relative; }
+    // Makes the folders of a relative path.
+    std::wstring MakeFolder(const wchar_t* relative) const;
+    std::wstring MakeFile(const wchar_t* relative) const;
+
+private:
+    std::wstring path_;
+};
+
+class ConsoleFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTreeCtrl& Tree();
+    // Dispatches what is queued.
+    void Pump();
+    // The labels of the item's children, joined by "|".
+    std::wstring ChildLabels(HTREEITEM item);
+
+    CAdminApp* app = nullptr;
+    CAdminViewFolders* view = nullptr;
+};
+
+}  // namespace viewtest

@@ -1,0 +1,137 @@
+// CAdminViewFolders: the folder tree pane (view index 2) and the master copy of every folder and
+// file record of the configuration. Each tree item owns its FolderItemData; the locked and
+// restricted lists and the image compiler read the records here, and the "Folders" section of
+// the protection file is read and written here. The tree mechanics by path are the free
+// functions of FolderTree.h.
+//
+// Where the parts live: AdminViewFolders.cpp (construction, image lists, the operations offered
+// to the console), AdminViewFoldersNotify.cpp (the tree control's notifications: texts and
+// images by callback, expansion, deletion, short names), FolderSectionRead.cpp (reading the
+// "Folders" section, with the missing items of MissingItems.h), FolderSectionWrite.cpp (writing
+// it; password texts are sealed as PasswordTexts.h says), FolderUserLevels.cpp (the per-user
+// operations of the user list).
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/doc/ViewParts.h"
+#include "app/frame/PaneViews.h"
+#include "kit/clipboard/ClipboardFormat.h"
+#include "platform/classlib/TreeView.h"
+
+class CCmdUI;
+class CComboBox;
+class UserListEntry;
+class CFont;
+class CImageList;
+class CMainFrame;
+class FolderItemData;
+class XmlTree;
+
+class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators
+{
+    DECLARE_DYNCREATE(CAdminViewFolders)
+public:
+    CAdminViewFolders();
+    ~CAdminViewFolders() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    // Keys of the pane: table 132 while a label is edited in place, else table 131.
+    BOOL TranslateAccel(MSG* msg) override;
+
+    void SetModified(BOOL modified = TRUE);
+    void SetViewFont(CFont* font, BOOL redraw);
+    void ClearView() {}
+
+    // The document's side of the pane.
+    BOOL CanSave() override { return TRUE; }
+    void LoadFromTree(XmlTree* tree) override;
+    void SaveToTree(XmlTree* tree) override;
+    void ResetFolderTree(BOOL gpoMode) override;
+    void RefreshItemLists() override;
+    std::wstring GetSelectedPath() override;
+    void SelectPath(const wchar_t* path) override;
+    void ComputeEffectiveLevels(WORD user) override;
+    int RemoveUserRestrictions(WORD user) override;
+    int RemoveAllUserRestrictions(WORD user) override;
+    void ForgetUser(WORD user) override;
+    void RenumberUser(WORD from, WORD to) override;
+    void CopyUserRestrictions(WORD from, WORD to) override;
+
+    // The element items of list below parent; a malformed list throws the format exception.
+    void ReadFolderSection(XmlTree* list, HTREEITEM parent);
+    // The item and its branch into list; for the root, each child in tree order.
+    void WriteFolderSection(XmlTree* list, HTREEITEM item);
+
+    HTREEITEM GetRootItem();
+    HTREEITEM GetFirstDriveItem();
+    void SelectFirstDrive();
+    HTREEITEM GetSelectedItem();
+    FolderItemData* GetItemData(HTREEITEM item);
+    void GetNextSibling(HTREEITEM& item);
+    void GetItemPath(HTREEITEM item, wchar_t* out);
+    void GetSelectedPath(wchar_t* out);
+    void SelectItem(HTREEITEM item, BOOL switchView);
+    void SelectPath(const wchar_t* path, BOOL switchView);
+    BOOL SetStandardLevels(const wchar_t* path, BYTE access, BYTE visibility);
+    BOOL CanRenameItem(HTREEITEM item);
+    BOOL CanRemoveItem(HTREEITEM item);
+    // Deletes the item's children and reads its level again through the expanding notification.
+    void ReloadChildren(HTREEITEM item);
+    // The rows of the shown item list, rebuilt from the item (the whole tree for null).
+    void RefreshItemLists(HTREEITEM item, int user, BYTE inheritedAccess, BYTE inheritedVisibility);
+    // A file path, or a folder path followed by file names (each ended by a zero, the list by an
+    // empty string). FALSE only when the folder's item cannot be found or made.
+    BOOL AddFiles(const wchar_t* pathList);
+    void ClearTemporaryFlags(HTREEITEM item);
+    void DeleteTemporaryItems(HTREEITEM item);
+    void UpgradeLegacyLocks(HTREEITEM item);
+    void CopyUserRestrictions(HTREEITEM item, WORD from, WORD to);
+    int RemoveUserRestrictions(HTREEITEM item, WORD user, BOOL recursive);
+    int GetUserCount();
+    UserListEntry* FindUser(WORD id);
+    CComboBox* GetUserCombo();
+    CString GetCurrentUserName();
+    void EndLabelEdit();
+    // Standard folders get their standard levels, except in Group Policy mode.
+    void ApplyStandardLevelsUnlessGpo();
+    DWORD SelectedItemHasKind(DWORD bits);
+
+    BOOL CreateImageLists();
+    static BOOL FillStateImageList(CImageList* list);
+    static void GetItemImage(const FolderItemData* record, int* image, int* selected);
+    // The main frame's key for password texts (bytes 32-63 of its key block); all zero while
+    // there is no frame.
+    static const BYTE* PasswordTextKey();
+
+    // Non-zero from the rename command until the in-place edit ends.
+    int renaming = 0;
+
+protected:
+    afx_msg void OnDropFiles(HDROP drop);
+    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeleteItem(NMHDR* header, LRESULT* result);
+    afx_msg void OnItemExpanding(NMHDR* header, LRESULT* result);
+    afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The item of a relocated folder, or of a relocated file under its folder's item.
+    HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
+
+    CImageList* stateImages_ = nullptr;
+    CImageList* normalImages_ = nullptr;
+    CClipboardFormat clipboardFormat_;
+    HACCEL treeAccel_ = nullptr;
+    HACCEL editAccel_ = nullptr;
+    RECT customDrawRect_ = {};
+};
+
+// The one folder tree view; set while it exists.
+extern CAdminViewFolders* g_pViewFolders;

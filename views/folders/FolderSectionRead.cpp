@@ -1,0 +1,284 @@
+// CAdminViewFolders: reading the "Folders" section of the protection file into the tree.
+#include "views/folders/AdminViewFolders.h"
+
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+#include "app/AdminApp.h"
+#include "app/config/ConfigNames.h"
+#include "app/config/QXTree.h"
+#include "app/frame/MainFrame.h"
+#include "app/records/FolderItemData.h"
+#include "platform/core/Folders.h"
+#include "platform/util/Hex.h"
+#include "platform/util/PathUtil.h"
+#include "platform/util/SysProgress.h"
+#include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeInsert.h"
+#include "views/folders/MissingItems.h"
+#include "views/folders/PasswordTexts.h"
+
+namespace {
+
+constexpr wchar_t kConnecting[] = L"Connecting...";
+constexpr int kHashDigits = 64;
+
+// The progress window of a load, shown while the section is read and hidden while a question
+// is up.
+SysProgress* g_progress = nullptr;
+
+void SetProgressLine(int line, const wchar_t* text)
+{
+    if (g_progress != nullptr)
+        g_progress->SetLine(line, text);
+}
+
+void ShowProgress(BOOL show)
+{
+    if (g_progress != nullptr)
+        g_progress->Show(show);
+}
+
+// The progress window for the time of one load, unless one is shown already.
+class LoadProgress
+{
+public:
+    LoadProgress()
+    {
+        if (g_progress != nullptr)
+            return;
+        CWnd* main = AfxGetMainWnd();
+        own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
+                                             SysProgress::styleMarquee | SysProgress::styleCentre);
+        g_progress = own_.get();
+        g_progress->SetLine(1, kConnecting);
+        g_progress->Show(TRUE);
+    }
+    ~LoadProgress()
+    {
+        if (own_ != nullptr)
+            g_progress = nullptr;
+    }
+    LoadProgress(const LoadProgress&) = delete;
+    LoadProgress& operator=(const LoadProgress&) = delete;
+
+private:
+    std::unique_ptr<SysProgress> own_;
+};
+
+void MarkModifiedAfterLoad()
+{
+    GetAdminApp()->SetMarkModifiedAfterLoad(TRUE);
+}
+
+// Reads one "Password" element into the record; index counts the entries of this list.
+void ReadPasswordElement(XmlTree* list, const XmlTreeItem* element, FolderItemData& record, UINT& index)
+{
+    DWORD legacy = 0;
+    if (QXTree::ReadLegacyPasswordItem(element, &legacy))
+    {
+        record.legacyLock = legacy;
+        // The lock needs the list to be written again: without one the next save would drop it.
+        if (record.passwords == nullptr)
+            record.passwords = std::make_unique<FolderPasswordList>();
+        return;
+    }
+    DWORD flags = 0;
+    wchar_t hashText[kHashDigits + 1] = {};
+    CMainFrame::CheckFormat(QXTree::ReadPasswordItem(element, &flags, hashText));
+    if (record.passwords == nullptr)
+        record.passwords = std::make_unique<FolderPasswordList>();
+
+    BYTE hash[FolderPasswordEntry::kHashSize] = {};
+    const bool hasHash = hashText[0] != L'\0';
+    if (hasHash)
+        HexToBin(hash, static_cast<int>(sizeof hash), hashText);
+    else
+        CMainFrame::CheckFormat(record.legacyLock != 0);
+
+    wchar_t text[FolderPasswordEntry::kMaxTextLength + 1] = {};
+    BYTE block[kPasswordTextBlockSize];
+    if (hasHash && QXTree::ReadPasswordData(list, element, block, kPasswordTextBlockSize))
+        OpenPasswordText(block, hash, CAdminViewFolders::PasswordTextKey(), text);
+    record.passwords->SetEntryWithHash(index++, flags, hash, text);
+    ::SecureZeroMemory(text, sizeof text);
+}
+
+// Levels from the "Attr" text; a text that does not parse makes the section malformed.
+void TakeLevels(FolderItemData* record, const wchar_t* attr)
+{
+    CMainFrame::CheckFormat(record != nullptr && record->FromText(attr));
+}
+
+}  // namespace
+
+void CAdminViewFolders::LoadFromTree(XmlTree* tree)
+{
+    CAdminApp* app = GetAdminApp();
+    const BOOL gpo = InGroupPolicyMode();
+    MissingItemAnswers& answers = GetMissingItemAnswers();
+    answers.Preset(gpo ? 0 : app->uiOptions.GetAll());
+    if (gpo)
+    {
+        answers.keepAll = 1;
+        answers.alwaysKeepAll = 1;
+    }
+    LoadProgress progress;
+
+    XmlTree* root = GetConfigRoot(tree);
+    CMainFrame::CheckFormat(root != nullptr);
+    XmlTree* section = QXTree::FindSection(root, kSectionFolders);
+    ResetFolderTree(gpo);
+    if (section != nullptr)
+        ReadFolderSection(section, GetRootItem());
+
+    if (gpo)
+    {
+        CTreeCtrl& tree = GetTreeCtrl();
+        std::vector<HTREEITEM> pending{GetRootItem()};
+        while (!pending.empty())
+        {
+            const HTREEITEM item = pending.back();
+            pending.pop_back();
+            tree.Expand(item, TVE_EXPAND);
+            for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+                pending.push_back(child);
+        }
+    }
+    else
+    {
+        app->uiOptions.SetAll(answers.StoreAlways(app->uiOptions.GetAll()));
+    }
+    ComputeEffectiveLevels(g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0);
+}
+
+void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
+{
+    CTreeCtrl& tree = GetTreeCtrl();
+    const BOOL gpo = InGroupPolicyMode();
+    UINT passwordIndex = 0;
+    POSITION pos = list->GetHeadPos();
+    while (pos != nullptr)
+    {
+        XmlTreeItem* element = list->GetNextItem(pos);
+        if (QXTree::IsPassword(element))
+        {
+            // The computer itself has no passwords: such a list would hide every drive.
+            CMainFrame::CheckFormat(parent != GetRootItem());
+            FolderItemData* record = GetItemData(parent);
+            CMainFrame::CheckFormat(record != nullptr);
+            ReadPasswordElement(list, element, *record, passwordIndex);
+            continue;
+        }
+        if (!QXTree::IsItem(element))
+            continue;
+
+        const int attrLength = QXTree::ReadFolderItem(element, nullptr, nullptr, 0, nullptr, nullptr, 0);
+        CMainFrame::CheckFormat(attrLength > 0);
+        // A name cut to fit would stand for another folder.
+        CMainFrame::CheckFormat(element->GetAttrib(kAttrName, nullptr, 0) < static_cast<int>(kTreePathSize) &&
+                                element->GetAttrib(kAttrAltName, nullptr, 0) < static_cast<int>(kTreePathSize));
+        wchar_t name[kTreePathSize] = {};
+        wchar_t altName[kTreePathSize] = {};
+        DWORD flags = 0;
+        std::vector<wchar_t> attr(static_cast<size_t>(attrLength) + 1);
+        QXTree::ReadFolderItem(element, name, altName, static_cast<int>(kTreePathSize), &flags, attr.data(),
+                               attrLength + 1);
+        SetProgressLine(2, name);
+        const BOOL isFile = (flags & AttrItemData::kKindFile) != 0;
+
+        HTREEITEM item = FindChildByName(tree, parent, name);
+        if (item != nullptr)
+        {
+            TakeLevels(GetItemData(item), attr.data());
+        }
+        else
+        {
+            wchar_t displayPath[kTreePathSize];
+            GetTreeItemDisplayPath(tree, parent, displayPath);
+            std::wstring path = displayPath;
+            if (!path.empty())
+                path += L'\\';
+            path += name;
+
+            MissingItemHooks hooks;
+            hooks.beforeDialog = [] { ShowProgress(FALSE); };
+            hooks.afterDialog = [] { ShowProgress(TRUE); };
+            const MissingItemChoice choice = SettleMissingItem(path, isFile, gpo, GetMissingItemAnswers(), hooks);
+            if (choice == MissingItemChoice::Skip)
+            {
+                MarkModifiedAfterLoad();
+                continue;
+            }
+            if (choice == MissingItemChoice::Keep)
+            {
+                item = isFile ? InsertFileItem(tree, parent, TVI_LAST, name, altName)
+                              : InsertFolderItem(tree, parent, TVI_LAST, name, altName);
+                FolderItemData* record = GetItemData(item);
+                TakeLevels(record, attr.data());
+                record->flags = flags;
+            }
+            else
+            {
+                MarkModifiedAfterLoad();
+                item = PlaceRelocatedItem(path.c_str(), isFile);
+                FolderItemData* record = GetItemData(item);
+                if (record == nullptr)
+                    continue;
+                TakeLevels(record, attr.data());
+                record->flags = flags;
+                if (isFile)
+                    item = nullptr;  // a file has no subtree to read
+            }
+        }
+
+        XmlTree* subtree = element->GetChild();
+        if (subtree != nullptr && item != nullptr)
+        {
+            tree.Expand(item, TVE_EXPAND);
+            ReadFolderSection(subtree, item);
+            tree.Expand(item, TVE_COLLAPSE);
+        }
+    }
+}
+
+HTREEITEM CAdminViewFolders::PlaceRelocatedItem(const wchar_t* path, BOOL isFile)
+{
+    CTreeCtrl& tree = GetTreeCtrl();
+    wchar_t target[kTreePathSize];
+    std::wcsncpy(target, path, kTreePathSize - 1);
+    target[kTreePathSize - 1] = L'\0';
+    StripBackSlash(target);
+    if (isFile)
+    {
+        wchar_t folder[kTreePathSize];
+        std::wcscpy(folder, target);
+        StripFileName(folder);
+        StripBackSlash(folder);
+        // The first lookup on a drive without a node yet only adds the drive list.
+        HTREEITEM folderItem = FindTreeItemByPath(tree, folder, TRUE);
+        if (folderItem == nullptr)
+            folderItem = FindTreeItemByPath(tree, folder, TRUE);
+        if (folderItem == nullptr)
+            return nullptr;
+        const wchar_t* fileName = FindFileName(target);
+        HTREEITEM item = FindChildByName(tree, folderItem, fileName);
+        if (item == nullptr)
+        {
+            const HTREEITEM position = FindChildInsertPos(tree, folderItem, fileName, FALSE);
+            // The short name is the one of the place where the file was found.
+            wchar_t altName[14] = {};
+            if (!GetAltFileName(altName, 14, folder, fileName))
+                altName[0] = L'\0';
+            item = InsertFileItem(tree, folderItem, position != nullptr ? position : TVI_LAST, fileName, altName);
+        }
+        if (item != nullptr)
+            SetTreeItemHasChildren(tree, folderItem, 1);
+        return item;
+    }
+    HTREEITEM item = FindTreeItemByPath(tree, target, TRUE);
+    if (item == nullptr)
+        item = FindTreeItemByPath(tree, target, TRUE);
+    return item;
+}

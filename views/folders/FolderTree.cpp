@@ -1,0 +1,442 @@
+#include "views/folders/FolderTree.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+#include "app/AdminApp.h"
+#include "app/records/FolderItemData.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/core/PathServices.h"
+#include "platform/util/PathUtil.h"
+#include "platform/util/TextUtil.h"
+#include "views/folders/FolderTreeInsert.h"
+#include "views/folders/TreeNames.h"
+
+namespace {
+
+constexpr size_t kMaxPathChars = kTreePathSize - 1;
+
+void CopyName(wchar_t* out, const wchar_t* text, size_t size = kTreePathSize)
+{
+    std::wcsncpy(out, text, size - 1);
+    out[size - 1] = L'\0';
+}
+
+// Appends text to out (size characters), cutting what does not fit.
+void AppendCut(wchar_t* out, size_t size, const wchar_t* text)
+{
+    size_t length = std::wcslen(out);
+    while (*text != L'\0' && length + 1 < size)
+        out[length++] = *text++;
+    out[length] = L'\0';
+}
+
+// The items from below the root down to the item itself.
+std::vector<HTREEITEM> ItemsBelowRoot(CTreeCtrl& tree, HTREEITEM item)
+{
+    std::vector<HTREEITEM> chain;
+    const HTREEITEM root = tree.GetRootItem();
+    for (HTREEITEM at = item; at != nullptr && at != root; at = tree.GetParentItem(at))
+        chain.insert(chain.begin(), at);
+    return chain;
+}
+
+// Cuts a path into its components: "\\server\share" (or "\\server") is the first component of a
+// network path; every other component lies between two separators, so a trailing separator
+// leaves an empty last one, which no item matches.
+std::vector<std::wstring> SplitTreePath(const wchar_t* path)
+{
+    std::vector<std::wstring> parts;
+    wchar_t copy[kTreePathSize];
+    CopyName(copy, path);
+    wchar_t* cursor = copy;
+    std::wstring part;
+    if (IsSep(copy[0]) && IsSep(copy[1]))
+    {
+        int separators = 0;
+        part = L"\\\\";
+        cursor += 2;
+        while (*cursor != L'\0')
+        {
+            if (IsSep(*cursor) && ++separators == 2)
+                break;
+            part += *NextChar(&cursor);
+        }
+        parts.push_back(part);
+        if (*cursor == L'\0')
+            return parts;
+        NextChar(&cursor);
+        part.clear();
+    }
+    while (*cursor != L'\0')
+    {
+        const wchar_t c = *NextChar(&cursor);
+        if (IsSep(c))
+        {
+            parts.push_back(part);
+            part.clear();
+        }
+        else
+        {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+HTREEITEM FindChildByTreeName(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name)
+{
+    wchar_t childName[kTreePathSize];
+    for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child))
+    {
+        GetTreeItemName(tree, child, childName);
+        if (TreeNamesEqual(childName, name))
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+wchar_t* NextChar(wchar_t** cursor)
+{
+    wchar_t* at = *cursor;
+    ++*cursor;
+    return at;
+}
+
+FolderItemData* GetTreeItemRecord(CTreeCtrl& tree, HTREEITEM item)
+{
+    return item != nullptr ? reinterpret_cast<FolderItemData*>(tree.GetItemData(item)) : nullptr;
+}
+
+void SetTreeItemHasChildren(CTreeCtrl& tree, HTREEITEM item, BOOL flag)
+{
+    TVITEMW tvi = {};
+    tvi.mask = TVIF_CHILDREN | TVIF_HANDLE;
+    tvi.hItem = item;
+    if (!tree.GetItem(&tvi))
+        return;
+    const int wanted = flag ? 1 : 0;
+    if (tvi.cChildren == wanted)
+        return;
+    tvi.cChildren = wanted;
+    tree.SetItem(&tvi);
+}
+
+void GetTreeItemName(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+{
+    out[0] = L'\0';
+    const HTREEITEM root = tree.GetRootItem();
+    if (item == nullptr || item == root)
+        return;
+    if (tree.GetParentItem(item) == root)
+    {
+        // A drive or network node: its item path is its long name.
+        if (const FolderItemData* record = GetTreeItemRecord(tree, item))
+            CopyName(out, record->GetName());
+        StripBackSlash(out);
+        return;
+    }
+    CopyName(out, tree.GetItemText(item));
+}
+
+void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+{
+    out[0] = L'\0';
+    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    {
+        const FolderItemData* record = GetTreeItemRecord(tree, at);
+        if (record == nullptr)
+            continue;
+        if (out[0] != L'\0')
+            AppendBackSlash(out, kTreePathSize);
+        AppendCut(out, kTreePathSize, record->GetName());
+    }
+}
+
+void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+{
+    out[0] = L'\0';
+    wchar_t name[kTreePathSize];
+    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    {
+        GetTreeItemName(tree, at, name);
+        if (out[0] != L'\0')
+            AppendBackSlash(out, kTreePathSize);
+        AppendCut(out, kTreePathSize, name);
+    }
+}
+
+void GetTreeItemKey(CTreeCtrl& tree, HTREEITEM item, wchar_t* out, UINT size)
+{
+    if (size == 0)
+        return;
+    out[0] = L'\0';
+    bool first = true;
+    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    {
+        const FolderItemData* record = GetTreeItemRecord(tree, at);
+        if (record == nullptr)
+            continue;
+        if (!first)
+            AppendCut(out, size, L"|");
+        first = false;
+        AppendCut(out, size, record->GetName());
+        if (record->GetAltName()[0] != L'\0')
+        {
+            AppendCut(out, size, L">");
+            AppendCut(out, size, record->GetAltName());
+        }
+    }
+}
+
+void GetTreeItemShellName(CTreeCtrl& tree, HTREEITEM item, UINT flags, wchar_t* out, UINT size)
+{
+    if (size == 0)
+        return;
+    out[0] = L'\0';
+    if (flags == 0x8000)
+    {
+        wchar_t path[kTreePathSize];
+        GetTreeItemPath(tree, item, path);
+        CopyName(out, path, size);
+    }
+    else if (flags == 0)
+    {
+        if (const FolderItemData* record = GetTreeItemRecord(tree, item))
+            CopyName(out, record->GetName(), size);
+    }
+}
+
+HTREEITEM FindChildByName(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name)
+{
+    return FindChildByTreeName(tree, parent, name);
+}
+
+HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder)
+{
+    HTREEITEM lastFolder = nullptr;
+    HTREEITEM position = nullptr;
+    for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child))
+    {
+        const FolderItemData* record = GetTreeItemRecord(tree, child);
+        const BOOL childIsFolder = record == nullptr || record->GetKind() != AttrItemData::kKindFile;
+        if (childIsFolder)
+            lastFolder = child;
+        if (childIsFolder != isFolder)
+            continue;
+        const int order = CompareTreeNames(tree.GetItemText(child), name);
+        if (order == 0)
+            return nullptr;
+        // Every sibling of the same sort is looked at, so an existing name is found even where
+        // an earlier insertion left the siblings out of order.
+        if (order > 0 && position == nullptr)
+        {
+            const HTREEITEM previous = tree.GetPrevSiblingItem(child);
+            position = previous != nullptr ? previous : TVI_FIRST;
+        }
+    }
+    if (position != nullptr)
+        return position;
+    if (isFolder && lastFolder != nullptr)
+        return lastFolder;
+    return TVI_LAST;
+}
+
+HTREEITEM InsertFolderItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
+                           const wchar_t* altName)
+{
+    wchar_t label[kTreePathSize];
+    CopyName(label, name != nullptr ? name : L"");
+    if (IsDrivePath(label))
+    {
+        label[0] = GetDriveLetter(GetDrive(label[0]));
+        label[1] = L':';
+        label[2] = L'\0';
+    }
+    auto* record = new FolderItemData(label, altName);
+    const HTREEITEM item = InsertRecordItem(tree, parent, insertAfter, label, 1, record);
+    if (item != nullptr)
+        SetTreeItemHasChildren(tree, parent, 1);
+    return item;
+}
+
+HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
+                         const wchar_t* altName)
+{
+    auto* record = new FolderItemData(name, altName);
+    record->SetKind(AttrItemData::kKindFile);
+    const HTREEITEM item = InsertRecordItem(tree, parent, insertAfter, record->GetName(), 0, record);
+    if (item != nullptr)
+        SetTreeItemHasChildren(tree, parent, 1);
+    return item;
+}
+
+HTREEITEM FindTreeItemByPath(CTreeCtrl& tree, const wchar_t* path, BOOL create)
+{
+    const HTREEITEM root = tree.GetRootItem();
+    if (root == nullptr || path == nullptr || path[0] == L'\0')
+        return nullptr;
+    // A cut path would name another folder, and with create put settings on it.
+    if (std::wcslen(path) > kMaxPathChars)
+        return nullptr;
+
+    const std::vector<std::wstring> parts = SplitTreePath(path);
+    const bool network = IsSep(path[0]) && IsSep(path[1]);
+    HTREEITEM current = root;
+    for (size_t index = 0; index < parts.size(); ++index)
+    {
+        const wchar_t* part = parts[index].c_str();
+        const bool last = index + 1 == parts.size();
+        if (create)
+        {
+            if (index == 0 && network)
+                AddNetworkItem(tree, part);
+            ExpandTreeItemOnce(tree, current);
+        }
+        HTREEITEM child = part[0] != L'\0' ? FindChildByTreeName(tree, current, part) : nullptr;
+        if (child == nullptr)
+        {
+            if (!create || part[0] == L'\0')
+                return nullptr;
+            child = ExpandTreeItemFromDisk(tree, current, part);
+            if (child == nullptr)
+                return nullptr;
+        }
+        if (last)
+            return child;
+        current = child;
+    }
+    return nullptr;
+}
+
+HTREEITEM InsertPathIntoTree(CTreeCtrl& tree, const wchar_t* path, const wchar_t* altPath, BOOL isFolder)
+{
+    const HTREEITEM root = tree.GetRootItem();
+    if (root == nullptr || path == nullptr || path[0] == L'\0')
+        return nullptr;
+
+    const bool share = IsSep(path[0]) && IsNetworkShare(path);
+    const bool driveRoot = IsAlphaChar(path[0]) && path[1] == L':' && path[2] == L'\0';
+    if (share || driveRoot)
+    {
+        if (HTREEITEM found = FindTreeItemByPath(tree, path, FALSE))
+            return found;
+        const HTREEITEM position = FindChildInsertPos(tree, root, path, TRUE);
+        if (position == nullptr)
+            return nullptr;
+        const HTREEITEM item = InsertFolderItem(tree, root, position, path, nullptr);
+        if (FolderItemData* record = GetTreeItemRecord(tree, item))
+        {
+            record->SetDriveType(share ? 4 : 3);
+            record->SetTemporary(TRUE);
+            // Drives stay before the network nodes, as the drive list and the network nodes put them.
+            SortRootChildren(tree);
+        }
+        return item;
+    }
+
+    const wchar_t* name = FindNameExt(path);
+    const wchar_t* altName = altPath != nullptr ? FindNameExt(altPath) : nullptr;
+    if (name == nullptr || name[0] == L'\0' || !IsValidFileName(name))
+        return nullptr;
+    if (altName != nullptr && !IsValidAltFileName(altName))
+        return nullptr;
+
+    wchar_t parentPath[kTreePathSize];
+    CopyName(parentPath, path);
+    StripFileName(parentPath);
+    StripBackSlash(parentPath);
+    wchar_t parentAltPath[kTreePathSize] = {};
+    if (altPath != nullptr && altPath[0] != L'\0')
+    {
+        CopyName(parentAltPath, altPath);
+        StripFileName(parentAltPath);
+        StripBackSlash(parentAltPath);
+    }
+
+    HTREEITEM parent = FindTreeItemByPath(tree, parentPath, FALSE);
+    if (parent == nullptr)
+        parent = InsertPathIntoTree(tree, parentPath, parentAltPath, TRUE);
+    if (parent == nullptr)
+        return nullptr;
+    if (!InGroupPolicyMode())
+    {
+        ExpandTreeItemOnce(tree, parent);
+        tree.Expand(parent, TVE_EXPAND);
+    }
+    const HTREEITEM position = FindChildInsertPos(tree, parent, name, isFolder);
+    if (position == nullptr)
+        return nullptr;
+    const HTREEITEM item = isFolder ? InsertFolderItem(tree, parent, position, name, altName)
+                                    : InsertFileItem(tree, parent, position, name, altName);
+    if (item == nullptr)
+        return nullptr;
+    if (FolderItemData* record = GetTreeItemRecord(tree, item))
+        record->SetTemporary(TRUE);
+    SetTreeItemHasChildren(tree, parent, 1);
+    tree.SelectItem(item);
+    tree.EnsureVisible(item);
+    return item;
+}
+
+BOOL HasProtectedDescendants(CTreeCtrl& tree, HTREEITEM item)
+{
+    if (InGroupPolicyMode())
+        return TRUE;
+    if (const FolderItemData* record = GetTreeItemRecord(tree, item))
+    {
+        const bool onlyStandardLevels = record->HasStandardLevels() && !record->DiffersFromStandard() &&
+                                        !record->HasUserEntries();
+        if (!record->IsUnrestricted() && !onlyStandardLevels)
+            return TRUE;
+        if (record->GetKind() == AttrItemData::kKindFile)
+            return TRUE;
+        if (!record->reserved.empty())
+            return TRUE;
+        if (record->HasPasswords())
+            return TRUE;
+        if (!record->reserved2.empty())
+            for (size_t i = 0; i < record->reserved2.size(); ++i)
+                if (record->reserved2.data()[i] != 0)
+                    return TRUE;
+        if (record->GetDriveType() == 4)
+            return TRUE;
+    }
+    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+        if (HasProtectedDescendants(tree, child))
+            return TRUE;
+    return FALSE;
+}
+
+void RemoveTreeItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    const HTREEITEM parent = tree.GetParentItem(item);
+    HTREEITEM next = tree.GetNextSiblingItem(item);
+    if (next == nullptr)
+        next = tree.GetPrevSiblingItem(item);
+    const bool onlyChild = next == nullptr;
+    if (onlyChild)
+        next = parent;
+    if (!tree.DeleteItem(item))
+        return;
+    if (onlyChild && parent != nullptr)
+        SetTreeItemHasChildren(tree, parent, 0);
+    if (next != nullptr)
+        tree.SelectItem(next);
+}
+
+void DeleteTreeItemAndEmptyParents(CTreeCtrl& tree, HTREEITEM item)
+{
+    const HTREEITEM root = tree.GetRootItem();
+    while (item != nullptr && item != root)
+    {
+        const HTREEITEM parent = tree.GetParentItem(item);
+        tree.DeleteItem(item);
+        if (parent == root || tree.GetChildItem(parent) != nullptr)
+            return;
+        item = parent;
+    }
+}

@@ -1,0 +1,207 @@
+// Filling the folder tree from the disk and the shell's drive list, and the network nodes.
+#include "views/folders/FolderTree.h"
+
+#include <shlobj.h>
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+#include "app/records/FolderItemData.h"
+#include "kit/helpers/MessagePump.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/classlib/WinApp.h"
+#include "platform/core/ShellHelpers.h"
+#include "platform/util/FileEnum.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/PathUtil.h"
+#include "platform/util/ShellFolders.h"
+#include "platform/util/TextUtil.h"
+#include "platform/util/WaitCursor.h"
+#include "views/folders/FolderTreeInsert.h"
+#include "views/folders/TreeNames.h"
+
+namespace {
+
+constexpr DWORD kDriveNetwork = 4;
+
+// One sub-folder as the disk listed it.
+struct DiskFolder
+{
+    std::wstring name;
+    std::wstring altName;
+    BOOL system = FALSE;
+};
+
+HTREEITEM InsertDiskFolder(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM position, const wchar_t* folder,
+                           const DiskFolder& entry)
+{
+    auto* record = new FolderItemData(entry.name.c_str(), entry.altName.c_str());
+    if (entry.system)
+        record->SetStandardLevels(1, 1);
+    wchar_t fullPath[kTreePathSize];
+    const BOOL hasSubfolders = MakePath(fullPath, folder, entry.name.c_str()) && IsFolderHasSubfolders(fullPath);
+    return InsertRecordItem(tree, parent, position, record->GetName(), hasSubfolders ? 1 : 0, record);
+}
+
+HWND MainWindowOr(CTreeCtrl& tree)
+{
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr && main->GetSafeHwnd() != nullptr ? main->GetSafeHwnd() : tree.GetSafeHwnd();
+}
+
+}  // namespace
+
+HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t* name)
+{
+    CSWaitCursor wait;
+    wchar_t path[kTreePathSize];
+    GetTreeItemPath(tree, item, path);
+    if (path[0] == L'\0')
+    {
+        AddDriveItems(tree);
+        return nullptr;
+    }
+
+    PumpPendingMessages(tree.GetSafeHwnd());
+    bool sawFolder = false;
+    std::vector<DiskFolder> found;
+    ForEachFileObjectEx(FEFO_FOLDERS, path, nullptr,
+                        [&](int event, const wchar_t*, const WIN32_FIND_DATAW& data) {
+                            if (event != FEFO_EVENT_FOLDER || (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                                return 1;
+                            sawFolder = true;
+                            const bool wanted = name == nullptr || TreeNamesEqual(name, data.cFileName);
+                            if (wanted)
+                                found.push_back({data.cFileName, data.cAlternateFileName,
+                                                 (data.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0});
+                            return name != nullptr && wanted ? 0 : 1;
+                        });
+
+    HTREEITEM result = nullptr;
+    if (tree.GetChildItem(item) == nullptr)
+    {
+        // An empty level is filled in the tree's own order at once.
+        std::sort(found.begin(), found.end(), [](const DiskFolder& a, const DiskFolder& b) {
+            return CompareTreeNames(a.name.c_str(), b.name.c_str()) < 0;
+        });
+        for (const DiskFolder& entry : found)
+        {
+            const HTREEITEM inserted = InsertDiskFolder(tree, item, TVI_LAST, path, entry);
+            if (name != nullptr)
+                result = inserted;
+        }
+    }
+    else
+    {
+        for (const DiskFolder& entry : found)
+        {
+            const HTREEITEM position = FindChildInsertPos(tree, item, entry.name.c_str(), TRUE);
+            const HTREEITEM inserted = position != nullptr ? InsertDiskFolder(tree, item, position, path, entry)
+                                                           : FindChildByName(tree, item, entry.name.c_str());
+            if (name != nullptr)
+                result = inserted;
+        }
+    }
+
+    // Only a level without any child loses its expand button; configured children stay reachable.
+    if (!sawFolder && tree.GetChildItem(item) == nullptr)
+        SetTreeItemHasChildren(tree, item, 0);
+    else if (result != nullptr)
+        SetTreeItemHasChildren(tree, item, 1);
+    return result;
+}
+
+void ExpandTreeItemOnce(CTreeCtrl& tree, HTREEITEM item)
+{
+    if (IsLevelFilled(tree, item))
+        return;
+    tree.Expand(item, TVE_EXPAND);
+    tree.Expand(item, TVE_COLLAPSE);
+}
+
+void AddDriveItems(CTreeCtrl& tree)
+{
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+
+    LPITEMIDLIST drivesList = nullptr;
+    iShellFolder drives;
+    iEnumIDList entries;
+    const HWND owner = MainWindowOr(tree);
+    bool added = false;
+    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drivesList)) && drives.Bind(drivesList) &&
+        entries.Start(drives, owner, SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN))
+    {
+        while (LPITEMIDLIST entry = entries.Next())
+        {
+            PumpPendingMessages(tree.GetSafeHwnd());
+            const ULONG attributes = drives.GetAttributes(entry, 0xF2000000);
+            wchar_t name[kTreePathSize] = {};
+            drives.GetDisplayName(entry, SHGDN_FORPARSING, name, static_cast<int>(kTreePathSize));
+            FreePIDL(entry);
+            if (!IsRootFolder(name, 0))
+                continue;
+            const UINT type = GetDriveTypeW(GetDrive(name[0]));
+            if (type != DRIVE_FIXED && type != DRIVE_REMOVABLE && type != DRIVE_CDROM && type != DRIVE_RAMDISK)
+                continue;
+            StripBackSlash(name);
+            if (FindTreeItemByPath(tree, name, FALSE) != nullptr)
+                continue;
+            wchar_t device[kTreePathSize] = {};
+            if (!::QueryDosDeviceW(name, device, static_cast<DWORD>(kTreePathSize)))
+                device[0] = L'\0';
+            auto* record = new FolderItemData(name, device);
+            record->SetDriveType(type);
+            if (InsertRecordItem(tree, tree.GetRootItem(), TVI_LAST, record->GetName(),
+                                 (attributes & SFGAO_HASSUBFOLDER) ? 1 : 0, record) != nullptr)
+                added = true;
+        }
+    }
+    FreePIDL(drivesList);
+    // Drives go before the network nodes, in one order with every other root-level insertion.
+    if (added)
+        SortRootChildren(tree);
+    running = false;
+}
+
+void AddNetworkItem(CTreeCtrl& tree, const wchar_t* name)
+{
+    const HTREEITEM root = tree.GetRootItem();
+    if (root == nullptr || FindChildByName(tree, root, name) != nullptr)
+        return;
+    auto* record = new FolderItemData(name, nullptr);
+    record->SetDriveType(kDriveNetwork);
+    if (InsertRecordItem(tree, root, TVI_LAST, record->GetName(), 1, record) != nullptr)
+        SortRootChildren(tree);
+}
+
+namespace {
+
+int CALLBACK CompareRootItemsCallback(LPARAM a, LPARAM b, LPARAM /*context*/)
+{
+    return CompareRootItems(reinterpret_cast<const FolderItemData*>(a), reinterpret_cast<const FolderItemData*>(b));
+}
+
+}  // namespace
+
+void SortRootChildren(CTreeCtrl& tree)
+{
+    TVSORTCB sort = {};
+    sort.hParent = tree.GetRootItem();
+    sort.lpfnCompare = CompareRootItemsCallback;
+    tree.SortChildrenCB(&sort);
+}
+
+int CompareRootItems(const FolderItemData* a, const FolderItemData* b)
+{
+    if (a == nullptr || b == nullptr)
+        return 0;
+    const bool aDrive = IsAlphaChar(a->GetName()[0]) != FALSE;
+    const bool bDrive = IsAlphaChar(b->GetName()[0]) != FALSE;
+    if (aDrive != bDrive)
+        return aDrive ? -1 : 1;
+    const int order = std::wcscmp(a->GetName(), b->GetName());
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}

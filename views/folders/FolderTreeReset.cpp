@@ -1,0 +1,47 @@
+// The folder tree of a new configuration.
+#include "views/folders/FolderTree.h"
+
+#include "app/AdminApp.h"
+#include "app/frame/MainFrame.h"
+#include "app/records/FolderItemData.h"
+#include "platform/util/WaitCursor.h"
+#include "views/folders/AdminViewFolders.h"
+#include "views/folders/FolderTreeInsert.h"
+
+void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
+{
+    CSWaitCursor wait;
+    CTreeCtrl& tree = view->GetTreeCtrl();
+    tree.DeleteAllItems();
+
+    auto* rootRecord = new FolderItemData(L"", L"");
+    rootRecord->SetKind(AttrItemData::kKindRoot);
+    rootRecord->SetEffectiveLevels(1, 1);
+    const HTREEITEM root = InsertRecordItem(tree, TVI_ROOT, TVI_SORT, nullptr, 1, rootRecord);
+
+    if (!gpoMode && root != nullptr)
+    {
+        // Expanding fills the drives, and each fixed drive's first level, through the expanding
+        // notification.
+        tree.SelectItem(root);
+        tree.Expand(root, TVE_EXPAND);
+        tree.Expand(root, TVE_COLLAPSE);
+        for (HTREEITEM drive = tree.GetChildItem(root); drive != nullptr; drive = tree.GetNextSiblingItem(drive))
+        {
+            const FolderItemData* record = GetTreeItemRecord(tree, drive);
+            if (record != nullptr && record->GetDriveType() == DRIVE_FIXED)
+            {
+                tree.Expand(drive, TVE_EXPAND);
+                tree.Expand(drive, TVE_COLLAPSE);
+            }
+        }
+    }
+
+    CAdminApp* app = GetAdminApp();
+    if (app->gpoMode == 0)
+        view->ApplyStandardLevelsUnlessGpo();
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->trustedNotListed = 0;
+    app->SetMarkModifiedAfterLoad(FALSE);
+    app->SetStatusText(nullptr);
+}

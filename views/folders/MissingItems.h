@@ -1,0 +1,44 @@
+// What becomes of a folder or file that the configuration names but the tree does not have:
+// the answers that apply to every further missing item of one load (or branch refresh), and the
+// settling of one item, through the missing-folder dialog when no answer applies yet.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+struct MissingItemAnswers
+{
+    int keepAll = 0;
+    int skipAll = 0;
+    int alwaysKeepAll = 0;
+    int alwaysSkipAll = 0;
+
+    // Clears the answers and presets keep all and skip all from the console options "always
+    // keep" and "always skip" when exactly one of them is on.
+    void Preset(DWORD consoleOptions);
+    // The always answers given, turned into the console options (the other one stays).
+    DWORD StoreAlways(DWORD consoleOptions) const;
+};
+
+// The process's answers, shared by the load and the branch refresh.
+MissingItemAnswers& GetMissingItemAnswers();
+
+enum class MissingItemChoice
+{
+    Skip,       // the element and its subtree are passed over
+    Keep,       // the item goes into the tree although the object is missing
+    Relocated,  // the object lives at the path given back
+};
+
+// Hooks of the caller around the dialog (the progress window hides while it is up).
+struct MissingItemHooks
+{
+    std::function<void()> beforeDialog;
+    std::function<void()> afterDialog;
+};
+
+// Settles one item at path. An object that exists is kept without a question; in Group Policy
+// mode everything is kept. On Relocated, path holds the new place, which exists.
+MissingItemChoice SettleMissingItem(std::wstring& path, BOOL isFile, BOOL gpoMode, MissingItemAnswers& answers,
+                                    const MissingItemHooks& hooks = {});
