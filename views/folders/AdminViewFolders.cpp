@@ -19,6 +19,7 @@
 #include "platform/util/PathUtil.h"
 #include "platform/util/PostCommand.h"
 #include "res/resource.h"
+#include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/PasswordTexts.h"
@@ -200,10 +201,9 @@ void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
     // they are there, a new tree has no standard levels.
 }
 
-void CAdminViewFolders::ComputeEffectiveLevels(WORD /*user*/)
+void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
 {
-    // The effective levels come with their computation over the tree; until then every item
-    // keeps the effective levels it was given.
+    ShowBranchLevels(*this, nullptr, user, ItemLevels{});
 }
 
 void CAdminViewFolders::RefreshItemLists()

@@ -1,0 +1,173 @@
+// The hidden-path and restricted-item lists: which items they name, in which order, in which
+// form, and how the type words read the disk.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/util/Driver.h"
+#include "tests/views/ViewTestSupport.h"
+#include "tests/views/levels_tree.h"
+#include "views/folders/FolderExports.h"
+
+using leveltest::FakeFolderTree;
+
+namespace {
+
+constexpr wchar_t kCanary = 0xBEEF;
+
+// The list's entries, each shown as its text (a type word first as "<t>"), "|" between them;
+// the list must end in the two closing 0 words.
+std::wstring Entries(const std::vector<wchar_t>& list, bool typed)
+{
+    if (list.empty())
+        return {};
+    EXPECT_GE(list.size(), 4u);
+    EXPECT_EQ(list[list.size() - 1], 0);
+    EXPECT_EQ(list[list.size() - 2], 0);
+    std::wstring shown;
+    for (size_t at = 0; at + 2 < list.size();)
+    {
+        if (!shown.empty())
+            shown += L"|";
+        if (typed)
+            shown += std::wstring(L"<") + list[at++] + L">";
+        const std::wstring text(&list[at]);
+        shown += text;
+        at += text.size() + 1;
+    }
+    return shown;
+}
+
+template <class Build> std::vector<wchar_t> CountThenWrite(Build build)
+{
+    const size_t counted = build(nullptr);
+    std::vector<wchar_t> list(counted + 1, 0);
+    list[counted] = kCanary;
+    EXPECT_EQ(build(list.data()), counted) << "the writing call must fill exactly what the counting call gave";
+    EXPECT_EQ(list[counted], kCanary) << "written past the counted length";
+    list.pop_back();
+    return list;
+}
+
+BOOL ResolveToAddress(const wchar_t* path, wchar_t* out, int size)
+{
+    if (std::wcsncmp(path, L"\\\\server\\", 9) != 0)
+        return FALSE;
+    return std::swprintf(out, static_cast<size_t>(size), L"\\\\10.0.0.7\\%ls", path + 9) > 0;
+}
+
+BOOL NeverResolve(const wchar_t*, wchar_t*, int)
+{
+    return FALSE;
+}
+
+class PathLists : public ::testing::Test
+{
+protected:
+    std::wstring Hidden(WORD user, UncPathResolver resolve = NeverResolve)
+    {
+        return Entries(CountThenWrite([&](wchar_t* out) {
+                           return BuildHiddenPathList(tree, driver, nullptr, user, out, resolve);
+                       }),
+                       false);
+    }
+    std::wstring Restricted(WORD user)
+    {
+        return Entries(CountThenWrite([&](wchar_t* out) {
+                           return BuildRestrictedItemList(tree, driver, nullptr, user, out);
+                       }),
+                       true);
+    }
+
+    FakeFolderTree tree;
+    MyDriverCore driver;
+};
+
+}  // namespace
+
+TEST_F(PathLists, NoSettingsGiveEmptyLists)
+{
+    tree.Add(tree.Add(nullptr, L"C:"), L"Data");
+    EXPECT_EQ(Hidden(0), L"");
+    EXPECT_EQ(Restricted(0), L"");
+}
+
+TEST_F(PathLists, HiddenPathsChildrenFirstFromOwnOrDefaultLevelsOnly)
+{
+    const HTREEITEM drive = tree.Add(nullptr, L"C:");
+    const HTREEITEM parent = tree.Add(drive, L"Parent");
+    const HTREEITEM secret = tree.Add(parent, L"secret");
+    const HTREEITEM empty = tree.Add(drive, L"Empty");
+    tree.AddFile(empty, L"inside.txt");          // hidden only by inheritance: never listed
+    const HTREEITEM other = tree.Add(drive, L"Other");
+    tree.Add(other, L"ForUserOne");
+    tree.Rec(secret).SetLevels(0, 0, 3);
+    tree.Rec(secret).SetLevels(1, 0, 1);
+    tree.Rec(empty).SetLevels(0, 1, 2);
+    tree.Rec(tree.FirstChild(other)).SetLevels(1, 0, 3);
+
+    // The parent of a child hidden by its own settings is listed after it.
+    EXPECT_EQ(Hidden(0), L"C:\\PARENT\\SECRET|C:\\PARENT|C:\\EMPTY");
+    EXPECT_EQ(Hidden(1), L"C:\\EMPTY|C:\\OTHER\\FORUSERONE|C:\\OTHER");
+    // A hidden drive is named without a trailing backslash; the root never.
+    tree.Rec(drive).SetLevels(0, 0, 3);
+    tree.Rec(tree.Root()).SetLevels(0, 0, 3);
+    EXPECT_EQ(Hidden(0), L"C:\\PARENT\\SECRET|C:\\PARENT|C:\\EMPTY|C:");
+}
+
+TEST_F(PathLists, HiddenNetworkFolderIsListedAsShownAndResolvedButNeverRestricted)
+{
+    const HTREEITEM share = tree.Add(nullptr, L"\\\\server\\Share");
+    tree.Rec(tree.Add(share, L"Hidden")).SetLevels(0, 3, 3);
+    EXPECT_EQ(Hidden(0, ResolveToAddress),
+              L"\\\\SERVER\\SHARE\\HIDDEN|\\\\10.0.0.7\\SHARE\\HIDDEN|\\\\SERVER\\SHARE|\\\\10.0.0.7\\SHARE");
+    EXPECT_EQ(Hidden(0, NeverResolve), L"\\\\SERVER\\SHARE\\HIDDEN|\\\\SERVER\\SHARE");
+    EXPECT_EQ(Restricted(0), L"");
+}
+
+TEST_F(PathLists, RestrictedItemsAndTheirTypeWordsFromTheDisk)
+{
+    viewtest::ScratchFolder scratch;
+    scratch.MakeFolder(L"Indexed");
+    scratch.MakeFolder(L"NotIndexed");
+    scratch.MakeFile(L"file.txt");
+    const bool attributeKept =
+        ::SetFileAttributesW(scratch.Sub(L"NotIndexed").c_str(), FILE_ATTRIBUTE_NOT_CONTENT_INDEXED) &&
+        (::GetFileAttributesW(scratch.Sub(L"NotIndexed").c_str()) & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED) != 0;
+
+    // One node stands for the whole scratch folder: the lists only join the names.
+    const HTREEITEM folder = tree.Add(nullptr, scratch.Path().c_str());
+    struct Row
+    {
+        const wchar_t* name;
+        bool file;
+        ItemLevels levels;
+        bool locked;
+        wchar_t type;   // 0: not listed
+    };
+    const Row rows[] = {
+        {L"Indexed", false, {3, 0}, false, L'D'},
+        {L"NotIndexed", false, {0, 2}, false, attributeKept ? L'd' : L'D'},
+        {L"Missing", false, {0, 3}, false, L'd'},
+        {L"Locked", false, {0, 0}, true, L'd'},          // passwords list it, missing on the disk
+        {L"ReadOnly", false, {2, 1}, false, 0},
+        {L"file.txt", true, {3, 0}, false, L'F'},
+        {L"gone.txt", true, {0, 3}, false, L'f'},
+    };
+    std::wstring expected;
+    for (const Row& row : rows)
+    {
+        const HTREEITEM item = row.file ? tree.AddFile(folder, row.name) : tree.Add(folder, row.name);
+        tree.Rec(item).SetLevels(0, row.levels.access, row.levels.visibility);
+        if (row.locked)
+            tree.Lock(item, FolderPasswordEntry::kAnyLocalUser);
+        if (row.type == 0)
+            continue;
+        std::wstring path = scratch.Path() + L"\\" + row.name;
+        driver.Uppercase(path.data());
+        expected += (expected.empty() ? L"" : L"|") + std::wstring(L"<") + row.type + L">" + path;
+    }
+    EXPECT_EQ(Restricted(0), expected);
+}

@@ -1,0 +1,151 @@
+#include "views/folders/EffectiveLevels.h"
+
+#include "app/records/FolderItemData.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/classlib/WaitCursor.h"
+#include "views/folders/AdminViewFolders.h"
+#include "views/folders/FolderTree.h"
+
+namespace {
+
+constexpr BYTE kEmpty = 2;
+constexpr BYTE kHidden = 3;
+
+void ComputeFrom(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLevels inherited, const LevelsShown& shown)
+{
+    ItemLevels levels = inherited;
+    if (FolderItemData* record = walk.Record(item))
+    {
+        levels = ResolveItemLevels(*record, user, inherited);
+        record->SetEffectiveLevels(levels.access, levels.visibility);
+        if (shown)
+            shown(item, *record, levels);
+    }
+    const ItemLevels passed = LevelsPassedDown(levels);
+    for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
+        ComputeFrom(walk, child, user, passed, shown);
+}
+
+}  // namespace
+
+ItemLevels ResolveItemLevels(const AttrItemData& record, WORD user, ItemLevels inherited)
+{
+    ItemLevels levels;
+    record.GetLevelsOrDefault(user, &levels.access, &levels.visibility);
+    // GetMaxLevels gives 4 for "no limit", above every level.
+    BYTE maxAccess = 0;
+    BYTE maxVisibility = 0;
+    record.GetMaxLevels(&maxAccess, &maxVisibility);
+    if (levels.access == 0)
+        levels.access = inherited.access;
+    if (levels.access > maxAccess)
+        levels.access = maxAccess;
+    if (levels.visibility == 0)
+        levels.visibility = inherited.visibility;
+    if (levels.visibility > maxVisibility)
+        levels.visibility = maxVisibility;
+    return levels;
+}
+
+ItemLevels LevelsPassedDown(ItemLevels levels)
+{
+    if (levels.visibility == kEmpty)
+        levels.visibility = kHidden;
+    return levels;
+}
+
+void ComputeBranchLevels(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLevels inherited,
+                         const LevelsShown& shown)
+{
+    if (item == nullptr)
+    {
+        item = walk.Root();
+        inherited = ItemLevels{};
+        if (item == nullptr)
+            return;
+    }
+    ComputeFrom(walk, item, user, inherited, shown);
+}
+
+// The view's tree control.
+
+HTREEITEM TreeCtrlWalk::Root() const
+{
+    return tree_.GetRootItem();
+}
+
+HTREEITEM TreeCtrlWalk::Parent(HTREEITEM item) const
+{
+    return tree_.GetParentItem(item);
+}
+
+HTREEITEM TreeCtrlWalk::FirstChild(HTREEITEM item) const
+{
+    return tree_.GetChildItem(item);
+}
+
+HTREEITEM TreeCtrlWalk::NextSibling(HTREEITEM item) const
+{
+    return tree_.GetNextSiblingItem(item);
+}
+
+FolderItemData* TreeCtrlWalk::Record(HTREEITEM item) const
+{
+    return GetTreeItemRecord(tree_, item);
+}
+
+void TreeCtrlWalk::GetPath(HTREEITEM item, wchar_t* out) const
+{
+    GetTreeItemPath(tree_, item, out);
+}
+
+void TreeCtrlWalk::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
+{
+    GetTreeItemKey(tree_, item, out, size);
+}
+
+void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
+{
+    UINT stateImage = 0;
+    if (record.GetKind() != AttrItemData::kKindRoot)
+    {
+        stateImage = effectiveAccess;
+        if (record.IsTreeItem() && static_cast<const FolderItemData&>(record).HasPasswords())
+            stateImage += 3;
+    }
+    const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;
+    tree.SetItemState(item, bold | INDEXTOSTATEIMAGEMASK(stateImage), TVIS_BOLD | TVIS_STATEIMAGEMASK);
+    // The normal and selected images are asked for by callback, so the redraw shows the new ones.
+    RedrawTreeItem(tree, item);
+}
+
+void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    RECT rect = {};
+    if (tree.GetItemRect(item, &rect, FALSE))
+        ::RedrawWindow(tree.GetSafeHwnd(), &rect, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
+{
+    CWaitCursor wait;
+    CTreeCtrl& tree = view.GetTreeCtrl();
+    ComputeBranchLevels(TreeCtrlWalk(tree), item, user, inherited,
+                        [&tree](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+                            ShowItemLevels(tree, at, record, levels.access);
+                        });
+}
+
+void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)
+{
+    CTreeCtrl& tree = view.GetTreeCtrl();
+    const HTREEITEM parent = item != nullptr ? tree.GetParentItem(item) : nullptr;
+    const FolderItemData* parentRecord = parent != nullptr ? GetTreeItemRecord(tree, parent) : nullptr;
+    if (parentRecord == nullptr)
+    {
+        ShowBranchLevels(view, nullptr, user, ItemLevels{});
+        return;
+    }
+    ShowBranchLevels(view, item, user,
+                     LevelsPassedDown(ItemLevels{parentRecord->effAccess, parentRecord->effVisibility}));
+}
