@@ -125,6 +125,10 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     g_pMainFrame = this;
     if (CView* folders = GetActiveView())
         panes_[kPaneFolders] = folders;
+    if (HMENU menu = ::GetMenu(m_hWnd); menu && !menusLocalized) {
+        menusLocalized = 1;
+        LocalizeMenu(menu);
+    }
     return created;
 }
 

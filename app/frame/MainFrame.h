@@ -6,7 +6,8 @@
 // Where the parts live: MainFrame.cpp (construction, creation, message map),
 // MainFrameViews.cpp (panes and view switching), MainFrameInput.cpp (keyboard, dropped files,
 // menus and the window messages it handles itself, closing), MainFrameSections.cpp (the four
-// sections), MainFrameUsers.cpp (the user list and its commands).
+// sections), MainFrameUsers.cpp (the user list and its commands), CommandTexts.cpp (menu
+// captions, status and tooltip texts from the language table).
 #pragma once
 #include <windows.h>
 
@@ -36,6 +37,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void GetMessageString(UINT nID, CString& rMessage) const override;
 
     // A reader of the protection file that finds the tree malformed throws through here.
     static void CheckFormat(BOOL condition);
@@ -78,6 +81,12 @@ public:
     BOOL PrepareExit();
     void ResetOnClose();
 
+    // Menu, status and tooltip texts (CommandTexts.cpp).
+    void LocalizeMenu(HMENU menu);
+    void RemoveRateItem();
+    // The command's status and tooltip text from the frame's table; null when it has none.
+    const wchar_t* CommandStatusText(UINT id) const;
+
     // The active view repaints and the bars and pane are laid out again (after the settings).
     void RefreshLayout();
 
@@ -103,6 +112,7 @@ public:
     CUserListBar userBar;
     int barsMenuUp = 0;
     int gpoState = 0;
+    int menusLocalized = 0;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -137,6 +147,7 @@ private:
     int filterMenuRemoved_ = 0;
     int trustedMenuRemoved_ = 0;
     HACCEL accelTable_ = nullptr;
+    mutable CString gpoCaption_;   // what CommandStatusText gives for the Group Policy caption
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -280,16 +280,16 @@ TEST_F(FrameDocWindow, PanesSwitchAndCycleWithTheirMenus)
 
     frame->SendMessage(WM_COMMAND, ID_VIEW_FILTERS);
     EXPECT_EQ(frame->currentView, kPaneFilters);
-    EXPECT_EQ(menuAt3(), L"Fi&lter");
+    EXPECT_EQ(menuAt3(), L"Filte&r");
     EXPECT_EQ(frame->GetActiveView(), frame->GetPane(kPaneFilters));
     EXPECT_EQ(frame->GetPane(kPaneFilters)->GetDlgCtrlID(), static_cast<int>(kShownPaneId));
     EXPECT_TRUE(frame->GetPane(kPaneFilters)->IsWindowVisible());
     EXPECT_FALSE(frame->GetPane(kPaneFolders)->IsWindowVisible());
 
     frame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
-    EXPECT_EQ(menuAt3(), L"&Trusted");
+    EXPECT_EQ(menuAt3(), L"Tr&usted");
     frame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
-    EXPECT_EQ(menuAt3(), L"&Help");
+    EXPECT_EQ(menuAt3(), L"&View");
 
     frame->SendMessage(WM_COMMAND, ID_NEXT_VIEW);
     EXPECT_EQ(frame->currentView, kPaneLocked);
