@@ -1,7 +1,7 @@
 #include "kit/helpers/ReservedArchive.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstring>
 #include "platform/classlib/Archive.h"
 #include "platform/classlib/Exceptions.h"
 
@@ -14,8 +14,8 @@ void WriteReserved(CArchive& ar, const Reserved& block)
 {
     const DWORD count = static_cast<DWORD>(block.size());
     ar << count;
-    for (DWORD i = 0; i < count; ++i)
-        ar << block.data()[i];
+    if (count)
+        ar.Write(block.data(), count);
 }
 
 void ReadReserved(CArchive& ar, Reserved& block)
@@ -23,18 +23,24 @@ void ReadReserved(CArchive& ar, Reserved& block)
     block.Reset();
     DWORD count = 0;
     ar >> count;
-    if (count == 0)
-        return;
 
-    std::vector<BYTE> bytes;
-    while (bytes.size() < count)
+    // The bytes may be secret: they only ever stand in reserved blocks, which wipe what they let
+    // go, also when the archive ends early.
+    Reserved bytes;
+    size_t done = 0;
+    while (done < count)
     {
-        const UINT step = static_cast<UINT>(std::min<size_t>(kReadStep, count - bytes.size()));
-        const size_t start = bytes.size();
-        bytes.resize(start + step);
-        if (ar.Read(bytes.data() + start, step) != step)
+        const size_t step = std::min<size_t>(kReadStep, count - done);
+        Reserved larger;
+        if (!larger.Alloc(done + step))
+            AfxThrowMemoryException();
+        if (done)
+            std::memcpy(larger.data(), bytes.data(), done);
+        if (ar.Read(larger.data() + done, static_cast<UINT>(step)) != step)
             AfxThrowArchiveException(CArchiveException::endOfFile);
+        bytes = larger;
+        done += step;
     }
-    block.Assign(bytes.data(), count);
-    ::SecureZeroMemory(bytes.data(), bytes.size());  // the block may hold secrets
+    if (count && !block.Assign(bytes.data(), count))
+        AfxThrowMemoryException();
 }

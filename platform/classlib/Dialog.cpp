@@ -142,18 +142,23 @@ std::wstring CDialog::PromptId() const
     return std::to_wstring(m_nIDHelp);
 }
 
-HWND CDialog::FindModalOwner() const
+HWND AfxFindModalOwner(const CWnd* pParentWnd)
 {
-    HWND hOwner = SafeHwnd(m_pParentWnd);
+    HWND hOwner = CWnd::SafeHwnd(pParentWnd);
     if (!hOwner)
-        hOwner = SafeHwnd(AfxGetMainWnd());
+        hOwner = CWnd::SafeHwnd(AfxGetMainWnd());
     while (hOwner && (::GetWindowLongW(hOwner, GWL_STYLE) & WS_CHILD))
         hOwner = ::GetParent(hOwner);
     // Without a parent of its own the dialog goes over whatever popup of the main window is up
     // (a dialog opened from a dialog).
-    if (!m_pParentWnd && hOwner)
+    if (!pParentWnd && hOwner)
         hOwner = ::GetLastActivePopup(hOwner);
     return hOwner;
+}
+
+HWND CDialog::FindModalOwner() const
+{
+    return AfxFindModalOwner(m_pParentWnd);
 }
 
 INT_PTR CDialog::DoModal()

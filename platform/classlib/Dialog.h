@@ -90,6 +90,10 @@ private:
 // the application. Control notifications and system commands go nowhere.
 BOOL AfxRouteCommandToOwner(CWnd* window, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+// The owner a modal dialog or property sheet is given: its parent, else the main window (its last
+// active popup), never a child window.
+HWND AfxFindModalOwner(const CWnd* pParentWnd);
+
 // Keyboard and mouse input: the messages that dialog navigation (IsDialogMessage) looks at.
 inline bool AfxIsInputMessage(const MSG* pMsg)
 {

@@ -3,6 +3,7 @@
 #include "platform/classlib/WinApp.h"
 
 #include <iterator>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
@@ -225,4 +226,18 @@ void AfxThrowFileException(int cause, LONG lOsError, LPCWSTR lpszFileName)
 void AfxThrowArchiveException(int cause, LPCWSTR lpszArchiveName)
 {
     throw new CArchiveException(cause, lpszArchiveName);
+}
+
+void AfxReportCurrentException()
+{
+    try {
+        throw;
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+        CMemoryException(FALSE).ReportError();
+    } catch (...) {
+        CException(FALSE).ReportError();
+    }
 }

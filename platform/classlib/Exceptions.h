@@ -135,3 +135,9 @@ public:
 [[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCWSTR lpszFileName = nullptr);
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCWSTR lpszArchiveName = nullptr);
+
+// Shows the exception being handled; call it only inside a catch block. The class library's
+// exception is reported and deleted, the standard library's out-of-memory is reported as a
+// CMemoryException and anything else as an unknown error. Window and dialog procedures use it
+// so that no exception unwinds into the system's frames that called them.
+void AfxReportCurrentException();

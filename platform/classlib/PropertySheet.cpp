@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/classlib/Dialog.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/WinApp.h"
@@ -203,13 +204,7 @@ INT_PTR CPropertySheet::DoModal()
     if (m_pages.empty())
         return -1;
 
-    HWND hOwner = SafeHwnd(m_pParentWnd);
-    if (!hOwner)
-        hOwner = SafeHwnd(AfxGetMainWnd());
-    while (hOwner && (::GetWindowLongW(hOwner, GWL_STYLE) & WS_CHILD))
-        hOwner = ::GetParent(hOwner);
-    if (!m_pParentWnd && hOwner)
-        hOwner = ::GetLastActivePopup(hOwner);
+    const HWND hOwner = AfxFindModalOwner(m_pParentWnd);
 
     std::vector<HPROPSHEETPAGE> handles;
     try {

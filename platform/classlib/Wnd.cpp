@@ -39,10 +39,9 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     LRESULT result = 0;
     try {
         result = pWnd->WindowProc(nMsg, wParam, lParam);
-    } catch (CException* e) {
+    } catch (...) {
         // A handler's failure is shown to the user and turned into the message's failure result.
-        e->ReportError();
-        e->Delete();
+        AfxReportCurrentException();
         if (nMsg == WM_CREATE)
             result = -1;
         else if (nMsg == WM_PAINT)

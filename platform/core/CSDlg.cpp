@@ -1,5 +1,6 @@
 #include "platform/core/CSDlg.h"
 
+#include "platform/classlib/Exceptions.h"
 #include "platform/prompt/Prompt.h"
 
 #include <string>
@@ -102,5 +103,16 @@ INT_PTR CALLBACK CSDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPA
         reinterpret_cast<CSDlg*>(lParam)->hwnd_ = window;
     }
     auto* self = reinterpret_cast<CSDlg*>(::GetWindowLongPtrW(window, DWLP_USER));
-    return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
+    if (!self)
+        return FALSE;
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // No exception may unwind into the dialog manager: it is reported here, and a dialog
+        // that could not be set up ends as one that could not be shown.
+        AfxReportCurrentException();
+        if (message == WM_INITDIALOG)
+            self->End(-1);
+        return FALSE;
+    }
 }

@@ -1,5 +1,7 @@
 #include "platform/core/CSPropPage.h"
 
+#include "platform/classlib/Exceptions.h"
+
 CSPropPage::CSPropPage(PROPSHEETPAGEW* pageBuffer, HINSTANCE instance, UINT dialogId, DWORD flags)
     : dialogId_(dialogId) {
     if (!pageBuffer)
@@ -100,11 +102,17 @@ INT_PTR CALLBACK CSPropPage::PageProc(HWND window, UINT message, WPARAM wParam, 
     auto* self = reinterpret_cast<CSPropPage*>(::GetWindowLongPtrW(window, DWLP_USER));
     if (!self)
         return FALSE;
-    if (message == WM_NOTIFY) {
-        INT_PTR result = 0;
-        if (self->OnDlgMessage(message, wParam, lParam, &result))
-            return result;
-        return self->OnNotify(reinterpret_cast<NMHDR*>(lParam));
+    try {
+        if (message == WM_NOTIFY) {
+            INT_PTR result = 0;
+            if (self->OnDlgMessage(message, wParam, lParam, &result))
+                return result;
+            return self->OnNotify(reinterpret_cast<NMHDR*>(lParam));
+        }
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // No exception may unwind into the property sheet: it is reported here.
+        AfxReportCurrentException();
+        return FALSE;
     }
-    return self->HandleMessage(message, wParam, lParam);
 }

@@ -1,5 +1,7 @@
 #include "platform/core/CSWnd.h"
 
+#include "platform/classlib/Exceptions.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -48,8 +50,14 @@ LRESULT CALLBACK CSWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, L
         self->hwnd_ = nullptr;
         return result;
     }
-    if (self->OnWndMessage(message, wParam, lParam, &result))
-        return result;
+    try {
+        if (self->OnWndMessage(message, wParam, lParam, &result))
+            return result;
+    } catch (...) {
+        // No exception may unwind into the control's caller: it is reported, and the message
+        // left to the control's own handling.
+        AfxReportCurrentException();
+    }
     return ::DefSubclassProc(window, message, wParam, lParam);
 }
 

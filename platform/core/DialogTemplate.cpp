@@ -2,10 +2,10 @@
 
 namespace qx::core {
 
-DialogTemplate::DialogTemplate(DWORD style, short width, short height, const wchar_t* caption, WORD itemCount) {
+DialogTemplate::DialogTemplate(DWORD style, short width, short height, const wchar_t* caption) {
     DWord(style | DS_SETFONT);
     DWord(0);
-    Word(itemCount);
+    Word(0);  // the number of controls, counted by AddItem
     Word(0);
     Word(0);
     Word(static_cast<WORD>(width));
@@ -44,6 +44,12 @@ void DialogTemplate::AddItem(DWORD style, short x, short y, short cx, short cy, 
     Word(classAtom);
     Text(title ? title : L"");
     Word(0);  // no creation data
+    ++data_[kItemCountWord];
+}
+
+INT_PTR DialogTemplate::Modal(HWND owner, DLGPROC procedure, void* state) const {
+    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), Get(), owner, procedure,
+                                     reinterpret_cast<LPARAM>(state));
 }
 
 } // namespace qx::core

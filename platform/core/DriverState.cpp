@@ -98,7 +98,7 @@ bool ApplyImage(bool report) {
 
 // The consoles that run learn of a change of the protection state (code 6), as from the driver.
 void NotifyConsoles() {
-    static const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    const UINT message = qx::core::CompanyMessage();
     for (HWND window = ::FindWindowExW(nullptr, nullptr, L"QvexMainWnd32", nullptr); window;
          window = ::FindWindowExW(nullptr, window, L"QvexMainWnd32", nullptr))
         ::PostMessageW(window, message, 6, 0);

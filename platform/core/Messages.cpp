@@ -25,15 +25,25 @@ std::wstring ShownFormat(UINT style, const std::wstring& format) {
     return (style & MB_QX_LINKTEXT) ? qx::core::PlainTextFromMarkup(format) : format;
 }
 
+// The caller's pause (MsgSetPauseResumeCallback) for as long as a message is up.
+class PausedWhileShown {
+public:
+    PausedWhileShown() {
+        if (g_pauseResume)
+            g_pauseResume(FALSE);
+    }
+    ~PausedWhileShown() {
+        if (g_pauseResume)
+            g_pauseResume(TRUE);
+    }
+    PausedWhileShown(const PausedWhileShown&) = delete;
+    PausedWhileShown& operator=(const PausedWhileShown&) = delete;
+};
+
 int Show(HWND owner, UINT style, const std::wstring& shown, int number) {
     std::wstring id = number ? std::to_wstring(number) : std::wstring();
-    if (g_pauseResume)
-        g_pauseResume(FALSE);
-    int result = qx::prompt::Message(owner, shown.c_str(), kCaption, style & ~MB_QX_LINKTEXT,
-                                     id.c_str());
-    if (g_pauseResume)
-        g_pauseResume(TRUE);
-    return result;
+    PausedWhileShown paused;
+    return qx::prompt::Message(owner, shown.c_str(), kCaption, style & ~MB_QX_LINKTEXT, id.c_str());
 }
 
 } // namespace
@@ -133,16 +143,13 @@ int MsgById(HWND owner, UINT style, int number) {
 
 int MsgExFmtLink(const wchar_t* helpKey, HWND owner, UINT style, int* checkState, int number, ...) {
     const std::wstring page = helpKey && *helpKey ? std::wstring(helpKey) + L".htm" : std::wstring();
-    if (g_pauseResume)
-        g_pauseResume(FALSE);
+    PausedWhileShown paused;
     va_list args;
     va_start(args, number);
     int result = qx::core::ShowCheckedMessageV(owner, style & ~MB_QX_LINKTEXT, qx::core::MessageText(number),
                                                std::to_wstring(number), checkState,
                                                page.empty() ? nullptr : page.c_str(), args);
     va_end(args);
-    if (g_pauseResume)
-        g_pauseResume(TRUE);
     return result;
 }
 

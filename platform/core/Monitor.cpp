@@ -29,12 +29,16 @@ void StopMonitor() {
     WriteMonitor(0);
 }
 
+UINT qx::core::CompanyMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    return message;
+}
+
 LRESULT SendMyCompanyMsg(HWND window, int code, LPARAM value) {
     if (!window || !::IsWindow(window))
         return 0;
-    static const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
     DWORD_PTR result = 0;
-    if (!::SendMessageTimeoutW(window, message, static_cast<WPARAM>(code), value,
+    if (!::SendMessageTimeoutW(window, qx::core::CompanyMessage(), static_cast<WPARAM>(code), value,
                                SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &result))
         return 0;
     return static_cast<LRESULT>(result);

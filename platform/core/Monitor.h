@@ -9,6 +9,13 @@ BOOL RunMonitor(HWND owner, int mode = 0, const wchar_t* arguments = nullptr, vo
 BOOL IsMonitorRunning();
 void StopMonitor();
 
+namespace qx::core {
+
+// The product's registered window message "TavelorMessage"; the first call registers it.
+UINT CompanyMessage();
+
+} // namespace qx::core
+
 // Sends the product's message ("TavelorMessage") with a code and a value to a window of the
 // product; 0 when there is no window or it does not answer within two seconds.
 LRESULT SendMyCompanyMsg(HWND window, int code, LPARAM value);

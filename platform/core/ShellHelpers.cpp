@@ -87,7 +87,12 @@ BOOL Clipboard::AddText(const wchar_t* text) {
     HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
         return FALSE;
-    memcpy(::GlobalLock(memory), text, bytes);
+    void* block = ::GlobalLock(memory);
+    if (!block) {
+        ::GlobalFree(memory);
+        return FALSE;
+    }
+    memcpy(block, text, bytes);
     ::GlobalUnlock(memory);
     if (!::OpenClipboard(owner_)) {
         ::GlobalFree(memory);

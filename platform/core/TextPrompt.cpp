@@ -72,7 +72,7 @@ INT_PTR ShowPromptDialog(HWND owner, PromptState& state) {
     const TextPromptOptions& o = *state.options;
     const short editHeight = o.multiline ? 80 : 14;
     DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 260,
-                     static_cast<short>(66 + editHeight), L"Quorvex", 4);
+                     static_cast<short>(66 + editHeight), L"Quorvex");
     t.AddItem(SS_LEFT, 7, 7, 246, 26, kTextId, DialogTemplate::kStatic, L"");
     DWORD editStyle = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     if (o.masked)
@@ -84,8 +84,7 @@ INT_PTR ShowPromptDialog(HWND owner, PromptState& state) {
               DialogTemplate::kButton, L"OK");
     t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, static_cast<short>(44 + editHeight), 50, 14, IDCANCEL,
               DialogTemplate::kButton, L"Cancel");
-    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, PromptProc,
-                                     reinterpret_cast<LPARAM>(&state));
+    return t.Modal(owner, PromptProc, &state);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPara
 
 INT_PTR ShowManager(HWND owner, ManagerState& state) {
     using qx::core::DialogTemplate;
-    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 250, 150, L"Quorvex Users", 8);
+    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 250, 150, L"Quorvex Users");
     t.AddItem(LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 7, 170, 136, kList, DialogTemplate::kListBox, L"");
     t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 58, 14, kAdd, DialogTemplate::kButton, L"&Add...");
     t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 58, 14, kRename, DialogTemplate::kButton, L"Re&name...");
@@ -155,8 +155,7 @@ INT_PTR ShowManager(HWND owner, ManagerState& state) {
     t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 58, 14, kDown, DialogTemplate::kButton, L"Move &down");
     t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 58, 14, IDOK, DialogTemplate::kButton, L"OK");
     t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 58, 14, IDCANCEL, DialogTemplate::kButton, L"Cancel");
-    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), owner, ManagerProc,
-                                     reinterpret_cast<LPARAM>(&state));
+    return t.Modal(owner, ManagerProc, &state);
 }
 
 } // namespace

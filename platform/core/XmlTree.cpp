@@ -101,11 +101,8 @@ const wchar_t* XmlTreeItem::GetAttribValue(int index) const {
 XmlTree::XmlTree() = default;
 
 XmlTree::~XmlTree() {
-    // Not Clear(): a virtual call from here would no longer reach a derived override.
-    POSITION pos = GetHeadPos();
-    while (pos)
-        delete static_cast<XmlTreeItem*>(GetNext(pos));
-    RemoveAll();
+    // A derived list is already gone here, so this is this class's own Clear, named as such.
+    XmlTree::Clear();
 }
 
 XmlTreeItem* XmlTree::AddItem(const wchar_t* name, const wchar_t* body) {

@@ -47,7 +47,7 @@ int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
 
 ScriptedResponder::ScriptedResponder()
 {
-    SetResponder([this](const Question& q) { return Respond(q); });
+    SetResponder([script = script_](const Question& q) { return script->Respond(q); });
 }
 
 ScriptedResponder::~ScriptedResponder()
@@ -62,39 +62,39 @@ ScriptedResponder& ScriptedResponder::Then(int result, std::wstring text)
 
 ScriptedResponder& ScriptedResponder::Then(Answer answer)
 {
-    std::lock_guard lock(mutex_);
-    script_.push_back(std::move(answer));
+    std::lock_guard lock(script_->mutex);
+    script_->answers.push_back(std::move(answer));
     return *this;
 }
 
 std::vector<Question> ScriptedResponder::Asked() const
 {
-    std::lock_guard lock(mutex_);
-    return asked_;
+    std::lock_guard lock(script_->mutex);
+    return script_->asked;
 }
 
 size_t ScriptedResponder::Unexpected() const
 {
-    std::lock_guard lock(mutex_);
-    return unexpected_;
+    std::lock_guard lock(script_->mutex);
+    return script_->unexpected;
 }
 
 size_t ScriptedResponder::Pending() const
 {
-    std::lock_guard lock(mutex_);
-    return script_.size();
+    std::lock_guard lock(script_->mutex);
+    return script_->answers.size();
 }
 
-std::optional<Answer> ScriptedResponder::Respond(const Question& question)
+std::optional<Answer> ScriptedResponder::Script::Respond(const Question& question)
 {
-    std::lock_guard lock(mutex_);
-    asked_.push_back(question);
-    if (script_.empty()) {
-        ++unexpected_;
+    std::lock_guard lock(mutex);
+    asked.push_back(question);
+    if (answers.empty()) {
+        ++unexpected;
         return Answer{question.kind == Kind::PopupMenu ? 0 : IDCANCEL, {}};
     }
-    Answer answer = std::move(script_.front());
-    script_.pop_front();
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
     return answer;
 }
 

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -71,12 +72,17 @@ public:
     size_t Pending() const;                // answers not used yet
 
 private:
-    std::optional<Answer> Respond(const Question& question);
+    // Shared with the installed responder, so a question still being answered on another thread
+    // never reaches a script that has gone.
+    struct Script {
+        std::optional<Answer> Respond(const Question& question);
 
-    mutable std::mutex mutex_;
-    std::deque<Answer> script_;
-    std::vector<Question> asked_;
-    size_t unexpected_ = 0;
+        mutable std::mutex mutex;
+        std::deque<Answer> answers;
+        std::vector<Question> asked;
+        size_t unexpected = 0;
+    };
+    std::shared_ptr<Script> script_ = std::make_shared<Script>();
 };
 
 } // namespace qx::prompt

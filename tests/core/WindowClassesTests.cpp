@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,55 @@ TEST(CoreDialog, IsAnsweredByTheScriptWithoutAWindow) {
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].kind, qx::prompt::Kind::Dialog);
     EXPECT_EQ(script.Asked()[0].id, L"900");
+}
+
+// Answers only the message boxes, so a dialog still shows its real window; logs their texts.
+class MessageBoxesOnly {
+public:
+    MessageBoxesOnly() {
+        qx::prompt::SetResponder([this](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+            if (q.kind != qx::prompt::Kind::MessageBox)
+                return std::nullopt;
+            texts.push_back(q.text);
+            return qx::prompt::Answer{IDOK, {}};
+        });
+    }
+    ~MessageBoxesOnly() { qx::prompt::SetResponder({}); }
+    std::vector<std::wstring> texts;
+};
+
+class FailingDialog : public CSDlg {
+protected:
+    BOOL OnInitDialog() override { throw std::bad_alloc(); }
+};
+
+class FailingWnd : public CSWndEx {
+protected:
+    BOOL OnWndMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        if (message == WM_SETTEXT)
+            throw std::out_of_range("text");
+        return CSWndEx::OnWndMessage(message, wParam, lParam, result);
+    }
+};
+
+// A handler's exception never unwinds into the system's frames: it is reported, the dialog that
+// could not be set up ends with -1, the subclassed control handles the message itself.
+TEST(CoreWindowProcedures, ReportAHandlersExceptionInsteadOfUnwinding) {
+    MessageBoxesOnly boxes;
+    FailingDialog dialog;
+    EXPECT_EQ(dialog.Modal(900, nullptr, nullptr), -1);
+
+    HWND edit = ::CreateWindowW(L"EDIT", L"", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    FailingWnd wrapper;
+    ASSERT_TRUE(wrapper.Subclass(edit));
+    ::SetWindowTextW(edit, L"abc");
+    wchar_t text[8] = {};
+    ::GetWindowTextW(edit, text, 8);
+    EXPECT_STREQ(text, L"abc");
+    ::DestroyWindow(edit);
+
+    EXPECT_EQ(boxes.texts, (std::vector<std::wstring>{L"Out of memory.", L"An unknown error has occurred."}));
 }
 
 // A wizard of two pages that drive themselves: the first presses Next, the second Finish, or

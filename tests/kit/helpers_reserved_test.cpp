@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 #include "kit/helpers/ReservedArchive.h"
 #include "platform/classlib/Archive.h"
@@ -60,6 +61,19 @@ TEST(ReservedArchive, ReadReplacesTheBlock)
 
     EXPECT_EQ(Load({0x00, 0x00, 0x00, 0x00}, block), -1);
     EXPECT_TRUE(block.empty());
+}
+
+TEST(ReservedArchive, ABlockOfManyReadStepsComesBackWhole)
+{
+    std::vector<BYTE> content(200000);
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<BYTE>(i * 7 + i / 251);
+    Reserved large;
+    large.Assign(content.data(), content.size());
+    Reserved block;
+    EXPECT_EQ(Load(Stored(large), block), -1);
+    ASSERT_EQ(block.size(), content.size());
+    EXPECT_TRUE(std::equal(content.begin(), content.end(), block.data()));
 }
 
 TEST(ReservedArchive, CountPastTheEndOfTheArchiveIsMalformed)

@@ -40,3 +40,26 @@ TEST(Prompt, ResponderIsRemovedWithTheScript)
 }
 
 } // namespace qx::prompt
+
+namespace qx::prompt {
+
+// A question asked on another thread may still be in the responder when the script goes away.
+TEST(Prompt, ScriptMayEndWhileAnotherThreadAsks)
+{
+    for (int round = 0; round < 50; ++round) {
+        auto script = std::make_unique<ScriptedResponder>();
+        script->Then(IDOK);
+        HANDLE thread = ::CreateThread(nullptr, 0, [](void*) -> DWORD {
+            for (int i = 0; i < 20; ++i)
+                Ask(Question{Kind::MessageBox});
+            return 0;
+        }, nullptr, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        script.reset();
+        ::WaitForSingleObject(thread, INFINITE);
+        ::CloseHandle(thread);
+    }
+    EXPECT_FALSE(HasResponder());
+}
+
+} // namespace qx::prompt

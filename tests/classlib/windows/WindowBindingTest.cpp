@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
+#include <stdexcept>
 
 #include "tests/classlib/windows/WindowsTestSupport.h"
 
@@ -194,12 +196,32 @@ TEST(WindowBinding, EachThreadHasItsOwnHandleMapAndMainWindow)
     CWnd::DeleteTempMap();
 }
 
-// A handler's exception is reported and fails the creation.
+// A handler's exception is reported and fails the creation, whether the class library or the
+// standard library threw it: none may unwind into the system's frames.
+enum class Failure { Resource, OutOfMemory, Standard };
+
 class FailingWnd : public CWnd
 {
+public:
+    explicit FailingWnd(Failure failure) : failure_(failure) {}
+
 protected:
-    int OnCreate(LPCREATESTRUCT) { AfxThrowResourceException(); }
+    int OnCreate(LPCREATESTRUCT)
+    {
+        switch (failure_) {
+        case Failure::Resource:
+            AfxThrowResourceException();
+        case Failure::OutOfMemory:
+            throw std::bad_alloc();
+        case Failure::Standard:
+            break;
+        }
+        throw std::out_of_range("row");
+    }
     DECLARE_MESSAGE_MAP()
+
+private:
+    Failure failure_;
 };
 BEGIN_MESSAGE_MAP(FailingWnd, CWnd)
     ON_WM_CREATE()
@@ -207,14 +229,26 @@ END_MESSAGE_MAP()
 
 TEST(WindowBinding, ExceptionInWmCreateIsReportedAndFailsTheCreation)
 {
-    qx::test::TestApp app;
-    qx::prompt::ScriptedResponder responder;
-    responder.Then(IDOK);
-    FailingWnd wnd;
-    EXPECT_FALSE(wnd.CreateEx(0, AfxDefaultWndClass(), L"fails", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
-    EXPECT_EQ(wnd.m_hWnd, nullptr);
-    ASSERT_EQ(responder.Asked().size(), 1u);
-    EXPECT_EQ(responder.Asked()[0].kind, qx::prompt::Kind::MessageBox);
+    const struct {
+        Failure failure;
+        const wchar_t* text;
+    } cases[] = {
+        {Failure::Resource, L"A resource could not be found or created."},
+        {Failure::OutOfMemory, L"Out of memory."},
+        {Failure::Standard, L"An unknown error has occurred."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failure));
+        qx::test::TestApp app;
+        qx::prompt::ScriptedResponder responder;
+        responder.Then(IDOK);
+        FailingWnd wnd(c.failure);
+        EXPECT_FALSE(wnd.CreateEx(0, AfxDefaultWndClass(), L"fails", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+        EXPECT_EQ(wnd.m_hWnd, nullptr);
+        ASSERT_EQ(responder.Asked().size(), 1u);
+        EXPECT_EQ(responder.Asked()[0].kind, qx::prompt::Kind::MessageBox);
+        EXPECT_EQ(responder.Asked()[0].text, c.text);
+    }
 }
 
 } // namespace
