@@ -1,0 +1,7 @@
+#include "kit/splash/MakerMessage.h"
+
+UINT GetMakerMessageId()
+{
+    static const UINT id = ::RegisterWindowMessageW(L"TavelorMessage");
+    return id;
+}
