@@ -2,6 +2,23 @@
 
 set(QX_WIN_DEFINES UNICODE _UNICODE NOMINMAX STRICT WINVER=0x0A00 _WIN32_WINNT=0x0A00 _WIN32_IE=0x0A00)
 
+# With a compiler cache (QX_CCACHE) the common headers are force-included instead of
+# precompiled: a precompiled header holds absolute paths, so no two work trees could share
+# cached objects. Either way every file sees the same headers first.
+option(QX_CCACHE "Compile through ccache, with the common headers force-included" OFF)
+
+# qx_common_headers(target header...): the headers every file of the target sees first.
+function(qx_common_headers target)
+  if(QX_CCACHE)
+    foreach(h ${ARGN})
+      string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include$<SEMICOLON>${h}>)
+    endforeach()
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # Compile options every target of ours shares.
 function(qx_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
@@ -23,7 +40,7 @@ function(qx_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   qx_target_defaults(${name})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  qx_common_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/pch.h)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
@@ -37,7 +54,11 @@ function(qx_test name)
   endif()
   add_executable(${name} ${srcs} ${QX_TEST_RC} ${Q_RC})
   qx_target_defaults(${name})
-  target_precompile_headers(${name} REUSE_FROM qx_test_main)
+  if(QX_CCACHE)
+    qx_common_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    target_precompile_headers(${name} REUSE_FROM qx_test_main)
+  endif()
   target_link_libraries(${name} PRIVATE ${Q_LIBS} qx_test_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   add_test(NAME ${name} COMMAND ${name})

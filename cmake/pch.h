@@ -1,5 +1,6 @@
 // Headers almost every file of the console includes; precompiled once per target.
 #pragma once
+#ifndef QX_NO_COMMON_HEADERS  // a file that must include its own headers first
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -17,4 +18,5 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#endif
 #endif
