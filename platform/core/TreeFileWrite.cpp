@@ -7,6 +7,7 @@
 #include "platform/core/TreeFileFormat.h"
 #include "platform/core/XmlTree.h"
 
+#include <cstring>
 #include <string>
 
 using namespace qx::core::treefile;
@@ -22,42 +23,52 @@ public:
     void Raw(const char* text) { out_ += text; }
 
     // UTF-16 to UTF-8 with the markup characters escaped; the text has been checked, so
-    // surrogates come in pairs.
+    // surrogates come in pairs. Room for the longest form of every character is made first,
+    // so the characters are stored without a check each.
     void Put(const wchar_t* text, size_t length, Escape escape) {
+        const size_t start = out_.size();
+        out_.resize(start + length * 6);
+        char* const base = out_.data();
+        char* p = base + start;
+        auto put = [&p](const char* s, size_t n) {
+            std::memcpy(p, s, n);
+            p += n;
+        };
         for (size_t i = 0; i < length; ++i) {
             const unsigned c = text[i];
             if (c < 0x80) {
                 switch (c) {
-                case '&': out_ += "&amp;"; continue;
-                case '<': out_ += "&lt;"; continue;
-                case '>': out_ += "&gt;"; continue;
+                case '&': put("&amp;", 5); continue;
+                case '<': put("&lt;", 4); continue;
+                case '>': put("&gt;", 4); continue;
                 default: break;
                 }
                 if (escape == Escape::Attribute) {
                     switch (c) {
-                    case '"': out_ += "&quot;"; continue;
-                    case '\r': out_ += "&#13;"; continue;
-                    case '\n': out_ += "&#10;"; continue;
-                    case '\t': out_ += "&#9;"; continue;
+                    case '"': put("&quot;", 6); continue;
+                    case '\r': put("&#13;", 5); continue;
+                    case '\n': put("&#10;", 5); continue;
+                    case '\t': put("&#9;", 4); continue;
                     default: break;
                     }
                 }
-                out_ += static_cast<char>(c);
+                *p++ = static_cast<char>(c);
             } else if (c < 0x800) {
-                out_ += static_cast<char>(0xC0 | (c >> 6));
-                out_ += static_cast<char>(0x80 | (c & 0x3F));
+                *p++ = static_cast<char>(0xC0 | (c >> 6));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
             } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length) {
                 const unsigned code = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
-                out_ += static_cast<char>(0xF0 | (code >> 18));
-                out_ += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                out_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out_ += static_cast<char>(0x80 | (code & 0x3F));
+                *p++ = static_cast<char>(0xF0 | (code >> 18));
+                *p++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                *p++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (code & 0x3F));
             } else {
-                out_ += static_cast<char>(0xE0 | (c >> 12));
-                out_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                out_ += static_cast<char>(0x80 | (c & 0x3F));
+                *p++ = static_cast<char>(0xE0 | (c >> 12));
+                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
             }
         }
+        out_.resize(static_cast<size_t>(p - base));
     }
     void Put(const wchar_t* text, Escape escape) { Put(text, wcslen(text), escape); }
     void Put(const std::wstring& text, Escape escape) { Put(text.data(), text.size(), escape); }
