@@ -12,7 +12,9 @@ function(qx_common_headers target)
   if(QX_CCACHE)
     foreach(h ${ARGN})
       string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
-      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include$<SEMICOLON>${h}>)
+      # One shell-quoted option per header, so that CMake does not fold the repeated
+      # "-include" flags together.
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${h}>")
     endforeach()
   else()
     target_precompile_headers(${target} PRIVATE ${ARGN})
