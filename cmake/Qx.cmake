@@ -12,8 +12,7 @@ function(qx_common_headers target)
   if(QX_CCACHE)
     foreach(h ${ARGN})
       string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
-      # One shell-quoted option per header, so that CMake does not fold the repeated
-      # "-include" flags together.
+      # SHELL: keeps the repeated -include flags, which CMake would otherwise fold into one.
       target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${h}>")
     endforeach()
   else()
