@@ -7,8 +7,11 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class XmlTree;
+struct LegacyArchive;
+struct LegacyFilter;
 
 // The folder tree view: the master copy of the folder and file records, "Folders" section.
 class FolderViewPart {
@@ -36,6 +39,12 @@ public:
     virtual void ForgetUser(WORD user) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+
+    // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
+    // then the default entry's effective levels.
+    virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
+    // Every folder with a legacy lock value and no password entry gets its first entry.
+    virtual void UpgradeLegacyLocks() {}
 };
 
 // The filters view: "Filters" section.
@@ -51,6 +60,8 @@ public:
     virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+    // A legacy archive's filter rows in place of every row, computed for the default entry.
+    virtual void ReplaceWithLegacyFilters(std::vector<LegacyFilter>& /*filters*/) {}
 };
 
 // The trusted users and programs view: "TrustedUsers" and "TrustedPrograms" sections, kept in
