@@ -5,10 +5,13 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
+class FolderItemData;
+class LevelTreeChecks;
 class XmlTree;
 struct LegacyArchive;
 struct LegacyFilter;
@@ -45,6 +48,15 @@ public:
     virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
     // Every folder with a legacy lock value and no password entry gets its first entry.
     virtual void UpgradeLegacyLocks() {}
+    // The tree's side of the level changes (app/levels/LevelRules.h).
+    virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // The tree's selected item (the computer included) and its record; null when none.
+    virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
+    {
+        if (item != nullptr)
+            *item = nullptr;
+        return nullptr;
+    }
 };
 
 // The filters view: "Filters" section.
