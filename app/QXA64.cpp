@@ -3,6 +3,8 @@
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/options/AdminViewOptions.h"
+#include "views/trusted/AdminViewTrusted.h"
 
 #include "platform/classlib/WinApp.h"
 
@@ -11,5 +13,7 @@ CAdminApp theApp;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+    SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
     return AfxWinMain(instance, previous, commandLine, show);
 }
