@@ -2,6 +2,8 @@
 // class library's entry that runs them.
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
+#include "app/frame/UserDialogs.h"
+#include "views/copyuser/DlgCopyUser.h"
 #include "views/folders/AdminViewFolders.h"
 
 #include "platform/classlib/WinApp.h"
@@ -11,5 +13,6 @@ CAdminApp theApp;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    SetCopyUserRunner(RunCopyUserDialog);
     return AfxWinMain(instance, previous, commandLine, show);
 }
