@@ -2,6 +2,8 @@
 // class library's entry that runs them.
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
+#include "app/frame/UserDialogs.h"
+#include "views/copyuser/DlgCopyUser.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
@@ -15,5 +17,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
     SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
     SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
+    SetCopyUserRunner(RunCopyUserDialog);
     return AfxWinMain(instance, previous, commandLine, show);
 }
