@@ -2,6 +2,7 @@
 // class library's entry that runs them.
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
+#include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
 
 #include "platform/classlib/WinApp.h"
@@ -11,5 +12,6 @@ CAdminApp theApp;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
     return AfxWinMain(instance, previous, commandLine, show);
 }
