@@ -2,8 +2,12 @@
 // class library's entry that runs them.
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
+#include "app/frame/UserDialogs.h"
+#include "views/copyuser/DlgCopyUser.h"
 #include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/options/AdminViewOptions.h"
+#include "views/trusted/AdminViewTrusted.h"
 
 #include "platform/classlib/WinApp.h"
 
@@ -13,5 +17,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
     SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
+    SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+    SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
+    SetCopyUserRunner(RunCopyUserDialog);
     return AfxWinMain(instance, previous, commandLine, show);
 }

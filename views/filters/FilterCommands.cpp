@@ -171,7 +171,7 @@ void CAdminViewFilters::OnUpdateAccessCommand(CCmdUI* pCmdUI)
     BOOL toggle = FALSE;
     if (!AccessCommandLevel(pCmdUI->m_nID, &level, &toggle))
         return;
-    if (const FilterItemData* data = GetFilterData(GetSelectedFilter()))
+    if (FilterItemData* data = GetFilterData(GetSelectedFilter()))
         UpdateFilterAccessCommand(pCmdUI, *data, level);
 }
 
