@@ -14,6 +14,7 @@
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PaneViews.h"
+#include "app/legacy/LegacyArchive.h"
 #include "app/records/FilterItemData.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/ComboBox.h"
@@ -526,4 +527,20 @@ TEST_F(FiltersView, ResetAsksAndBringsBackThePredefinedFilters)
     EXPECT_TRUE(g_pDocument->IsModified());
     ASSERT_EQ(script.Asked().size(), 3u);
     EXPECT_EQ(script.Asked()[1].style & MB_ICONEXCLAMATION, static_cast<UINT>(MB_ICONEXCLAMATION));
+}
+
+TEST_F(FiltersView, LegacyFiltersReplaceTheRows)
+{
+    std::vector<LegacyFilter> legacy(2);
+    legacy[0].name = L"Old one";
+    legacy[0].fields[kFieldApplyFiles] = L"*.old";
+    legacy[0].record = std::make_unique<FilterItemData>();
+    legacy[0].record->SetLevels(0, 3, 0);
+    legacy[1].name = L"Old two";
+    filters->ReplaceWithLegacyFilters(legacy);
+    EXPECT_EQ(Labels(), L"Old one|Old two");
+    EXPECT_EQ(List().GetItemText(0, 1), L"*.old");
+    EXPECT_EQ(StateImage(0), 4) << "levels computed for the default entry";
+    EXPECT_EQ(OwnAccess(1, 0), 0);
+    EXPECT_EQ(filters->GetSelectedFilter(), 0);
 }

@@ -4,6 +4,7 @@
 #include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
+#include "app/legacy/LegacyArchive.h"
 #include "app/records/FilterItemData.h"
 #include "kit/helpers/ImageLists.h"
 #include "platform/classlib/ImageList.h"
@@ -365,4 +366,16 @@ void CAdminViewFilters::ResetToPredefined()
         SetRowLevelImage(row, 0);
     }
     SetModified(TRUE);
+}
+
+void CAdminViewFilters::ReplaceWithLegacyFilters(std::vector<LegacyFilter>& filters)
+{
+    DeleteAllFilters();
+    for (LegacyFilter& filter : filters)
+    {
+        FilterItemData* data = filter.record != nullptr ? filter.record.release() : new FilterItemData;
+        SetFilterRow(TRUE, -1, data, filter.name, filter.fields);
+    }
+    ComputeEffectiveLevels(0);
+    SelectFilter(0, FALSE);
 }

@@ -80,6 +80,7 @@ public:
     void CopyUserRestrictions(WORD from, WORD to) override;
     bool BuildFilterRecords(WORD user, WORD* buffer, size_t* words, std::wstring* error) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
+    void ReplaceWithLegacyFilters(std::vector<LegacyFilter>& filters) override;
 
     // The predefined filters.
     void BuildPredefinedList();
