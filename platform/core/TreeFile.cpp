@@ -19,8 +19,7 @@ const IID kIidDomDocument2 = {0x2933bf95, 0x7b36, 0x11d2,
                               {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
 
 constexpr wchar_t kRootName[] = L"Tree";
-// The deepest nesting a tree file holds; deeper trees are neither written nor read.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = kMaxTreeFileDepth;
 constexpr wchar_t kFormatAttrib[] = L"Format";
 // The file's own markers live in a namespace of their own, so they never meet an attribute of
 // the tree: the body of an element that also has children, and an empty child list.
@@ -253,12 +252,13 @@ public:
         return SUCCEEDED(element->setAttributeNode(attribute.get(), replaced.put()));
     }
 
+    // The items of list are elements of level depth (the top list is level 1).
     bool WriteList(IXMLDOMNode* parent, const XmlTree* list, int depth) {
-        if (depth > kMaxDepth + 1)
-            return false;
         POSITION pos = list->GetHeadPos();
         if (!pos)
             return true;
+        if (depth > kMaxDepth)
+            return false;
         while (pos) {
             if (!AppendIndent(parent, depth) || !WriteItem(parent, list->GetNextItem(pos), depth))
                 return false;
@@ -313,8 +313,9 @@ bool IsWhitespace(const std::wstring& text) {
 
 class Reader {
 public:
+    // The elements under parent are of level depth + 1; called only for a parent with elements.
     bool ReadList(IXMLDOMNode* parent, XmlTree* list, int depth = 0) {
-        if (depth > kMaxDepth)
+        if (depth >= kMaxDepth)
             return false;
         Com<IXMLDOMNodeList> nodes;
         if (FAILED(parent->get_childNodes(nodes.put())) || !nodes)

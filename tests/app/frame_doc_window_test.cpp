@@ -4,6 +4,7 @@
 #include "app/AdminApp.h"
 #include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
+#include "app/doc/ProtectionFileNames.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
 #include "app/frame/MainFrame.h"
@@ -179,15 +180,38 @@ TEST_F(FrameDocWindow, FailedSaveLeavesTheProtectionFileAndPostsNothing)
     Pump();
     const std::string before = ReadBytes(file);
 
+    // Apply fails: the user is told which file could not be written, and the changes stay.
     folders.failSave = true;
     doc->SetModifiedFlag(TRUE);
     compilePosted = false;
-    EXPECT_FALSE(doc->OnSaveDocument(file.c_str()));
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
     Pump();
     EXPECT_FALSE(compilePosted);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(file), std::wstring::npos) << std::wstring(asked[0].text);
+    EXPECT_TRUE(asked[0].style & MB_ICONSTOP);
+}
+
+TEST_F(FrameDocWindow, PathWithoutRoomForThePrevNameIsRefused)
+{
+    // 259 characters and no extension: the "-prev" name, cut to the longest path, is the file's own.
+    std::wstring longFile = folder.Path() + L"\\";
+    longFile += std::wstring(kMaxProtectionPath - longFile.size(), L'q');
+    ASSERT_EQ(app->GetPrevFilePath(longFile.c_str()), longFile);
+    WriteBytes(longFile, "kept");
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    EXPECT_FALSE(doc->OnSaveDocument(longFile.c_str()));
+    EXPECT_EQ(ReadBytes(longFile), "kept");
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_NE(script.Asked()[0].text.find(longFile), std::wstring::npos);
 }
 
 TEST_F(FrameDocWindow, ExportOntoAnExistingFileKeepsTheFileInUse)
