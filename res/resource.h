@@ -40,6 +40,14 @@
 #define IDS_REMOVED_RESTRICTIONS 7026
 #define IDS_TITLE_PREFIX 57351
 
+// Main frame: the icons of the level popups.
+#define IDI_LEVEL_FULL_ACCESS 221
+#define IDI_LEVEL_READONLY 224
+#define IDI_LEVEL_NO_ACCESS 225
+#define IDI_LEVEL_VISIBLE 226
+#define IDI_LEVEL_EMPTY 227
+#define IDI_LEVEL_HIDDEN 228
+
 // Folder tree view: icons of the state and normal image lists, the item accelerators and the
 // item commands they send.
 #define IDI_TREE_STATE_DEFAULT 265

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
+class FolderItemData;
+class LevelTreeChecks;
 class XmlTree;
 
 // The folder tree view: the master copy of the folder and file records, "Folders" section.
@@ -36,6 +39,16 @@ public:
     virtual void ForgetUser(WORD user) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+
+    // The tree's side of the level changes (app/levels/LevelRules.h).
+    virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // The tree's selected item (the computer included) and its record; null when none.
+    virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
+    {
+        if (item != nullptr)
+            *item = nullptr;
+        return nullptr;
+    }
 };
 
 // The filters view: "Filters" section.

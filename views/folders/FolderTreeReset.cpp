@@ -38,7 +38,8 @@ void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
     }
 
     CAdminApp* app = GetAdminApp();
-    if (app->gpoMode == 0)
+    // Standard folders are made from the disk, which a Group Policy tree never reads.
+    if (!gpoMode && app->gpoMode == 0)
         view->ApplyStandardLevelsUnlessGpo();
     if (g_pMainFrame != nullptr)
         g_pMainFrame->trustedNotListed = 0;
