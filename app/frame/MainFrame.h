@@ -18,6 +18,7 @@
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserListBar.h"
 #include "kit/frame/CSMainFrame.h"
+#include "kit/title/TitleBar.h"
 #include "platform/classlib/Collections.h"
 #include "platform/classlib/StatusBar.h"
 #include "platform/core/KeyPassword.h"
@@ -130,6 +131,7 @@ public:
     KPWD keyBlock = {};
     int selectionValid = 0;
     wchar_t refreshPath[260] = {};
+    CTitleBar titleBar;   // parts 138 (modified mark) and 139 (Group Policy caption)
     CStatusBar statusBar;
     CUserListBar userBar;
     int barsMenuUp = 0;
@@ -139,6 +141,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnNcDestroy();
+    afx_msg void OnIdleUpdateCmdUI();
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg BOOL OnQueryEndSession();
     afx_msg void OnEndSessionNote();

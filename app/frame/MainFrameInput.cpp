@@ -139,6 +139,8 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
             wizard(m_hWnd, decision.pages, path);
         break;
     }
+    // The drop belongs to the receiver, which releases it once read.
+    ::DragFinish(drop);
 }
 
 BOOL CMainFrame::PrepareExit()

@@ -527,6 +527,22 @@ public:
 
 } // namespace
 
+TEST_F(FrameDocWindow, TitleShowsTheModifiedMarkAtIdle)
+{
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    doc->SetModifiedFlag(TRUE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    wchar_t title[128] = {};
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    EXPECT_STREQ(title, L"Quorvex *");
+
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    EXPECT_STREQ(title, L"Quorvex") << "the mark goes with the changes";
+}
+
 TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
 {
     RecordingTrusted trusted;
@@ -539,20 +555,20 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     frame->SwitchView(kPaneTrusted);
     HDROP drop = MakeDrop({program});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     drop = MakeDrop({folder.Path()});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     frame->SwitchView(kPaneLocked);
     drop = MakeDrop({folder.Path()});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     {
         qx::prompt::ScriptedResponder script;
         script.Then(IDOK);
         drop = MakeDrop({program, folder.Path()});
         frame->HandleDroppedFiles(drop);
-        ::GlobalFree(drop);
+        EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
         ASSERT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(script.Asked()[0].id, std::to_wstring(IDS_DROP_ONE_ITEM));
     }
