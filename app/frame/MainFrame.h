@@ -129,7 +129,9 @@ public:
     int trustedNotListed = 0;
     CStringList trustedUsers;
     KPWD keyBlock = {};
-    int selectionValid = 0;
+    int selectionValid = 0;             // while set, the selection below is given unchanged
+    HTREEITEM selectedItem = nullptr;
+    FolderItemData* selectedData = nullptr;
     wchar_t refreshPath[260] = {};
     CTitleBar titleBar;   // parts 138 (modified mark) and 139 (Group Policy caption)
     CStatusBar statusBar;

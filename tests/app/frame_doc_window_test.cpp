@@ -10,6 +10,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/UserDialogs.h"
 #include "app/frame/UserListEntry.h"
+#include "app/records/FolderItemData.h"
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/View.h"
@@ -52,6 +53,13 @@ public:
     void ResetFolderTree(BOOL) override { calls += L"reset "; }
     void RefreshItemLists() override {}
     std::wstring GetSelectedPath() override { return {}; }
+    FolderItemData* GetSelectedTreeItem(HTREEITEM* item) override
+    {
+        ++selectionAsked;
+        if (item != nullptr)
+            *item = selectedItem;
+        return selectedRecord;
+    }
     void SelectPath(const wchar_t*) override {}
     void ComputeEffectiveLevels(WORD) override {}
     int RemoveUserRestrictions(WORD) override { return 0; }
@@ -66,6 +74,9 @@ public:
     std::wstring text;
     std::wstring calls;
     bool failSave = false;
+    HTREEITEM selectedItem = nullptr;
+    FolderItemData* selectedRecord = nullptr;
+    int selectionAsked = 0;
 };
 
 class FrameDocWindow : public ::testing::Test {
@@ -541,6 +552,31 @@ TEST_F(FrameDocWindow, TitleShowsTheModifiedMarkAtIdle)
     frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
     EXPECT_STREQ(title, L"Quorvex") << "the mark goes with the changes";
+}
+
+TEST_F(FrameDocWindow, SelectionIsCachedWhileValidAndAskedAgainAfterASwitch)
+{
+    FolderItemData first(L"first", L""), second(L"second", L"");
+    folders.selectedItem = reinterpret_cast<HTREEITEM>(0x10);
+    folders.selectedRecord = &first;
+    frame->SwitchView(kPaneFolders);
+    HTREEITEM item = nullptr;
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &first);
+    EXPECT_EQ(item, folders.selectedItem);
+
+    // While the tree draws, the selection is not asked for again.
+    frame->selectionValid = 1;
+    folders.selectedRecord = &second;
+    const int asked = folders.selectionAsked;
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &first);
+    EXPECT_EQ(frame->GetSelectedRestrictable(&item), &first);
+    EXPECT_EQ(item, folders.selectedItem);
+    EXPECT_EQ(folders.selectionAsked, asked);
+
+    frame->SwitchView(kPaneRestricted);
+    frame->SwitchView(kPaneFolders);
+    EXPECT_EQ(frame->selectionValid, 0) << "a view switch drops the cache";
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &second);
 }
 
 TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
