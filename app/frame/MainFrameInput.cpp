@@ -157,4 +157,14 @@ void CMainFrame::ResetOnClose()
     ShowViewMenus(FALSE, FALSE);
     CAdminApp* app = GetAdminApp();
     app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
+    // The views let go of what they show (the locked and restricted lists empty theirs once
+    // they exist).
+    if (FolderViewPart* folders = GetFolderViewPart())
+        folders->ClearView();
+    if (FilterViewPart* filters = GetFilterViewPart())
+        filters->SaveColumnWidths();
+    if (TrustedViewPart* trusted = GetTrustedViewPart())
+        trusted->ClearView();
+    if (OptionsViewPart* options = GetOptionsViewPart())
+        options->ClearView();
 }

@@ -579,6 +579,62 @@ TEST_F(FrameDocWindow, SelectionIsCachedWhileValidAndAskedAgainAfterASwitch)
     EXPECT_EQ(frame->GetSelectedItemData(&item), &second);
 }
 
+namespace {
+
+// The filters and options views as the frame's closing sees them.
+class ClosingFilters : public FilterViewPart {
+public:
+    explicit ClosingFilters(std::wstring& calls) : calls_(calls) {}
+    void LoadFromTree(XmlTree*) override {}
+    void SaveToTree(XmlTree*) override {}
+    void ResetToPredefined() override {}
+    void SaveColumnWidths() override { calls_ += L"filter widths "; }
+    void ComputeEffectiveLevels(WORD) override {}
+    int RemoveUserRestrictions(WORD, BOOL) override { return 0; }
+    void RenumberUser(WORD, WORD) override {}
+    void CopyUserRestrictions(WORD, WORD) override {}
+
+private:
+    std::wstring& calls_;
+};
+
+class ClosingOptions : public OptionsViewPart {
+public:
+    explicit ClosingOptions(std::wstring& calls) : calls_(calls) {}
+    void LoadOptions() override {}
+    void SaveOptions() override {}
+    void ClearView() override { calls_ += L"options clear "; }
+
+private:
+    std::wstring& calls_;
+};
+
+class ClosingFolders : public RecordingFolders {
+public:
+    void ClearView() override { calls += L"folders clear "; }
+};
+
+} // namespace
+
+TEST_F(FrameDocWindow, ClosingLetsTheViewsDropTheirContents)
+{
+    ClosingFolders closingFolders;
+    SetFolderViewPart(&closingFolders);
+    ClosingFilters filters(closingFolders.calls);
+    ClosingOptions options(closingFolders.calls);
+    SetFilterViewPart(&filters);
+    SetOptionsViewPart(&options);
+    doc->SetModifiedFlag(FALSE);
+    closingFolders.calls.clear();
+
+    frame->ResetOnClose();   // what the document's close of the frame ends with
+    EXPECT_EQ(closingFolders.calls, L"folders clear filter widths options clear ");
+
+    SetFilterViewPart(nullptr);
+    SetOptionsViewPart(nullptr);
+    SetFolderViewPart(&folders);
+}
+
 TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
 {
     RecordingTrusted trusted;

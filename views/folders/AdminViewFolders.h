@@ -49,7 +49,7 @@ public:
 
     void SetModified(BOOL modified = TRUE);
     void SetViewFont(CFont* font, BOOL redraw);
-    void ClearView() {}
+    void ClearView() override {}
 
     // The document's side of the pane.
     BOOL CanSave() override { return TRUE; }
