@@ -118,6 +118,28 @@ TEST_F(FolderView, AddingFilesInsertsTheNewOnesOnce)
     EXPECT_FALSE(view->AddFiles((scratch.Sub(L"Nowhere\\x.txt") + L'\0').c_str()));
 }
 
+TEST_F(FolderView, AddedFilesShowTheLevelsOfTheirFolderAtOnce)
+{
+    // A file added under a hidden, read-only folder is not shown as visible with full access
+    // until the next computation of the whole tree.
+    scratch.MakeFolder(L"Shut");
+    const std::wstring file = scratch.MakeFile(L"Shut\\inside.txt");
+    FolderItemData* shut = Record(scratch.Sub(L"Shut"));
+    ASSERT_NE(shut, nullptr);
+    shut->SetLevels(0, 2, 3);
+    view->ComputeEffectiveLevels(0);
+
+    ASSERT_TRUE(view->AddFiles((file + L'\0').c_str()));
+    const HTREEITEM item = FindTreeItemByPath(Tree(), file.c_str(), FALSE);
+    ASSERT_NE(item, nullptr);
+    FolderItemData* added = view->GetItemData(item);
+    const BYTE access = added->effAccess, visibility = added->effVisibility;
+    view->ComputeEffectiveLevels(0);
+    EXPECT_EQ(access, added->effAccess);
+    EXPECT_EQ(visibility, added->effVisibility);
+    EXPECT_NE(access + visibility, 0) << "the folder's levels reach the file";
+}
+
 TEST_F(FolderView, UserLevelsAreRemovedCopiedRenumberedAndForgotten)
 {
     scratch.MakeFolder(L"Open");
