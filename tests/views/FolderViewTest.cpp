@@ -140,6 +140,34 @@ TEST_F(FolderView, AddedFilesShowTheLevelsOfTheirFolderAtOnce)
     EXPECT_NE(access + visibility, 0) << "the folder's levels reach the file";
 }
 
+TEST_F(FolderView, BranchesCompactToTheProtectedItemsAndExpandWhole)
+{
+    scratch.MakeFolder(L"Top\\Way\\Down\\Kept");
+    scratch.MakeFolder(L"Top\\Plain\\Deeper");
+    Record(scratch.Sub(L"Top\\Way\\Down\\Kept"))->SetLevels(0, 3, 0);
+    CTreeCtrl& tree = Tree();
+    auto item = [&](const wchar_t* sub) { return FindTreeItemByPath(tree, scratch.Sub(sub).c_str(), TRUE); };
+    auto expanded = [&](const wchar_t* sub) { return (tree.GetItemState(item(sub), TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+
+    view->ExpandBranch(item(L"Top"));
+    for (const wchar_t* sub : {L"Top", L"Top\\Way", L"Top\\Way\\Down", L"Top\\Plain"})
+        EXPECT_TRUE(expanded(sub)) << "expanded whole: " << sub;
+
+    view->CompactBranch(item(L"Top"));
+    EXPECT_TRUE(expanded(L"Top")) << "it leads to a protected item";
+    EXPECT_TRUE(expanded(L"Top\\Way"));
+    EXPECT_TRUE(expanded(L"Top\\Way\\Down"));
+    EXPECT_FALSE(expanded(L"Top\\Plain")) << "nothing protected below";
+
+    view->CompactBranch(item(L"Top\\Way"));
+    tree.Expand(item(L"Top"), TVE_COLLAPSE);
+    tree.Expand(item(L"Top\\Way"), TVE_COLLAPSE);
+    view->ExpandToItem(item(L"Top\\Way\\Down"));
+    EXPECT_TRUE(expanded(L"Top"));
+    EXPECT_TRUE(expanded(L"Top\\Way"));
+    EXPECT_TRUE(expanded(L"Top\\Way\\Down"));
+}
+
 TEST_F(FolderView, UserLevelsAreRemovedCopiedRenumberedAndForgotten)
 {
     scratch.MakeFolder(L"Open");
