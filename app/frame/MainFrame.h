@@ -119,6 +119,20 @@ public:
     void SetSkipCompile(BOOL skip) { skipCompile = skip; }
     CString GetGpoCaption() const;
 
+    // Group Policy mode (MainFrameGpo.cpp).
+    CString GetGpoName() const;
+    void ReadGpoState();
+    const wchar_t* GetGpoStateText() const;
+    // Command 34102's writer in Group Policy mode; FALSE, after telling the administrator, when
+    // the object could not be written.
+    BOOL WriteImageToGpo();
+    // The image compiled into memory for the policy object; false when nothing was compiled.
+    bool CompileImageForGpo(BYTE** image, DWORD* size);
+    int ChooseGpoState(POINT at) const;
+    void UpdateGpoStateButton();
+    // The main toolbar's window, which carries the state button; null without one.
+    virtual HWND GetGpoStateToolBar() const { return nullptr; }
+
     int skipCompile = 0;
     int deactivateOnExit = 0;
     int fullUnload = 1;
@@ -159,6 +173,9 @@ protected:
     afx_msg void OnEditUsers();
     afx_msg void OnRemoveAllRestrictions();
     afx_msg void OnCopyRestrictions();
+    afx_msg void OnChangeGpoState();
+    afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

@@ -17,6 +17,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "app/doc/ViewParts.h"
 #include "app/levels/LevelRules.h"
@@ -27,6 +28,8 @@
 class CCmdUI;
 class CComboBox;
 class UserListEntry;
+struct LegacyArchive;
+struct LegacyTreeEntry;
 class CFont;
 class CImageList;
 class CMainFrame;
@@ -65,6 +68,8 @@ public:
     void ForgetUser(WORD user) override;
     void RenumberUser(WORD from, WORD to) override;
     void CopyUserRestrictions(WORD from, WORD to) override;
+    void PlaceLegacyTree(LegacyArchive& archive) override;
+    void UpgradeLegacyLocks() override { UpgradeLegacyLocks(nullptr); }
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
@@ -165,6 +170,7 @@ protected:
 private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
+    void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;
