@@ -10,9 +10,11 @@
 #include "app/doc/RestoreOffer.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
+#include "kit/helpers/SystemErrorText.h"
 #include "platform/classlib/Archive.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/File.h"
+#include "platform/core/Messages.h"
 #include "platform/util/CoreFile.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/PostCommand.h"
@@ -20,6 +22,25 @@
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CAdminDoc, CDocument)
+
+namespace {
+
+constexpr int kMsgCannotWriteConfig = 40184;   // %s: the file
+
+bool IsSameFilePath(const std::wstring& a, const std::wstring& b)
+{
+    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                  TRUE) == CSTR_EQUAL;
+}
+
+} // namespace
+
+void CAdminDoc::ReportSaveFailure(const wchar_t* path, DWORD error)
+{
+    CWnd* main = AfxGetMainWnd();
+    const std::wstring format = qx::core::MessageText(kMsgCannotWriteConfig) + L"\n\n%s";
+    MsgFmt(main ? main->GetSafeHwnd() : nullptr, MB_ICONSTOP, format.c_str(), path, SystemErrorText(error).c_str());
+}
 
 CAdminDoc* g_pDocument = nullptr;
 
@@ -98,12 +119,22 @@ BOOL CAdminDoc::OnSaveDocument(LPCWSTR lpszPathName)
 {
     CAdminApp* app = GetAdminApp();
     app->SetCurrentPath(lpszPathName);
+    // A path too long for a "-prev" name of its own would have the save replace the file by
+    // itself, and delete it.
+    const std::wstring prevPath = app->GetPrevFilePath(lpszPathName);
+    if (IsSameFilePath(prevPath, lpszPathName)) {
+        ReportSaveFailure(lpszPathName, ERROR_FILENAME_EXCED_RANGE);
+        return FALSE;
+    }
     // The new file is written in full before the old one is moved to its "-prev" name, so a
     // write that fails leaves the protection file as it was.
-    const bool written = ReplaceFileKeepingPrev(lpszPathName, app->GetPrevFilePath(lpszPathName),
+    const bool written = ReplaceFileKeepingPrev(lpszPathName, prevPath,
                                                 [this](const wchar_t* path) { return WriteTreeFile(path) != FALSE; });
-    if (!written)
+    if (!written) {
+        // The changes stay pending (the title keeps its mark); the user learns what went wrong.
+        ReportSaveFailure(lpszPathName, ::GetLastError());
         return FALSE;
+    }
     if (CWnd* main = AfxGetMainWnd())
         PostCommand(main->GetSafeHwnd(), ID_COMPILE, nullptr, 1);
     SetModifiedFlag(FALSE);

@@ -63,6 +63,8 @@ private:
     BOOL WriteTreeFile(const wchar_t* path);
     // The document's path, or the default protection file when it has none.
     std::wstring PathOrDefault();
+    // Tells the user that the file could not be written, and why.
+    static void ReportSaveFailure(const wchar_t* path, DWORD error);
 };
 
 // The one document; set while it exists.

@@ -20,6 +20,12 @@ std::wstring MakeTemporaryBeside(const std::wstring& path)
     return temp;
 }
 
+// Moves from onto the name to, which may already exist (a temporary file made for it).
+bool MoveOnto(const std::wstring& from, const std::wstring& to)
+{
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
 } // namespace
 
 bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPath, const FileWriter& write)
@@ -27,26 +33,50 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
     const std::wstring temp = MakeTemporaryBeside(path);
     if (temp.empty())
         return false;
-    if (!write(temp.c_str())) {
-        CoreFile::Delete(temp.c_str());
+    // On failure the cause stays the thread's last error, whatever the clean-up does after it.
+    auto fail = [](DWORD error) {
+        ::SetLastError(error ? error : ERROR_WRITE_FAULT);
         return false;
+    };
+    if (!write(temp.c_str())) {
+        const DWORD error = ::GetLastError();
+        CoreFile::Delete(temp.c_str());
+        return fail(error);
     }
 
-    const bool hadFile = FileExists(path.c_str()) != FALSE;
-    if (hadFile) {
-        if (FileExists(prevPath.c_str()))
-            CoreFile::Delete(prevPath.c_str());
-        if (!CoreFile::RenameFile(path.c_str(), prevPath.c_str())) {
+    // The former "-prev" copy is only moved aside, and removed once the new file is in place:
+    // any rename below that fails puts every file back where it was.
+    std::wstring aside;
+    if (FileExists(prevPath.c_str())) {
+        aside = MakeTemporaryBeside(prevPath);
+        if (aside.empty() || !MoveOnto(prevPath, aside)) {
+            const DWORD error = ::GetLastError();
+            if (!aside.empty())
+                CoreFile::Delete(aside.c_str());
             CoreFile::Delete(temp.c_str());
-            return false;
+            return fail(error);
         }
     }
+    auto putBack = [&] {
+        if (!aside.empty())
+            MoveOnto(aside, prevPath);
+        CoreFile::Delete(temp.c_str());
+    };
+
+    const bool hadFile = FileExists(path.c_str()) != FALSE;
+    if (hadFile && !CoreFile::RenameFile(path.c_str(), prevPath.c_str())) {
+        const DWORD error = ::GetLastError();
+        putBack();
+        return fail(error);
+    }
     if (!CoreFile::RenameFile(temp.c_str(), path.c_str())) {
-        // Put the old file back where it was.
+        const DWORD error = ::GetLastError();
         if (hadFile)
             CoreFile::RenameFile(prevPath.c_str(), path.c_str());
-        CoreFile::Delete(temp.c_str());
-        return false;
+        putBack();
+        return fail(error);
     }
+    if (!aside.empty())
+        CoreFile::Delete(aside.c_str());
     return true;
 }

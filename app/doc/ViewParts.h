@@ -30,6 +30,8 @@ public:
     virtual void RefreshItemLists() = 0;
     virtual std::wstring GetSelectedPath() = 0;
     virtual void SelectPath(const wchar_t* path) = 0;
+    // The frame closes: the view lets go of what it shows.
+    virtual void ClearView() {}
 
     // The user list's operations, each for one user id.
     virtual void ComputeEffectiveLevels(WORD user) = 0;
@@ -67,6 +69,8 @@ public:
     virtual void LoadFromTree(XmlTree* tree) = 0;
     virtual void SaveToTree(XmlTree* tree) = 0;
     virtual void ResetToPredefined() = 0;
+    // The frame closes: the view keeps its column widths in the console options.
+    virtual void SaveColumnWidths() {}
 
     virtual void ComputeEffectiveLevels(WORD user) = 0;
     virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
@@ -101,6 +105,8 @@ public:
     virtual void ShowLists() = 0;
     // Adds a program by its path, as a dropped file does.
     virtual void AddProgram(const wchar_t* path) = 0;
+    // The frame closes: the view empties its list.
+    virtual void ClearView() {}
 };
 
 // The options view: shows and takes back the application's protection options.
@@ -110,6 +116,8 @@ public:
 
     virtual void LoadOptions() = 0;
     virtual void SaveOptions() = 0;
+    // The frame closes: the view empties its list.
+    virtual void ClearView() {}
 };
 
 void SetFolderViewPart(FolderViewPart* part);

@@ -27,6 +27,7 @@ constexpr UINT kStatusIndicators[] = {ID_SEPARATOR, ID_INDICATOR_USER};
 BEGIN_MESSAGE_MAP(CMainFrame, CSMainFrame)
     ON_WM_CREATE()
     ON_WM_NCDESTROY()
+    ON_MESSAGE_VOID(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
     ON_WM_INITMENUPOPUP()
     ON_WM_QUERYENDSESSION()
     ON_COMMAND(ID_END_SESSION_NOTE, &CMainFrame::OnEndSessionNote)
@@ -62,6 +63,9 @@ END_MESSAGE_MAP()
 CMainFrame::CMainFrame()
 {
     g_pMainFrame = this;
+    static constexpr UINT kTitleParts[] = {ID_TITLE_MODIFIED, ID_TITLE_GPO};
+    titleBar.SetParts(kTitleParts, 2);
+    titleBar.prefixId = IDS_TITLE_PREFIX;
 }
 
 CMainFrame::~CMainFrame()
@@ -133,6 +137,13 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
         LocalizeMenu(menu);
     }
     return created;
+}
+
+void CMainFrame::OnIdleUpdateCmdUI()
+{
+    // The document supplies the parts: the modified mark and, in Group Policy mode, the caption.
+    titleBar.UpdateTitle(this);
+    CSMainFrame::OnIdleUpdateCmdUI();
 }
 
 void CMainFrame::OnNcDestroy()

@@ -18,6 +18,7 @@
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserListBar.h"
 #include "kit/frame/CSMainFrame.h"
+#include "kit/title/TitleBar.h"
 #include "platform/classlib/Collections.h"
 #include "platform/classlib/StatusBar.h"
 #include "platform/core/KeyPassword.h"
@@ -142,8 +143,11 @@ public:
     int trustedNotListed = 0;
     CStringList trustedUsers;
     KPWD keyBlock = {};
-    int selectionValid = 0;
+    int selectionValid = 0;             // while set, the selection below is given unchanged
+    HTREEITEM selectedItem = nullptr;
+    FolderItemData* selectedData = nullptr;
     wchar_t refreshPath[260] = {};
+    CTitleBar titleBar;   // parts 138 (modified mark) and 139 (Group Policy caption)
     CStatusBar statusBar;
     CUserListBar userBar;
     int barsMenuUp = 0;
@@ -153,6 +157,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnNcDestroy();
+    afx_msg void OnIdleUpdateCmdUI();
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg BOOL OnQueryEndSession();
     afx_msg void OnEndSessionNote();

@@ -6,11 +6,13 @@
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
 #include "app/frame/FrameStrings.h"
+#include "app/frame/PopupItems.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/Menu.h"
 #include "platform/classlib/View.h"
 #include "platform/core/Messages.h"
+#include "platform/core/ShellHelpers.h"
 #include "platform/util/Dpi.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/PostCommand.h"
@@ -34,12 +36,6 @@ UINT MakerMessage()
 bool KeyDown(int key)
 {
     return (::GetKeyState(key) & 0x8000) != 0;
-}
-
-void RemoveItemFromMenu(HMENU menu, UINT id)
-{
-    if (menu && ::GetMenuState(menu, id, MF_BYCOMMAND) != static_cast<UINT>(-1))
-        ::DeleteMenu(menu, id, MF_BYCOMMAND);
 }
 
 } // namespace
@@ -73,11 +69,11 @@ void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     CSMainFrame::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     if (!pPopupMenu)
         return;
+    static bool viewBarItemRemoved = false;
     static bool obsoleteOnceRemoved = false;
-    if (!obsoleteOnceRemoved && ::GetMenuState(pPopupMenu->m_hMenu, kObsoleteOnceItem, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
-        RemoveItemFromMenu(pPopupMenu->m_hMenu, kObsoleteOnceItem);
-        obsoleteOnceRemoved = true;
-    }
+    if (!ShouldUseViewBar())
+        RemoveItemTheFirstTime(pPopupMenu->m_hMenu, ID_VIEW_VIEW_BAR, viewBarItemRemoved);
+    RemoveItemTheFirstTime(pPopupMenu->m_hMenu, kObsoleteOnceItem, obsoleteOnceRemoved);
     RemoveItemFromMenu(pPopupMenu->m_hMenu, kObsoleteItem);
 }
 
@@ -139,6 +135,8 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
             wizard(m_hWnd, decision.pages, path);
         break;
     }
+    // The drop belongs to the receiver, which releases it once read.
+    ::DragFinish(drop);
 }
 
 BOOL CMainFrame::PrepareExit()
@@ -159,4 +157,14 @@ void CMainFrame::ResetOnClose()
     ShowViewMenus(FALSE, FALSE);
     CAdminApp* app = GetAdminApp();
     app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
+    // The views let go of what they show (the locked and restricted lists empty theirs once
+    // they exist).
+    if (FolderViewPart* folders = GetFolderViewPart())
+        folders->ClearView();
+    if (FilterViewPart* filters = GetFilterViewPart())
+        filters->SaveColumnWidths();
+    if (TrustedViewPart* trusted = GetTrustedViewPart())
+        trusted->ClearView();
+    if (OptionsViewPart* options = GetOptionsViewPart())
+        options->ClearView();
 }

@@ -140,6 +140,14 @@ FolderItemData* CMainFrame::GetSelectedItemData(HTREEITEM* out)
 {
     if (out != nullptr)
         *out = nullptr;
+    // The folder tree view sets selectionValid while it draws, which asks for the selection
+    // once per item; a selection change, a view switch and every popup clear it.
+    if (selectionValid)
+    {
+        if (out != nullptr && selectedData != nullptr)
+            *out = selectedItem;
+        return selectedData;
+    }
     HTREEITEM item = nullptr;
     FolderItemData* record = nullptr;
     FolderViewPart* part = GetFolderViewPart();
@@ -151,6 +159,8 @@ FolderItemData* CMainFrame::GetSelectedItemData(HTREEITEM* out)
             record = nullptr;
     }
     // The locked and restricted lists give the tree item of their selected row once they exist.
+    selectedItem = record != nullptr ? item : nullptr;
+    selectedData = record;
     if (record == nullptr)
         return nullptr;
     if (out != nullptr)

@@ -3,14 +3,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/classlib/ThreadState.h"
 #include "platform/classlib/Wnd.h"
 
 namespace {
 
-std::unordered_map<HDC, std::unique_ptr<CDC>>& TempMap()
+auto& TempMap()
 {
-    thread_local std::unordered_map<HDC, std::unique_ptr<CDC>> map;
-    return map;
+    return qx::classlib::CurrentThreadState().temporaryDCs;
 }
 
 HWND WindowHandle(const CWnd* wnd)

@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "platform/classlib/ResourceHandle.h"
+#include "platform/classlib/ThreadState.h"
 
 namespace {
 
-// Temporary wrappers of this thread, by handle; they never own their handles. A handle asked
-// for as another type gets a second wrapper: the first may still be in use until the map is freed.
-using TempWrappers = std::unordered_map<HGDIOBJ, std::vector<std::unique_ptr<CGdiObject>>>;
-
-TempWrappers& TempMap()
+auto& TempMap()
 {
-    thread_local TempWrappers map;
-    return map;
+    return qx::classlib::CurrentThreadState().temporaryGdiObjects;
 }
 
 } // namespace

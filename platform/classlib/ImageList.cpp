@@ -6,13 +6,13 @@
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/Gdi.h"
 #include "platform/classlib/ResourceHandle.h"
+#include "platform/classlib/ThreadState.h"
 
 namespace {
 
-std::unordered_map<HIMAGELIST, std::unique_ptr<CImageList>>& TempMap()
+auto& TempMap()
 {
-    thread_local std::unordered_map<HIMAGELIST, std::unique_ptr<CImageList>> map;
-    return map;
+    return qx::classlib::CurrentThreadState().temporaryImageLists;
 }
 
 HBITMAP BitmapHandle(const CBitmap* bitmap)

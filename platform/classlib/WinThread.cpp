@@ -2,6 +2,7 @@
 
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/Gdi.h"
+#include "platform/classlib/ImageList.h"
 #include "platform/classlib/Menu.h"
 #include "platform/classlib/ThreadState.h"
 #include "platform/classlib/WinApp.h"
@@ -48,13 +49,11 @@ unsigned __stdcall CWinThread::ThreadEntry(void* param)
     else
         result = thread->Run();
 
-    // What the thread leaves behind: its temporary wrappers and, when asked for, the object.
-    CWnd::DeleteTempMap();
-    CMenu::DeleteTempMap();
-    CGdiObject::DeleteTempMap();
-    CDC::DeleteTempMap();
+    // What the thread leaves behind: its state with the temporary wrappers and, when asked for,
+    // the object.
     CurrentThreadState().pThread = nullptr;
     thread->Delete();
+    qx::classlib::EndThreadState();
     return static_cast<unsigned>(result);
 }
 
@@ -169,6 +168,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
         CMenu::DeleteTempMap();
         CGdiObject::DeleteTempMap();
         CDC::DeleteTempMap();
+        CImageList::DeleteTempMap();
     }
     return lCount < 1;
 }

@@ -68,13 +68,37 @@ ImageRead ReadImage(const std::wstring& path, qx::core::ImageSummary& summary) {
                                                                                  : ImageRead::Malformed;
 }
 
+// The options text as the record keeps it: without the temporary-passwords key, which must stay
+// secret. The image carries either the positional form (the key is the fifth field) or the
+// named one ("TempKey=...").
+std::wstring OptionsWithoutTempKey(const std::wstring& options) {
+    std::vector<std::wstring> fields;
+    for (size_t start = 0;;) {
+        const size_t end = options.find(L';', start);
+        fields.push_back(options.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        if (end == std::wstring::npos)
+            break;
+        start = end + 1;
+    }
+    const bool named = options.find(L'=') != std::wstring::npos;
+    std::wstring kept;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (named ? fields[i].rfind(L"TempKey=", 0) == 0 : i == 4)
+            continue;
+        if (!kept.empty())
+            kept += L';';
+        kept += fields[i];
+    }
+    return kept;
+}
+
 bool RecordApplied(const qx::core::ImageSummary& summary) {
     RegKey key(HKEY_LOCAL_MACHINE, qx::core::DriverStateKey().c_str(), RegKey::modeWrite);
     return key.IsReady() && key.PutDWORD(kAppliedCount, key.GetDWORD(kAppliedCount, 0) + 1) &&
            key.PutDWORD(kAppliedSize, static_cast<DWORD>(summary.size)) &&
            key.PutDWORD(kAppliedFolders, summary.folderCount) &&
            key.PutDWORD(kAppliedUsers, summary.userCount) &&
-           key.PutString(kAppliedOptions, summary.options.c_str());
+           key.PutString(kAppliedOptions, OptionsWithoutTempKey(summary.options).c_str());
 }
 
 // Reads and applies the image; reports a bad one when report is set.

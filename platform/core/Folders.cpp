@@ -1,5 +1,6 @@
 #include "platform/core/Folders.h"
 
+#include "platform/core/FolderAccess.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/core/TextBuffer.h"
 #include "platform/util/RegKey.h"
@@ -62,12 +63,18 @@ BOOL GetDefaultFolderForQXA(HWND /*owner*/, wchar_t* out, int size, BOOL /*reser
 BOOL CreateFolder(const wchar_t* path) {
     if (!path || !*path)
         return FALSE;
-    int result = ::SHCreateDirectoryExW(nullptr, path, nullptr);
-    if (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS || result == ERROR_FILE_EXISTS) {
-        DWORD attributes = ::GetFileAttributesW(path);
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    // Level by level from the top, so that each folder made under the product's data root gets
+    // the product's access list rather than the inherited rights.
+    const std::wstring full = path;
+    for (size_t end = 0; end != std::wstring::npos;) {
+        end = full.find_first_of(L"\\/", end + 1);
+        const std::wstring level = full.substr(0, end);
+        // A level that cannot be made (a drive, a server's name) shows in the final test.
+        if (::GetFileAttributesW(level.c_str()) == INVALID_FILE_ATTRIBUTES)
+            qx::core::CreateOneFolder(level);
     }
-    return FALSE;
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 BOOL GetAltFileName(wchar_t* out, int size, const wchar_t* path) {

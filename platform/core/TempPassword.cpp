@@ -20,16 +20,21 @@ constexpr WORD kAnyFolderId = 0xFFFF;
 
 // The key's code key: the short key is stretched, so trying every key costs that much each.
 bool CodeKey(UINT key, BYTE out[32]) {
-    const std::wstring text = std::to_wstring(key);
+    std::wstring text = std::to_wstring(key);
     static const char salt[] = "Tavelor.Quorvex.TempPassword.v1";
-    return crypto::Pbkdf2Sha256(text.c_str(), text.size() * sizeof(wchar_t), salt, sizeof salt - 1, 100000, out, 32);
+    const bool ok =
+        crypto::Pbkdf2Sha256(text.c_str(), text.size() * sizeof(wchar_t), salt, sizeof salt - 1, 100000, out, 32);
+    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+    return ok;
 }
 
 bool Code(UINT key, const BYTE payload[kPayload], BYTE out[kCode]) {
     BYTE codeKey[32], mac[32];
     bool ok = CodeKey(key, codeKey) && crypto::HmacSha256(codeKey, sizeof codeKey, payload, kPayload, mac);
     memcpy(out, mac, kCode);
+    // The whole MAC is as secret as the key it came from; only its first bytes leave.
     ::SecureZeroMemory(codeKey, sizeof codeKey);
+    ::SecureZeroMemory(mac, sizeof mac);
     return ok;
 }
 

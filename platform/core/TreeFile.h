@@ -16,6 +16,10 @@
 
 class XmlTree;
 
+// The deepest level of an element that a tree file holds (a top element is of level 1): the
+// reader refuses a file with deeper elements and the writer a tree with deeper items.
+constexpr int kMaxTreeFileDepth = 200;
+
 // Replaces the tree's content with the file's; every element is made by the tree's item
 // factory. FALSE, with the tree left empty, when the file is missing, empty, truncated or not
 // a tree file.

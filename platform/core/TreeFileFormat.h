@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "platform/core/TreeFile.h"
+
 namespace qx::core::treefile {
 
 constexpr wchar_t kRootName[] = L"Tree";
 constexpr wchar_t kFormatAttrib[] = L"Format";
 // The deepest nesting a tree file holds; deeper trees are neither written nor read.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = kMaxTreeFileDepth;
 // The file's own markers live in a namespace of their own, so they never meet an attribute of
 // the tree: the body of an element that also has children, and an empty child list.
 constexpr wchar_t kMarkerNamespace[] = L"urn:tavelor:quorvex:tree";

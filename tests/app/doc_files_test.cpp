@@ -64,6 +64,49 @@ TEST(DocFileReplace, FailedWriteLeavesFileAndPrevAsTheyWere)
     EXPECT_EQ(ReadBytes(prev), "older");
 }
 
+namespace {
+
+// Opens a file the way another program that keeps it open would: no one may rename or delete it
+// while the handle is held.
+HANDLE HoldOpen(const std::wstring& path)
+{
+    return ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+TEST(DocFileReplace, RenameThatFailsPutsFileAndPrevBack)
+{
+    // Either rename of the save can fail: the old file's move to "-prev" (the file is held open)
+    // or the new file's move into place (the new file is held open). Neither may cost the
+    // former "-prev" copy.
+    for (const bool holdNewFile : {false, true}) {
+        SCOPED_TRACE(holdNewFile ? "new file held open" : "protection file held open");
+        ScratchFolder folder;
+        const std::wstring file = folder.File(L"Quorvex.QX"), prev = folder.File(L"Quorvex-prev.QX");
+        WriteBytes(file, "current");
+        WriteBytes(prev, "older");
+
+        HANDLE held = holdNewFile ? INVALID_HANDLE_VALUE : HoldOpen(file);
+        ::SetLastError(0);
+        EXPECT_FALSE(ReplaceFileKeepingPrev(file, prev, [&](const wchar_t* path) {
+            WriteBytes(path, "new");
+            if (holdNewFile)
+                held = HoldOpen(path);
+            return true;
+        }));
+        EXPECT_NE(::GetLastError(), 0u) << "the cause is kept";
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ::CloseHandle(held);
+
+        EXPECT_EQ(ReadBytes(file), "current");
+        EXPECT_EQ(ReadBytes(prev), "older");
+        if (!holdNewFile)
+            EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX");
+    }
+}
+
 TEST(DocFileReplace, UnwritableFolderFailsWithoutTouchingAnything)
 {
     ScratchFolder folder;

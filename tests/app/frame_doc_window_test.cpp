@@ -4,11 +4,13 @@
 #include "app/AdminApp.h"
 #include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
+#include "app/doc/ProtectionFileNames.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/UserDialogs.h"
 #include "app/frame/UserListEntry.h"
+#include "app/records/FolderItemData.h"
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/View.h"
@@ -51,6 +53,13 @@ public:
     void ResetFolderTree(BOOL) override { calls += L"reset "; }
     void RefreshItemLists() override {}
     std::wstring GetSelectedPath() override { return {}; }
+    FolderItemData* GetSelectedTreeItem(HTREEITEM* item) override
+    {
+        ++selectionAsked;
+        if (item != nullptr)
+            *item = selectedItem;
+        return selectedRecord;
+    }
     void SelectPath(const wchar_t*) override {}
     void ComputeEffectiveLevels(WORD) override {}
     int RemoveUserRestrictions(WORD) override { return 0; }
@@ -65,6 +74,9 @@ public:
     std::wstring text;
     std::wstring calls;
     bool failSave = false;
+    HTREEITEM selectedItem = nullptr;
+    FolderItemData* selectedRecord = nullptr;
+    int selectionAsked = 0;
 };
 
 class FrameDocWindow : public ::testing::Test {
@@ -179,15 +191,38 @@ TEST_F(FrameDocWindow, FailedSaveLeavesTheProtectionFileAndPostsNothing)
     Pump();
     const std::string before = ReadBytes(file);
 
+    // Apply fails: the user is told which file could not be written, and the changes stay.
     folders.failSave = true;
     doc->SetModifiedFlag(TRUE);
     compilePosted = false;
-    EXPECT_FALSE(doc->OnSaveDocument(file.c_str()));
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
     Pump();
     EXPECT_FALSE(compilePosted);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(folder.Listing(), L"Quorvex.QX");
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(file), std::wstring::npos) << std::wstring(asked[0].text);
+    EXPECT_TRUE(asked[0].style & MB_ICONSTOP);
+}
+
+TEST_F(FrameDocWindow, PathWithoutRoomForThePrevNameIsRefused)
+{
+    // 259 characters and no extension: the "-prev" name, cut to the longest path, is the file's own.
+    std::wstring longFile = folder.Path() + L"\\";
+    longFile += std::wstring(kMaxProtectionPath - longFile.size(), L'q');
+    ASSERT_EQ(app->GetPrevFilePath(longFile.c_str()), longFile);
+    WriteBytes(longFile, "kept");
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    EXPECT_FALSE(doc->OnSaveDocument(longFile.c_str()));
+    EXPECT_EQ(ReadBytes(longFile), "kept");
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_NE(script.Asked()[0].text.find(longFile), std::wstring::npos);
 }
 
 TEST_F(FrameDocWindow, ExportOntoAnExistingFileKeepsTheFileInUse)
@@ -503,6 +538,103 @@ public:
 
 } // namespace
 
+TEST_F(FrameDocWindow, TitleShowsTheModifiedMarkAtIdle)
+{
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    doc->SetModifiedFlag(TRUE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    wchar_t title[128] = {};
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    EXPECT_STREQ(title, L"Quorvex *");
+
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    EXPECT_STREQ(title, L"Quorvex") << "the mark goes with the changes";
+}
+
+TEST_F(FrameDocWindow, SelectionIsCachedWhileValidAndAskedAgainAfterASwitch)
+{
+    FolderItemData first(L"first", L""), second(L"second", L"");
+    folders.selectedItem = reinterpret_cast<HTREEITEM>(0x10);
+    folders.selectedRecord = &first;
+    frame->SwitchView(kPaneFolders);
+    HTREEITEM item = nullptr;
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &first);
+    EXPECT_EQ(item, folders.selectedItem);
+
+    // While the tree draws, the selection is not asked for again.
+    frame->selectionValid = 1;
+    folders.selectedRecord = &second;
+    const int asked = folders.selectionAsked;
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &first);
+    EXPECT_EQ(frame->GetSelectedRestrictable(&item), &first);
+    EXPECT_EQ(item, folders.selectedItem);
+    EXPECT_EQ(folders.selectionAsked, asked);
+
+    frame->SwitchView(kPaneRestricted);
+    frame->SwitchView(kPaneFolders);
+    EXPECT_EQ(frame->selectionValid, 0) << "a view switch drops the cache";
+    EXPECT_EQ(frame->GetSelectedItemData(&item), &second);
+}
+
+namespace {
+
+// The filters and options views as the frame's closing sees them.
+class ClosingFilters : public FilterViewPart {
+public:
+    explicit ClosingFilters(std::wstring& calls) : calls_(calls) {}
+    void LoadFromTree(XmlTree*) override {}
+    void SaveToTree(XmlTree*) override {}
+    void ResetToPredefined() override {}
+    void SaveColumnWidths() override { calls_ += L"filter widths "; }
+    void ComputeEffectiveLevels(WORD) override {}
+    int RemoveUserRestrictions(WORD, BOOL) override { return 0; }
+    void RenumberUser(WORD, WORD) override {}
+    void CopyUserRestrictions(WORD, WORD) override {}
+
+private:
+    std::wstring& calls_;
+};
+
+class ClosingOptions : public OptionsViewPart {
+public:
+    explicit ClosingOptions(std::wstring& calls) : calls_(calls) {}
+    void LoadOptions() override {}
+    void SaveOptions() override {}
+    void ClearView() override { calls_ += L"options clear "; }
+
+private:
+    std::wstring& calls_;
+};
+
+class ClosingFolders : public RecordingFolders {
+public:
+    void ClearView() override { calls += L"folders clear "; }
+};
+
+} // namespace
+
+TEST_F(FrameDocWindow, ClosingLetsTheViewsDropTheirContents)
+{
+    ClosingFolders closingFolders;
+    SetFolderViewPart(&closingFolders);
+    ClosingFilters filters(closingFolders.calls);
+    ClosingOptions options(closingFolders.calls);
+    SetFilterViewPart(&filters);
+    SetOptionsViewPart(&options);
+    doc->SetModifiedFlag(FALSE);
+    closingFolders.calls.clear();
+
+    frame->ResetOnClose();   // what the document's close of the frame ends with
+    EXPECT_EQ(closingFolders.calls, L"folders clear filter widths options clear ");
+
+    SetFilterViewPart(nullptr);
+    SetOptionsViewPart(nullptr);
+    SetFolderViewPart(&folders);
+}
+
 TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
 {
     RecordingTrusted trusted;
@@ -515,20 +647,20 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     frame->SwitchView(kPaneTrusted);
     HDROP drop = MakeDrop({program});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     drop = MakeDrop({folder.Path()});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     frame->SwitchView(kPaneLocked);
     drop = MakeDrop({folder.Path()});
     frame->HandleDroppedFiles(drop);
-    ::GlobalFree(drop);
+    EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
     {
         qx::prompt::ScriptedResponder script;
         script.Then(IDOK);
         drop = MakeDrop({program, folder.Path()});
         frame->HandleDroppedFiles(drop);
-        ::GlobalFree(drop);
+        EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
         ASSERT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(script.Asked()[0].id, std::to_wstring(IDS_DROP_ONE_ITEM));
     }

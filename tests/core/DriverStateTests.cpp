@@ -5,6 +5,7 @@
 #include "platform/core/ProtectionImage.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Driver.h"
+#include "platform/util/RegKey.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,27 @@ TEST_F(Driver, LoadEnableApplyAndUnload) {
     EXPECT_EQ(IsEnabledProtection(nullptr), 0);
     EXPECT_FALSE(IsDriverLoaded(1));
     EXPECT_FALSE(IsMonitorRunning());
+}
+
+TEST_F(Driver, TheAppliedRecordKeepsTheTemporaryPasswordsKeyOut) {
+    // The key from which temporary passwords are made must never stand in the registry.
+    struct Case {
+        const wchar_t* options;
+        const wchar_t* recorded;
+    };
+    const Case cases[] = {
+        {L"02000000;0041;0003;24;1234567890", L"02000000;0041;0003;24"},
+        {L"Options=02000000;HotKey=65,3;PurgeHours=24;TempKey=1234567890",
+         L"Options=02000000;HotKey=65,3;PurgeHours=24"},
+    };
+    ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
+    for (const Case& c : cases) {
+        WriteImage(BuildImage(c.options, 1));
+        ASSERT_TRUE(DoEnableProtection(1, nullptr));
+        EXPECT_EQ(qx::core::GetAppliedImage().options, c.recorded);
+        RegKey key(HKEY_LOCAL_MACHINE, qx::core::DriverStateKey().c_str(), RegKey::modeRead);
+        EXPECT_EQ(key.GetString(L"AppliedOptions").find(L"1234567890"), std::wstring::npos);
+    }
 }
 
 TEST_F(Driver, AMalformedImageIsRefusedAndTheAppliedOneStays) {

@@ -1,11 +1,15 @@
 #include "platform/core/Browse.h"
 #include "platform/core/CSFile.h"
+#include "platform/core/FolderAccess.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Reserved.h"
 #include "platform/prompt/Prompt.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <string>
 
@@ -57,6 +61,73 @@ TEST(ProductFolders, CreateFolderMakesEveryLevelAndRefusesAFile) {
     const std::wstring file = folder.WriteFile(L"plain.txt", "x");
     EXPECT_FALSE(CreateFolder(file.c_str()));
     EXPECT_FALSE(CreateFolder(L""));
+}
+
+// An access list as text: "S-1-5-18:FA:OICI " per entry (who, full control or part of it, what
+// it is handed down to), and whether the list is protected from inheritance.
+std::wstring DescribeAccessList(PSECURITY_DESCRIPTOR descriptor, bool* isProtected) {
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!descriptor || !::GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present)
+        return L"none";
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    *isProtected = (control & SE_DACL_PROTECTED) != 0;
+    std::wstring list;
+    for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+        ACCESS_ALLOWED_ACE* ace = nullptr;
+        if (!::GetAce(dacl, i, reinterpret_cast<void**>(&ace)) || ace->Header.AceType != ACCESS_ALLOWED_ACE_TYPE) {
+            list += L"? ";
+            continue;
+        }
+        wchar_t* who = nullptr;
+        ::ConvertSidToStringSidW(&ace->SidStart, &who);
+        list += std::wstring(who ? who : L"?") + ((ace->Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS ? L":FA" : L":part");
+        const BYTE inherit = ace->Header.AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+        list += inherit == (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE) ? L":OICI " : L": ";
+        ::LocalFree(who);
+    }
+    return list;
+}
+
+constexpr wchar_t kSystemAndAdministrators[] = L"S-1-5-18:FA:OICI S-1-5-32-544:FA:OICI ";
+
+TEST(ProductFolders, FoldersUnderTheProductDataAdmitOnlySystemAndAdministrators) {
+    // The list the product's folders are made with.
+    const qx::core::ProductFolderSecurity security;
+    bool isProtected = false;
+    EXPECT_EQ(DescribeAccessList(security.Descriptor(), &isProtected), kSystemAndAdministrators);
+    EXPECT_TRUE(isProtected) << "nothing inherited from above";
+
+    // A fresh branch below the product's data root, read back where the system keeps it.
+    wchar_t working[MAX_PATH] = {};
+    ASSERT_TRUE(WorkingFolder(0, working));
+    const std::wstring branch = std::wstring(working) + L"-access-" + std::to_wstring(::GetTickCount64());
+    const std::wstring nested = branch + L"\\Protection";
+    ASSERT_TRUE(qx::core::IsUnderProductData(nested));
+    ASSERT_TRUE(CreateFolder(nested.c_str()));
+    // Wine keeps no access list of a file or folder: it reads back one made from the owner's
+    // rights, so there only the creation can be checked.
+    const bool keepsAccessLists = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    for (const std::wstring& made : {branch, nested}) {
+        PSECURITY_DESCRIPTOR readBack = nullptr;
+        ASSERT_EQ(::GetNamedSecurityInfoW(made.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                          nullptr, nullptr, &readBack),
+                  static_cast<DWORD>(ERROR_SUCCESS));
+        bool readProtected = false;
+        const std::wstring list = DescribeAccessList(readBack, &readProtected);
+        ::LocalFree(readBack);
+        if (keepsAccessLists) {
+            EXPECT_EQ(list, kSystemAndAdministrators) << std::wstring(made);
+            EXPECT_TRUE(readProtected) << std::wstring(made);
+        }
+    }
+    EXPECT_FALSE(qx::core::IsUnderProductData(L"C:\\Elsewhere\\Tavelor"));
+    EXPECT_FALSE(qx::core::IsUnderProductData(qx::core::ProductDataRoot() + L"Other"));
+    EXPECT_TRUE(qx::core::IsUnderProductData(qx::core::ProductDataRoot()));
+    ::RemoveDirectoryW(nested.c_str());
+    ::RemoveDirectoryW(branch.c_str());
 }
 
 TEST(AlternativeNames, LongNamesHaveOneShortOnesNone) {

@@ -213,6 +213,20 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
     TaggedTree deepTree;
     EXPECT_FALSE(ReadTreeFromFile(&deepTree, folder.WriteFile(L"deep.QX", deep).c_str())) << "nesting without end";
     EXPECT_EQ(deepTree.GetCount(), 0);
+    // The reader takes exactly the depth the writer writes: what loads can be saved again.
+    for (int levels : {kMaxTreeFileDepth, kMaxTreeFileDepth + 1}) {
+        std::string nested = "<Tree Format=\"2\">";
+        for (int i = 0; i < levels; ++i)
+            nested += "<A>";
+        for (int i = 0; i < levels; ++i)
+            nested += "</A>";
+        nested += "</Tree>";
+        XmlTree back;
+        const bool read = ReadTreeFromFile(&back, folder.WriteFile(L"nested.QX", nested).c_str()) != FALSE;
+        EXPECT_EQ(read, levels == kMaxTreeFileDepth) << levels;
+        if (read)
+            EXPECT_TRUE(WriteTreeToFile(&back, folder.File(L"again.QX").c_str(), 2)) << levels;
+    }
     XmlTree tree;
     EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
 }
@@ -240,13 +254,13 @@ TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {
         EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2));
     }
     // As deep as a tree file goes, and one level deeper.
-    for (int levels : {200, 201}) {
+    for (int levels : {kMaxTreeFileDepth, kMaxTreeFileDepth + 1}) {
         XmlTree deep;
         XmlTree* list = &deep;
         for (int i = 0; i < levels; ++i)
             list = deep.AddSubTree(list->AddItem(L"Item"));
-        EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == 200) << levels;
-        if (levels == 200) {
+        EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == kMaxTreeFileDepth) << levels;
+        if (levels == kMaxTreeFileDepth) {
             XmlTree back;
             EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
             EXPECT_EQ(back.CountAll(), 200);

@@ -155,11 +155,7 @@ TEST(MakerMessage, IsRegisteredOnceUnderTheMakersName)
     EXPECT_EQ(::RegisterWindowMessageW(L"TavelorMessage"), id);
 }
 
-// The tests below show real splash windows. Under Wine they pass one by one, but repeated in one
-// process the heap ends up corrupted (a crash in the allocator of the test's own thread, which
-// then hangs waiting for a debugger); until that is understood they are run by hand with
-// --gtest_also_run_disabled_tests.
-TEST_F(SplashScreen, DISABLED_ShowsThePictureInItsOwnThreadUntilClosed)
+TEST_F(SplashScreen, ShowsThePictureInItsOwnThreadUntilClosed)
 {
     HWND splash = StartAndWait();
     ASSERT_NE(splash, nullptr);
@@ -193,7 +189,7 @@ TEST_F(SplashScreen, DISABLED_ShowsThePictureInItsOwnThreadUntilClosed)
     EXPECT_EQ(owner.WaitFor(kSplashDestroyed, 2000), reinterpret_cast<LPARAM>(splash));
 }
 
-TEST_F(SplashScreen, DISABLED_IgnoresOtherCloseRequestsAndClosesOnAClick)
+TEST_F(SplashScreen, IgnoresOtherCloseRequestsAndClosesOnAClick)
 {
     HWND splash = StartAndWait();
     ASSERT_NE(splash, nullptr);
@@ -211,7 +207,7 @@ TEST_F(SplashScreen, DISABLED_IgnoresOtherCloseRequestsAndClosesOnAClick)
     EXPECT_FALSE(IsSplashUp());   // the splash forgot itself
 }
 
-TEST_F(SplashScreen, DISABLED_ClosesItselfAfterFiveSecondsAndALaterCloseIsHarmless)
+TEST_F(SplashScreen, ClosesItselfAfterFiveSecondsAndALaterCloseIsHarmless)
 {
     const ULONGLONG started = ::GetTickCount64();
     HWND splash = StartAndWait();
@@ -232,7 +228,7 @@ TEST_F(SplashScreen, DISABLED_ClosesItselfAfterFiveSecondsAndALaterCloseIsHarmle
     EXPECT_FALSE(IsSplashUp());
 }
 
-TEST_F(SplashScreen, DISABLED_CloseRightAfterStartEndsTheSplashBeingMade)
+TEST_F(SplashScreen, CloseRightAfterStartEndsTheSplashBeingMade)
 {
     // Closed before its window exists, or while it is being made, the splash must not stay up
     // with nobody left to close it: no window of it remains and its thread ends, well before
@@ -265,7 +261,7 @@ TEST_F(SplashScreen, MissingPictureShowsNoWindow)
     EXPECT_FALSE(IsSplashUp());
 }
 
-TEST_F(SplashScreen, DISABLED_DrawsWithTextsWhenTheirPositionIsGiven)
+TEST_F(SplashScreen, DrawsWithTextsWhenTheirPositionIsGiven)
 {
     StartSplash(IDB_SPLASH, POINT{8, 150}, POINT{8, 170}, RGB(255, 255, 255));
     HWND splash = reinterpret_cast<HWND>(owner.WaitFor(kSplashCreated, 5000));

@@ -16,12 +16,14 @@
 #include "platform/core/Crypto.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Options.h"
+#include "platform/core/TreeFile.h"
 #include "platform/prompt/Prompt.h"
 #include "res/resource.h"
 #include "tests/common/Growth.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/MissingItems.h"
 
 using viewtest::ConsoleFixture;
 using viewtest::ScratchFolder;
@@ -417,6 +419,40 @@ TEST_F(FolderSection, RelocatedItemsTakeTheirNewPlace)
     ASSERT_TRUE(GetAltFileName(shortName, 14, newFile.c_str()));
     EXPECT_STREQ(record->GetAltName(), shortName) << "the short name of the new place";
     EXPECT_TRUE(app->GetMarkModifiedAfterLoad());
+}
+
+TEST_F(FolderSection, RelocationTooDeepForTheProtectionFileIsRefused)
+{
+    // "Original" holds a branch so deep that, moved two levels further down, the deepest element
+    // would nest deeper than a protection file can hold: that place is refused and asked again.
+    scratch.MakeFolder(L"A");
+    scratch.MakeFolder(L"A\\B");
+    scratch.MakeFolder(L"A\\B\\Moved");
+    const std::wstring original = scratch.Sub(L"Original");
+    const int branchLevels = kMaxTreeFileDepth - 2 - (PathLevels(original) + 1);
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    XmlTreeItem* element = QXTree::AddFolderItem(list, L"Original", nullptr, 0, L"3,3");
+    for (int level = 0; level < branchLevels; ++level)
+        element = QXTree::AddFolderItem(list->AddSubTree(element), L"x", nullptr, 0, L"3,3");
+    ASSERT_EQ(SubtreeLevels(list), branchLevels + 1);
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, scratch.Sub(L"A\\B\\Moved"));   // refused: too deep
+    script.Then(IDOK);                                     // the message
+    script.Then(IDC_FIND_SKIP_IT);                         // asked again
+    view->LoadFromTree(&tree);
+
+    EXPECT_EQ(script.Unexpected(), 0u);
+    const std::vector<qx::prompt::Question> asked = script.Asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1].kind, qx::prompt::Kind::MessageBox);
+    EXPECT_NE(asked[1].text.find(scratch.Sub(L"A\\B\\Moved")), std::wstring::npos);
+    EXPECT_EQ(asked[2].text, original) << "the question is asked again for the old place";
+    const FolderItemData* moved = Record(scratch.Sub(L"A\\B\\Moved"), FALSE);
+    EXPECT_TRUE(moved == nullptr || moved->defaultEntry.access != 3) << "the settings did not move";
+    EXPECT_EQ(PathLevels(L"C:\\a\\b"), 3);
+    EXPECT_EQ(PathLevels(L"C:\\a\\b\\"), 3);
 }
 
 TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)

@@ -118,6 +118,56 @@ TEST_F(FolderView, AddingFilesInsertsTheNewOnesOnce)
     EXPECT_FALSE(view->AddFiles((scratch.Sub(L"Nowhere\\x.txt") + L'\0').c_str()));
 }
 
+TEST_F(FolderView, AddedFilesShowTheLevelsOfTheirFolderAtOnce)
+{
+    // A file added under a hidden, read-only folder is not shown as visible with full access
+    // until the next computation of the whole tree.
+    scratch.MakeFolder(L"Shut");
+    const std::wstring file = scratch.MakeFile(L"Shut\\inside.txt");
+    FolderItemData* shut = Record(scratch.Sub(L"Shut"));
+    ASSERT_NE(shut, nullptr);
+    shut->SetLevels(0, 2, 3);
+    view->ComputeEffectiveLevels(0);
+
+    ASSERT_TRUE(view->AddFiles((file + L'\0').c_str()));
+    const HTREEITEM item = FindTreeItemByPath(Tree(), file.c_str(), FALSE);
+    ASSERT_NE(item, nullptr);
+    FolderItemData* added = view->GetItemData(item);
+    const BYTE access = added->effAccess, visibility = added->effVisibility;
+    view->ComputeEffectiveLevels(0);
+    EXPECT_EQ(access, added->effAccess);
+    EXPECT_EQ(visibility, added->effVisibility);
+    EXPECT_NE(access + visibility, 0) << "the folder's levels reach the file";
+}
+
+TEST_F(FolderView, BranchesCompactToTheProtectedItemsAndExpandWhole)
+{
+    scratch.MakeFolder(L"Top\\Way\\Down\\Kept");
+    scratch.MakeFolder(L"Top\\Plain\\Deeper");
+    Record(scratch.Sub(L"Top\\Way\\Down\\Kept"))->SetLevels(0, 3, 0);
+    CTreeCtrl& tree = Tree();
+    auto item = [&](const wchar_t* sub) { return FindTreeItemByPath(tree, scratch.Sub(sub).c_str(), TRUE); };
+    auto expanded = [&](const wchar_t* sub) { return (tree.GetItemState(item(sub), TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+
+    view->ExpandBranch(item(L"Top"));
+    for (const wchar_t* sub : {L"Top", L"Top\\Way", L"Top\\Way\\Down", L"Top\\Plain"})
+        EXPECT_TRUE(expanded(sub)) << "expanded whole: " << sub;
+
+    view->CompactBranch(item(L"Top"));
+    EXPECT_TRUE(expanded(L"Top")) << "it leads to a protected item";
+    EXPECT_TRUE(expanded(L"Top\\Way"));
+    EXPECT_TRUE(expanded(L"Top\\Way\\Down"));
+    EXPECT_FALSE(expanded(L"Top\\Plain")) << "nothing protected below";
+
+    view->CompactBranch(item(L"Top\\Way"));
+    tree.Expand(item(L"Top"), TVE_COLLAPSE);
+    tree.Expand(item(L"Top\\Way"), TVE_COLLAPSE);
+    view->ExpandToItem(item(L"Top\\Way\\Down"));
+    EXPECT_TRUE(expanded(L"Top"));
+    EXPECT_TRUE(expanded(L"Top\\Way"));
+    EXPECT_TRUE(expanded(L"Top\\Way\\Down"));
+}
+
 TEST_F(FolderView, UserLevelsAreRemovedCopiedRenumberedAndForgotten)
 {
     scratch.MakeFolder(L"Open");

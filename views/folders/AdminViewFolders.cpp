@@ -371,7 +371,12 @@ BOOL CAdminViewFolders::AddFiles(const wchar_t* pathList)
         if (!GetAltFileName(altName, 14, folder, name.c_str()))
             altName[0] = L'\0';
         if (HTREEITEM inserted = InsertFileItem(tree, folderItem, position, name.c_str(), altName))
+        {
+            // A new file shows its folder's levels at once, not only after the next whole-tree
+            // computation.
+            RecomputeFromParent(*this, inserted, g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0);
             lastInserted = inserted;
+        }
     }
     if (lastInserted != nullptr)
     {

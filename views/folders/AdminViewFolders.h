@@ -52,7 +52,7 @@ public:
 
     void SetModified(BOOL modified = TRUE);
     void SetViewFont(CFont* font, BOOL redraw);
-    void ClearView() {}
+    void ClearView() override {}
 
     // The document's side of the pane.
     BOOL CanSave() override { return TRUE; }
@@ -77,6 +77,13 @@ public:
     void WriteFolderSection(XmlTree* list, HTREEITEM item);
 
     HTREEITEM GetRootItem();
+    // Branch display (FolderBranchDisplay.cpp). Collapses the item and shows below it exactly
+    // the items that lead to protected ones.
+    void CompactBranch(HTREEITEM item);
+    // Expands the item and each of its ancestors up to the root.
+    void ExpandToItem(HTREEITEM item);
+    // Expands the item (null: the root) and all its descendants.
+    void ExpandBranch(HTREEITEM item);
     HTREEITEM GetFirstDriveItem();
     void SelectFirstDrive();
     HTREEITEM GetSelectedItem();

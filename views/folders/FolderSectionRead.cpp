@@ -12,6 +12,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/core/Folders.h"
+#include "platform/core/TreeFile.h"
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
@@ -292,6 +293,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             MissingItemHooks hooks;
             hooks.beforeDialog = [] { ShowProgress(FALSE); };
             hooks.afterDialog = [] { ShowProgress(TRUE); };
+            // Below the root and the "Folders" section, the item's own level and what it holds.
+            hooks.deepestPlace = kMaxTreeFileDepth - 2 - SubtreeLevels(element->GetChild());
             const MissingItemChoice choice = SettleMissingItem(path, isFile, gpo, GetMissingItemAnswers(), hooks);
             if (choice == MissingItemChoice::Skip)
             {

@@ -1,6 +1,10 @@
 #include "views/folders/MissingItems.h"
 
+#include "kit/helpers/SystemErrorText.h"
 #include "platform/classlib/WinApp.h"
+#include "platform/classlib/Wnd.h"
+#include "platform/core/Messages.h"
+#include "platform/core/XmlTree.h"
 #include "platform/core/Options.h"
 #include "platform/util/FileUtil.h"
 #include "views/findfolder/DlgFindFolder.h"
@@ -61,7 +65,16 @@ MissingItemChoice SettleMissingItem(std::wstring& path, BOOL isFile, BOOL gpoMod
 
         if (result == IDOK)
         {
-            path = dialog.path.GetString();
+            const std::wstring place = dialog.path.GetString();
+            if (hooks.deepestPlace > 0 && PathLevels(place) > hooks.deepestPlace)
+            {
+                // Saved there, the item would nest deeper than the protection file can hold:
+                // the place is refused and the question asked again.
+                MsgFmt(AfxGetMainWnd() != nullptr ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, MB_ICONEXCLAMATION,
+                       L"%s\n\n%s", place.c_str(), SystemErrorText(ERROR_FILENAME_EXCED_RANGE).c_str());
+                continue;
+            }
+            path = place;
             relocated = true;
             continue;
         }
@@ -74,4 +87,33 @@ MissingItemChoice SettleMissingItem(std::wstring& path, BOOL isFile, BOOL gpoMod
         // A dialog that could not be shown keeps the settings rather than asking forever.
         return MissingItemChoice::Keep;
     }
+}
+
+int PathLevels(const std::wstring& path)
+{
+    int levels = 0;
+    bool inName = false;
+    for (const wchar_t c : path)
+    {
+        const bool separator = c == L'\\' || c == L'/';
+        if (!separator && !inName)
+            ++levels;
+        inName = !separator;
+    }
+    return levels;
+}
+
+int SubtreeLevels(const XmlTree* list)
+{
+    if (list == nullptr)
+        return 0;
+    int deepest = 0;
+    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
+    {
+        const XmlTreeItem* item = list->GetNextItem(pos);
+        const int levels = 1 + SubtreeLevels(item->GetChild());
+        if (levels > deepest)
+            deepest = levels;
+    }
+    return deepest;
 }

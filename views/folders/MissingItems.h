@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class XmlTree;
+
 struct MissingItemAnswers
 {
     int keepAll = 0;
@@ -31,12 +33,21 @@ enum class MissingItemChoice
     Relocated,  // the object lives at the path given back
 };
 
-// Hooks of the caller around the dialog (the progress window hides while it is up).
+// Hooks of the caller around the dialog (the progress window hides while it is up), and how
+// deep a new place may lie: the most path levels (drive, folders, the file) it may have, so that
+// the item with what it holds still fits in the protection file; 0 for no limit.
 struct MissingItemHooks
 {
     std::function<void()> beforeDialog;
     std::function<void()> afterDialog;
+    int deepestPlace = 0;
 };
+
+// The number of levels of a path: "C:\a\b" has 3.
+int PathLevels(const std::wstring& path);
+
+// The levels of the elements below an element's child list (0 for none).
+int SubtreeLevels(const XmlTree* list);
 
 // Settles one item at path. An object that exists is kept without a question; in Group Policy
 // mode everything is kept. On Relocated, path holds the new place, which exists.

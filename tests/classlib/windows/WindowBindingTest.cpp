@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
 #include <new>
 #include <stdexcept>
 
@@ -194,6 +197,53 @@ TEST(WindowBinding, EachThreadHasItsOwnHandleMapAndMainWindow)
     app.m_pMainWnd = nullptr;
     mainWnd.DestroyWindow();
     CWnd::DeleteTempMap();
+}
+
+// A user-interface thread that made temporary wrappers of every kind (windows, GDI objects,
+// device contexts, image lists) and then ended. Its wrappers are freed with the thread's state.
+class WrapperThread : public CWinThread
+{
+    DECLARE_DYNCREATE(WrapperThread)
+public:
+    BOOL InitInstance() override
+    {
+        HDC screen = ::GetDC(nullptr);
+        CDC* dc = CDC::FromHandle(screen);
+        CBrush* brush = CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        CFont* font = CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+        HIMAGELIST images = ::ImageList_Create(16, 16, ILC_COLOR32, 4, 4);
+        CImageList* list = CImageList::FromHandle(images);
+        CWnd* desktop = CWnd::FromHandle(::GetDesktopWindow());
+        usedAll = dc && brush && font && list && desktop && dc->SelectObject(font) != nullptr;
+        ::ImageList_Destroy(images);
+        ::ReleaseDC(nullptr, screen);
+        ::PostQuitMessage(0);
+        return TRUE;
+    }
+
+    bool usedAll = false;
+};
+IMPLEMENT_DYNCREATE(WrapperThread, CWinThread)
+
+TEST(WindowBinding, UserInterfaceThreadsThatUsedWrappersEndCleanly)
+{
+    // Each ended thread frees its state; a fault there corrupts the heap that the main thread
+    // allocates from next (under Wine the next allocation then waits for ever).
+    for (int round = 0; round < 6; ++round) {
+        auto* thread = static_cast<WrapperThread*>(
+            AfxBeginThread(RUNTIME_CLASS(WrapperThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        ASSERT_NE(thread, nullptr);
+        thread->m_bAutoDelete = FALSE;
+        thread->ResumeThread();
+        ASSERT_EQ(::WaitForSingleObject(thread->m_hThread, 10000), WAIT_OBJECT_0) << "round " << round;
+        EXPECT_TRUE(thread->usedAll) << "round " << round;
+        delete thread;
+
+        std::vector<std::unique_ptr<std::string>> blocks;
+        for (int i = 0; i < 2000; ++i)
+            blocks.push_back(std::make_unique<std::string>(64 + i % 200, 'x'));
+        EXPECT_EQ(blocks.back()->size(), 64u + 1999 % 200);
+    }
 }
 
 // A handler's exception is reported and fails the creation, whether the class library or the
