@@ -1,10 +1,13 @@
 #include "app/frame/UserDialogs.h"
 
+#include "app/frame/UserManagerDialog.h"
+
 namespace {
 
+// The core library's user manager unless another runner was put in its place.
 UserManagerRunner& ManagerRunner()
 {
-    static UserManagerRunner runner;
+    static UserManagerRunner runner = RunCoreUserManager;
     return runner;
 }
 
@@ -18,7 +21,7 @@ CopyUserRunner& CopyRunner()
 
 void SetUserManagerRunner(UserManagerRunner runner)
 {
-    ManagerRunner() = std::move(runner);
+    ManagerRunner() = runner ? std::move(runner) : UserManagerRunner(RunCoreUserManager);
 }
 
 const UserManagerRunner& GetUserManagerRunner()

@@ -21,6 +21,7 @@ using UserManagerRunner =
 // equal user ids), both starting at the current user; true on OK.
 using CopyUserRunner = std::function<bool(HWND owner, CComboBox* users, WORD& from, WORD& to)>;
 
+// The core library's user manager runs unless another runner is set; an empty one puts it back.
 void SetUserManagerRunner(UserManagerRunner runner);
 const UserManagerRunner& GetUserManagerRunner();
 void SetCopyUserRunner(CopyUserRunner runner);

@@ -248,7 +248,8 @@ private:
             childNode->get_nodeType(&type);
             if (type == NODE_ELEMENT) {
                 if (!child) {
-                    if (depth + 1 > kMaxDepth)
+                    // Top-level elements are at depth 0: kMaxDepth levels in all.
+                    if (depth + 1 >= kMaxDepth)
                         return false;
                     child = list->AddSubTree(item);
                     if (!child)

@@ -303,6 +303,35 @@ TEST_F(FrameDocWindow, UserManagerResultRenumbersAndForgetsTheRemovedUser)
     EXPECT_EQ(folders.calls, L"");
 }
 
+TEST_F(FrameDocWindow, AddRemoveUsersRunsTheCoreUserManager)
+{
+    AddUsers({L"alice", L"bob"});
+    frame->SelectUser(2);
+    doc->SetModifiedFlag(FALSE);
+    folders.calls.clear();
+    {
+        qx::prompt::ScriptedResponder script;
+        // alice removed, bob kept under a new name, carol added.
+        script.Then(IDOK, L"#1=robert\ncarol");
+        frame->SendMessage(WM_COMMAND, ID_USERS_EDIT);
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].id, L"DlgUserMgr");
+        EXPECT_EQ(script.Asked()[0].choices, (std::vector<std::wstring>{L"alice", L"bob"}));
+    }
+    EXPECT_EQ(UserNames(), L"1:robert 2:carol ");
+    EXPECT_EQ(frame->currentUser, 1) << "the current user follows its entry";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_NE(folders.calls.find(L"forget 1"), std::wstring::npos) << folders.calls;
+
+    // Cancelled in the dialog: nothing changes.
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDCANCEL);
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_COMMAND, ID_USERS_EDIT);
+    EXPECT_EQ(UserNames(), L"1:robert 2:carol ");
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(FrameDocWindow, PanesSwitchAndCycleWithTheirMenus)
 {
     frame->CreateOtherViews();
