@@ -38,6 +38,19 @@
 #define IDS_CANNOT_WRITE_FILE 1559
 #define IDS_DROP_ONE_ITEM 1566
 #define IDS_REMOVED_RESTRICTIONS 7026
+// The protection image compiler's refusals and warnings (app/compiler/ImageMessages.h).
+#define IDS_IMAGE_SECTION_TOO_LONG 7140
+#define IDS_IMAGE_SECTION_FOLDERS 7141
+#define IDS_IMAGE_SECTION_FILTERS 7142
+#define IDS_IMAGE_SECTION_PROGRAMS 7143
+#define IDS_IMAGE_SECTION_ITEMS 7144
+#define IDS_IMAGE_SECTION_USERS 7145
+#define IDS_IMAGE_ENTRY_TOO_LONG 7146
+#define IDS_IMAGE_FOLDER_KEY_TOO_LONG 7147
+#define IDS_IMAGE_USER_NAME_EMPTY 7148
+#define IDS_IMAGE_USER_NAME_TWICE 7149
+#define IDS_IMAGE_FILTERS_REFUSED 7150
+#define IDS_IMAGE_INCONSISTENT 7151
 #define IDS_TITLE_PREFIX 57351
 
 // Folder tree view: icons of the state and normal image lists, the item accelerators and the

@@ -54,6 +54,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CSMainFrame)
     ON_COMMAND(ID_USERS_EDIT, &CMainFrame::OnEditUsers)
     ON_COMMAND(ID_USERS_REMOVE_ALL, &CMainFrame::OnRemoveAllRestrictions)
     ON_COMMAND(ID_USERS_COPY, &CMainFrame::OnCopyRestrictions)
+    ON_COMMAND(ID_COMPILE, &CMainFrame::OnBuildAll)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
