@@ -19,6 +19,7 @@
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/core/Crypto.h"
+#include "platform/core/DriverState.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Product.h"
 #include "platform/core/ProtectionImage.h"
@@ -28,6 +29,9 @@
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "res/resource.h"
+#include "platform/classlib/Document.h"
+#include "platform/classlib/CommandIds.h"
 
 using namespace imagetest;
 using viewtest::ConsoleFixture;
@@ -333,6 +337,171 @@ TEST_F(CompiledImage, AFolderWithANetworkPasswordIsInTheUnlockListOnceHoweverOft
     ASSERT_TRUE(frame->CompileProtectionImage());
     EXPECT_EQ(ReadClearList(), std::vector<std::wstring>{L"C:\\QXIMGSHARED"});
     UpdateClearList(nullptr, {});
+    EXPECT_EQ(answers.Unexpected(), 0u);
+}
+
+TEST_F(CompiledImage, UsersWhoseNamesConvertToOneTextOrToNothingAreLeftOutAndTheAdministratorIsTold)
+{
+    AddUser(L"OFFICE\\ann");
+    AddUser(L"office/Ann");  // the same account for the driver
+    AddUser(L"   ");         // no name at all once converted
+    AddUser(L"Carl");
+    for (WORD user = 1; user <= 4; ++user)
+        Folder(L"C:\\QxImgShared").SetLevels(user, 2, 0);
+    answers.Then(IDOK);
+
+    const DecodedImage image = Compile();
+    std::vector<std::wstring> names;
+    for (const DecodedEntry& entry : image.entries)
+        names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"OFFICE.ANN", L"CARL", L"Default"}));
+    const auto asked = answers.Asked();
+    ASSERT_EQ(asked.size(), 1u) << "one message names every entry left out";
+    EXPECT_NE(asked[0].text.find(L"office/Ann"), std::wstring::npos);
+    EXPECT_NE(asked[0].text.find(L"'   '"), std::wstring::npos);
+    EXPECT_EQ(answers.Unexpected(), 0u);
+}
+
+TEST_F(CompiledImage, AFolderWhoseKeyDoesNotFitRefusesTheCompileNamingTheFolder)
+{
+    // Thirty levels whose short names make the key longer than its 519 characters.
+    std::wstring path = L"C:";
+    for (int level = 0; level < 30; ++level)
+    {
+        path += L"\\q" + std::to_wstring(10 + level);
+        std::wcscpy(Folder(path.c_str()).altName, L"LONGNAME.ALT");
+    }
+    Lock(Folder(path.c_str()), FolderPasswordEntry::kAnyLocalUser);
+    answers.Then(IDOK);
+
+    std::vector<BYTE> image;
+    EXPECT_FALSE(frame->CompileProtectionImage(&image));
+    EXPECT_TRUE(image.empty());
+    const auto asked = answers.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(path), std::wstring::npos) << "the message names the folder";
+    EXPECT_EQ(asked[0].style & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
+}
+
+TEST_F(CompiledImage, ARefusedFilterSectionRefusesTheCompileWithTheViewsReason)
+{
+    filters.refusal = true;
+    answers.Then(IDOK);
+    std::vector<BYTE> image;
+    EXPECT_FALSE(frame->CompileProtectionImage(&image));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].text.find(L"The filter 'Music' is too long."), std::wstring::npos);
+}
+
+// The image on disk: the working folder's "QX", as command 34102 leaves it.
+class WrittenImage : public CompiledImage
+{
+protected:
+    void SetUp() override
+    {
+        CompiledImage::SetUp();
+        wchar_t folder[MAX_PATH] = {};
+        ASSERT_TRUE(WorkingFolder(1, folder));
+        working = folder;
+        imagePath = working + L"\\QX";
+        CreateFolder(working.c_str());
+        ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
+    }
+    std::vector<BYTE> ReadImage()
+    {
+        std::vector<BYTE> bytes;
+        HANDLE file = ::CreateFileW(imagePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return bytes;
+        bytes.resize(::GetFileSize(file, nullptr));
+        DWORD read = 0;
+        ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        ::CloseHandle(file);
+        return bytes;
+    }
+    void Touch(const wchar_t* name)
+    {
+        HANDLE file = ::CreateFileW((working + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                                    nullptr);
+        ::CloseHandle(file);
+    }
+    bool There(const wchar_t* name) { return ::GetFileAttributesW((working + L"\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::wstring working;
+    std::wstring imagePath;
+};
+
+TEST_F(WrittenImage, TheCompileCommandWritesAnImageTheCoreAcceptsAndAppliesIt)
+{
+    Lock(Folder(L"C:\\QxImgVault"), FolderPasswordEntry::kAnyLocalUser);
+    ::DeleteFileW(imagePath.c_str());
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    const DWORD appliedBefore = qx::core::GetAppliedImage().count;
+
+    frame->SendMessage(WM_COMMAND, ID_COMPILE);
+    const std::vector<BYTE> image = ReadImage();
+    qx::core::ImageSummary summary;
+    EXPECT_TRUE(qx::core::CheckProtectionImage(image.data(), image.size(), &summary));
+    EXPECT_EQ(summary.folderCount, 1u);
+    EXPECT_EQ(qx::core::GetAppliedImage().count, appliedBefore + 1) << "with the protection on it is applied";
+    EXPECT_FALSE(There(L"QX.new"));
+    DoEnableProtection(0, nullptr);
+    EXPECT_EQ(answers.Unexpected(), 0u);
+}
+
+TEST_F(WrittenImage, AFailedWriteKeepsTheOldImageAndItsCompanionsAndAppliesNothing)
+{
+    ASSERT_TRUE(frame->CompileProtectionImage());
+    const std::vector<BYTE> before = ReadImage();
+    ASSERT_FALSE(before.empty());
+    Touch(L"Qvex.QXP");
+    Touch(L"old.QXD");
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    const DWORD appliedBefore = qx::core::GetAppliedImage().count;
+
+    // The driver holds the image open: it cannot be replaced.
+    Lock(Folder(L"C:\\QxImgVault"), FolderPasswordEntry::kAnyLocalUser);
+    HANDLE held = ::CreateFileW(imagePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    answers.Then(IDOK);
+    frame->SendMessage(WM_COMMAND, ID_COMPILE);
+    ::CloseHandle(held);
+
+    EXPECT_EQ(ReadImage(), before) << "the old image stays whole";
+    ASSERT_EQ(answers.Asked().size(), 1u) << "the failure is shown";
+    EXPECT_NE(answers.Asked()[0].text.find(imagePath), std::wstring::npos);
+    EXPECT_TRUE(There(L"Qvex.QXP")) << "old files go only once a new image is in place";
+    EXPECT_TRUE(There(L"old.QXD"));
+    EXPECT_FALSE(There(L"QX.new"));
+    EXPECT_EQ(qx::core::GetAppliedImage().count, appliedBefore) << "nothing is applied after a failure";
+
+    // Once the image is replaced, the old image and its data files go.
+    ASSERT_TRUE(frame->CompileProtectionImage());
+    EXPECT_FALSE(There(L"Qvex.QXP"));
+    EXPECT_FALSE(There(L"old.QXD"));
+    Touch(L"kept.QXD");
+    ASSERT_TRUE(frame->CompileProtectionImage());
+    EXPECT_TRUE(There(L"kept.QXD")) << "without the old image no data file is touched";
+    ::DeleteFileW((working + L"\\kept.QXD").c_str());
+    DoEnableProtection(0, nullptr);
+}
+
+TEST_F(WrittenImage, ApplyChangesThroughTheDocumentEndsWithAnImageTheCoreAccepts)
+{
+    viewtest::ScratchFolder files;
+    AddUser(L"Ann");
+    Folder(L"C:\\QxImgParent").SetLevels(1, 0, 3);
+    ::DeleteFileW(imagePath.c_str());
+    const std::wstring protectionFile = files.Sub(L"Quorvex.QX");
+    g_pMainFrame->GetActiveDocument()->SetPathName(protectionFile.c_str(), FALSE);
+
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    Pump();
+    const std::vector<BYTE> image = ReadImage();
+    qx::core::ImageSummary summary;
+    ASSERT_TRUE(qx::core::CheckProtectionImage(image.data(), image.size(), &summary));
+    EXPECT_EQ(summary.userCount, 2u);
     EXPECT_EQ(answers.Unexpected(), 0u);
 }
 
