@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -12,7 +13,11 @@
 #include "app/records/FolderPwItemWithPath.h"
 
 class MyDriverCore;
+class FolderItemData;
+class LevelTreeChecks;
 class XmlTree;
+struct LegacyArchive;
+struct LegacyFilter;
 
 // The folder tree view: the master copy of the folder and file records, "Folders" section.
 class FolderViewPart {
@@ -61,6 +66,20 @@ public:
     virtual void CollectFolderPasswords(FolderPasswordItems& /*items*/, std::vector<std::wstring>* /*keysTooLong*/) {}
     // Sets restricted[id] for every user id with an own entry on at least one folder or file.
     virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
+    // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
+    // then the default entry's effective levels.
+    virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
+    // Every folder with a legacy lock value and no password entry gets its first entry.
+    virtual void UpgradeLegacyLocks() {}
+    // The tree's side of the level changes (app/levels/LevelRules.h).
+    virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // The tree's selected item (the computer included) and its record; null when none.
+    virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
+    {
+        if (item != nullptr)
+            *item = nullptr;
+        return nullptr;
+    }
 };
 
 // The filters view: "Filters" section.
@@ -88,6 +107,8 @@ public:
     }
     // Sets restricted[id] for every user id with an own entry on at least one filter row.
     virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
+    // A legacy archive's filter rows in place of every row, computed for the default entry.
+    virtual void ReplaceWithLegacyFilters(std::vector<LegacyFilter>& /*filters*/) {}
 };
 
 // The trusted users and programs view: "TrustedUsers" and "TrustedPrograms" sections, kept in

@@ -263,9 +263,15 @@ void CMainFrame::OnBuildAll()
         GetAdminApp()->NotifyMonitorsAndApply();
 }
 
-void CMainFrame::WriteImageToGpo()
+bool CMainFrame::CompileImageForGpo(BYTE** image, DWORD* size)
 {
-    std::vector<BYTE> image;
-    if (CompileProtectionImage(&image))
-        StoreImageInGpo(image);
+    *image = nullptr;
+    *size = 0;
+    std::vector<BYTE> built;
+    if (!CompileProtectionImage(&built) || built.empty() || built.size() > MAXDWORD)
+        return false;
+    *image = new BYTE[built.size()];
+    std::copy(built.begin(), built.end(), *image);
+    *size = static_cast<DWORD>(built.size());
+    return true;
 }
