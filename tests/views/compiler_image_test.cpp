@@ -92,6 +92,10 @@ protected:
         SetFilterViewPart(&filters);
         app->SetCurrentPath(L"C:\\Quorvex.QX");
         frame = g_pMainFrame;
+        // Start from a configuration with nothing in it: no default trusted program, no
+        // standard levels on the system's folders.
+        frame->trustedPrograms.RemoveAll();
+        view->RemoveUserRestrictions(0);
         const HTREEITEM drive = FindChildByName(Tree(), Tree().GetRootItem(), L"C:");
         ASSERT_NE(drive, nullptr) << "the drive list gives C:";
         driveKeyAlt = GetTreeItemRecord(Tree(), drive)->GetAltName();

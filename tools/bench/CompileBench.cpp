@@ -1,4 +1,4 @@
-// ./qx bench: builds configurations of 2,000 and 20,000 folders and files (nested, some with
+// ./qx bench-compile: builds configurations of 2,000 and 20,000 folders and files (nested, some with
 // passwords, many with levels for one of 50 users), and times, in one run each, saving the
 // protection file, loading it into the views, and compiling the protection image, next to a
 // bare MSXML 6 parse of the same file.
