@@ -5,11 +5,13 @@
 //
 // Where the parts live: AdminApp.cpp (members, start, idle and status helpers),
 // AdminAppFiles.cpp (the protection file's names and the default protection file),
+// AdminAppImage.cpp (what follows a compile of the protection image),
 // AdminAppLanguage.cpp (the interface language).
 #pragma once
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/classlib/WinApp.h"
 #include "platform/core/KeyPassword.h"
@@ -77,6 +79,14 @@ public:
     void SetStatusText(const wchar_t* text);
 
     CAdminDoc* GetAdminDoc() const;
+
+    // After a compile (AdminAppImage.cpp): the monitor learns whether the Unlock button is off,
+    // the hot-key monitor gets code 6, and, with the protection on, the new image is applied.
+    // FALSE when the apply failed.
+    BOOL NotifyMonitorsAndApply();
+    // The unlock program's folders and the setup key follow the new image's folders with a
+    // password for any network user.
+    void UpdateClearList(const std::vector<std::wstring>& paths);
 
     int gpoMode = 0;
     AppOpts uiOptions;

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/records/FolderPwItemWithPath.h"
+
+class MyDriverCore;
 class FolderItemData;
 class LevelTreeChecks;
 class XmlTree;
@@ -45,6 +48,26 @@ public:
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
 
+    // The folder sections of the protection image for one user, from the levels computed last
+    // by ComputeEffectiveLevels. With a null buffer each only counts (16-bit words); lengths
+    // come back uncut, so that the compiler can refuse one its 16-bit fields cannot carry. The
+    // attribute block adds to networkPasswordPaths, when given, the upper-cased path of every
+    // folder with a password for any network user.
+    virtual size_t BuildFolderAttrBlock(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/,
+                                        std::vector<std::wstring>* /*networkPasswordPaths*/)
+    {
+        return 0;
+    }
+    virtual size_t BuildHiddenPathList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/) { return 0; }
+    virtual size_t BuildRestrictedItemList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/)
+    {
+        return 0;
+    }
+    // Every protected folder with its folder-tree key, a folder before the folders inside it. A
+    // folder whose key is too long for the image is not among them: its path goes to keysTooLong.
+    virtual void CollectFolderPasswords(FolderPasswordItems& /*items*/, std::vector<std::wstring>* /*keysTooLong*/) {}
+    // Sets restricted[id] for every user id with an own entry on at least one folder or file.
+    virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
     // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
     // then the default entry's effective levels.
     virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
@@ -76,6 +99,7 @@ public:
     virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+
     // The image records of the filter rows for one user, from the levels computed last by
     // ComputeEffectiveLevels. With a null buffer only counts. False, with the reason in `error`,
     // when a field or a record is longer than the image's 16-bit lengths can carry.

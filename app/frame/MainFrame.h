@@ -7,13 +7,15 @@
 // MainFrameViews.cpp (panes and view switching), MainFrameInput.cpp (keyboard, dropped files,
 // menus and the window messages it handles itself, closing), MainFrameSections.cpp (the four
 // sections), MainFrameUsers.cpp (the user list and its commands), MainFrameLevels.cpp (level
-// changes on items, the level popups and command states), CommandTexts.cpp (menu captions,
-// status and tooltip texts from the language table).
+// changes on items, the level popups and command states), MainFrameCompile.cpp (the
+// protection image and command 34102), CommandTexts.cpp (menu captions, status and tooltip
+// texts from the language table).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserListBar.h"
@@ -27,6 +29,7 @@ class AttrItemData;
 class CAdminDoc;
 class CCmdUI;
 class CComboBox;
+class MyDriverCore;
 class FolderItemData;
 class IconMenu;
 class CView;
@@ -110,6 +113,18 @@ public:
     // The command's status and tooltip text from the frame's table; null when it has none.
     const wchar_t* CommandStatusText(UINT id) const;
 
+    // The protection image (MainFrameCompile.cpp). Builds the image from the whole
+    // configuration; with inMemory (Group Policy mode) hands it back there, else writes it as
+    // "QX" into the core library's working folder. TRUE only when the image was built and
+    // handed back or put in place; a refusal or a failed write has told the user why, and the
+    // image in place stays as it was. Nothing is built while skipCompile is set or no protection
+    // file is recorded.
+    BOOL CompileProtectionImage(std::vector<BYTE>* inMemory = nullptr);
+    // One user's blob (the default entry's with the trusted sections and, when asked, the
+    // folders with a password for any network user). FALSE, with the reason, when refused.
+    BOOL BuildUserBlob(const MyDriverCore& driver, WORD user, std::vector<WORD>* blob,
+                       std::vector<std::wstring>* networkPasswordPaths, std::wstring* error);
+
     // The active view repaints and the bars and pane are laid out again (after the settings).
     void RefreshLayout();
 
@@ -173,6 +188,8 @@ protected:
     afx_msg void OnEditUsers();
     afx_msg void OnRemoveAllRestrictions();
     afx_msg void OnCopyRestrictions();
+    // Command 34102, after every write of the protection file: save, compile, apply.
+    afx_msg void OnBuildAll();
     afx_msg void OnChangeGpoState();
     afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
     afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
@@ -182,6 +199,9 @@ protected:
 private:
     CView* CreatePane(int index, CCreateContext* context);
     void WaitForMonitor();
+    BOOL BuildAndPlaceImage(std::vector<BYTE>* inMemory);
+    // The user's name for messages (the default entry's display name for 0).
+    std::wstring UserLabel(WORD user) const;
 
     CView* panes_[kPaneCount] = {};
     HMENU filterMenu_ = nullptr;

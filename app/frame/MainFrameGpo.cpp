@@ -42,15 +42,6 @@ const wchar_t* CMainFrame::GetGpoStateText() const
     }
 }
 
-bool CMainFrame::CompileImageForGpo(BYTE** image, DWORD* size)
-{
-    // The image compiler hands the image back in memory here; until it is there nothing is
-    // compiled, and nothing is written into the object.
-    *image = nullptr;
-    *size = 0;
-    return false;
-}
-
 BOOL CMainFrame::WriteImageToGpo()
 {
     const GpoFailure failure =

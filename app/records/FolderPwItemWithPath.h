@@ -1,5 +1,9 @@
 #pragma once
 #include <windows.h>
+
+#include <memory>
+#include <vector>
+
 #include "app/records/FolderPasswordEntry.h"
 
 // One password-protected folder as the folder tree hands it to the image compiler: copies of
@@ -31,3 +35,6 @@ struct FOLDER_PW_ITEM_WITH_PATH
     FOLDER_PW_ITEM_WITH_PATH(const FOLDER_PW_ITEM_WITH_PATH&) = delete;
     FOLDER_PW_ITEM_WITH_PATH& operator=(const FOLDER_PW_ITEM_WITH_PATH&) = delete;
 };
+
+// The protected folders of a configuration in the order they were collected.
+using FolderPasswordItems = std::vector<std::unique_ptr<FOLDER_PW_ITEM_WITH_PATH>>;

@@ -238,13 +238,15 @@ TEST_F(FrameDocWindow, ExportOntoAnExistingFileKeepsTheFileInUse)
     frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
     Pump();
 
-    EXPECT_EQ(folder.Listing(), L"Quorvex.QX|export-prev.QX|export.QX");
     EXPECT_EQ(ReadMarker(folder.File(L"export-prev.QX")), L"old export");
     EXPECT_EQ(ReadMarker(exported), L"21.4");
-    // The document still stands for the protection file in use, with its changes pending.
+    // The document still stands for the protection file in use. The compile that follows the
+    // export builds the image from the configuration in memory, so it first saves the pending
+    // changes into the file in use: file and image then agree.
     EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
     EXPECT_EQ(std::wstring(doc->GetPathName().GetString()), file);
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX|export-prev.QX|export.QX");
     EXPECT_EQ(script.Unexpected(), 0u);
 
     // So starting over removes the protection files, and the export stays.

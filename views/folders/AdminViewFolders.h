@@ -9,7 +9,8 @@
 // images by callback, expansion, deletion, short names), FolderSectionRead.cpp (reading the
 // "Folders" section, with the missing items of MissingItems.h), FolderSectionWrite.cpp (writing
 // it; password texts are sealed as PasswordTexts.h says), FolderUserLevels.cpp (the per-user
-// operations of the user list), SensitiveFolderChecks.cpp (standard levels, the checks of
+// operations of the user list), AdminViewFoldersImage.cpp (the sections of the protection
+// image), SensitiveFolderChecks.cpp (standard levels, the checks of
 // sensitive folders, passwords and restrictions), FolderLevelCommands.cpp (the level commands and
 // the tree's side of a level change).
 #pragma once
@@ -70,6 +71,14 @@ public:
     void CopyUserRestrictions(WORD from, WORD to) override;
     void PlaceLegacyTree(LegacyArchive& archive) override;
     void UpgradeLegacyLocks() override { UpgradeLegacyLocks(nullptr); }
+
+    // The folder sections of the protection image (AdminViewFoldersImage.cpp).
+    size_t BuildFolderAttrBlock(const MyDriverCore& driver, WORD user, WORD* out,
+                                std::vector<std::wstring>* networkPasswordPaths) override;
+    size_t BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out) override;
+    size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
+    void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
+    void CollectRestrictedUsers(std::vector<bool>& restricted) override;
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);

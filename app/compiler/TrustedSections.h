@@ -1,0 +1,27 @@
+// The default entry's two trusted sections of the protection image, built from the main
+// frame's lists. Both are counted formats: with a null buffer they only count (16-bit words).
+//
+//   trusted programs  the "TrustedNotListed" flag word; each program's device path, upper-cased,
+//                     and a 0 word; a closing 0 word. No program: no section (0 words).
+//   trusted users     each non-empty name with "\" and "/" made ".", upper-cased, and a 0 word;
+//                     a closing 0 word. No name: no section.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CStringList;
+class MyDriverCore;
+struct ModulePathMap;
+
+// The programs the image trusts: the list as it stands, followed, while the flag is 0, by the
+// console's and the monitor's own programs (their full paths beside the console).
+std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed);
+std::vector<std::wstring> TrustedUsersForImage(const CStringList& users);
+
+// A program whose device path comes out empty is left out.
+size_t BuildTrustedProgramsSection(const MyDriverCore& driver, const ModulePathMap* map, int trustedNotListed,
+                                   const std::vector<std::wstring>& programs, WORD* out, size_t capacity);
+size_t BuildTrustedUsersSection(const MyDriverCore& driver, const std::vector<std::wstring>& users, WORD* out,
+                                size_t capacity);
