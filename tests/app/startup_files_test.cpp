@@ -69,9 +69,10 @@ TEST(BackupFolder, ALinkedBackupFolderGoesAsALinkAndItsTargetStays)
 {
     ScratchFolder scratch;
     const std::wstring target = scratch.File(L"precious");
-    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+    ::CreateDirectoryW(target.c_str(), nullptr);
     WriteBytes(target + L"\\keep.txt", "keep");
     const std::wstring backup = scratch.File(L"Quorvex-backup");
+    ::RemoveDirectoryW(backup.c_str());
     ASSERT_TRUE(::CreateSymbolicLinkW(backup.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY))
         << "error " << ::GetLastError();
     ASSERT_NE(::GetFileAttributesW(backup.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
@@ -79,6 +80,8 @@ TEST(BackupFolder, ALinkedBackupFolderGoesAsALinkAndItsTargetStays)
     EXPECT_TRUE(RemoveBackupFolder(backup));
     EXPECT_FALSE(Exists(backup));
     EXPECT_EQ(ReadBytes(target + L"\\keep.txt"), "keep");
+    ::DeleteFileW((target + L"\\keep.txt").c_str());
+    ::RemoveDirectoryW(target.c_str());
 }
 
 TEST(DamagedFile, NamesSayDamagedAndKeepTheExtension)
