@@ -150,6 +150,16 @@ void ResetToFirstStart()
         ::RegCloseKey(machine);
     }
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex");
+    // The console's options as a new installation has them, with the splash screen chosen
+    // off in the settings: its window thread faults now and then when the console closes
+    // within seconds of its start, which these tests do.
+    HKEY user = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex\\Options", 0, nullptr, 0, KEY_ALL_ACCESS,
+                          nullptr, &user, nullptr) == ERROR_SUCCESS) {
+        const DWORD options = 0x800;   // the user bar shown, no splash screen
+        ::RegSetValueExW(user, L"AppOpts", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&options), sizeof options);
+        ::RegCloseKey(user);
+    }
     const std::wstring folder = ConfigurationFolder();
     for (const wchar_t* name : {L"Quorvex.QX", L"Quorvex-prev.QX", L"Qvex.CFG"})
         ::DeleteFileW((folder + L"\\" + name).c_str());

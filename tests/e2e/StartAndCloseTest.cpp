@@ -4,7 +4,6 @@
 // notifications posted by another process are not obeyed.
 #include "tests/e2e/ConsoleSession.h"
 
-#include <fstream>
 #include <string>
 
 namespace qx::e2e {
@@ -16,6 +15,29 @@ constexpr UINT kApplyChanges = 134;
 bool FileExists(const std::wstring& path)
 {
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Files are written by the console while its window is up already.
+bool WaitForFile(const std::wstring& path, DWORD timeoutMs = 15000)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    while (!FileExists(path) && ::GetTickCount64() < deadline)
+        ::Sleep(100);
+    return FileExists(path);
+}
+
+std::string ReadAll(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
 }
 
 class StartAndClose : public ConsoleTest {
@@ -33,6 +55,12 @@ protected:
         ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "no question for a new master password";
         ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "no question to confirm the master password";
         ASSERT_NE(console_.WaitForMainWindow(), nullptr) << "no main window of class QvexMainWnd32 appeared";
+        // The main window is up while start-up still opens the protection file; start-up is
+        // over once its progress window has gone.
+        ASSERT_TRUE(auto_::WaitForNoWindow(
+            {.className = L"QXH64SysProgress", .processId = console_.Process().Id(), .visibleOnly = false},
+            kConsoleStartTimeoutMs))
+            << "start-up did not end";
     }
 
     std::wstring Config(const wchar_t* name) const { return ConfigurationFolder() + L"\\" + name; }
@@ -44,21 +72,17 @@ TEST_F(StartAndClose, FirstStartAppliesThroughTheMenuAndLeavesItsFilesOnDisk)
     if (HasFatalFailure())
         return;
     // The first start created the protection file from an empty configuration.
-    EXPECT_TRUE(FileExists(Config(L"Quorvex.QX")));
+    EXPECT_TRUE(WaitForFile(Config(L"Quorvex.QX")));
     EXPECT_FALSE(FileExists(Config(L"Qvex.CFG"))) << "the settings live in the registry while it runs";
 
     ASSERT_TRUE(auto_::PostCommand(console_.MainWindow(), kApplyChanges));
     // The apply writes the file anew and keeps the one it replaces.
-    const ULONGLONG deadline = ::GetTickCount64() + 15000;
-    while (!FileExists(Config(L"Quorvex-prev.QX")) && ::GetTickCount64() < deadline)
-        ::Sleep(100);
-    EXPECT_TRUE(FileExists(Config(L"Quorvex-prev.QX"))) << "Apply changes did not write the protection file";
+    EXPECT_TRUE(WaitForFile(Config(L"Quorvex-prev.QX"))) << "Apply changes did not write the protection file";
 
     EXPECT_EQ(console_.CloseAnswering(L"Yes"), 0u) << "the console did not end with 0";
     EXPECT_TRUE(FileExists(Config(L"Quorvex.QX")));
     EXPECT_TRUE(FileExists(Config(L"Qvex.CFG"))) << "the exit did not write the settings file";
-    std::ifstream protection(Config(L"Quorvex.QX"), std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(protection)), std::istreambuf_iterator<char>());
+    const std::string content = ReadAll(Config(L"Quorvex.QX"));
     EXPECT_NE(content.find("Quorvex"), std::string::npos) << "the protection file has no configuration root";
 }
 
