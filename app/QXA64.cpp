@@ -2,7 +2,11 @@
 // class library's entry that runs them.
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
+#include "app/frame/UserDialogs.h"
+#include "views/copyuser/DlgCopyUser.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/options/AdminViewOptions.h"
+#include "views/trusted/AdminViewTrusted.h"
 
 #include "platform/classlib/WinApp.h"
 
@@ -11,5 +15,8 @@ CAdminApp theApp;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+    SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
+    SetCopyUserRunner(RunCopyUserDialog);
     return AfxWinMain(instance, previous, commandLine, show);
 }

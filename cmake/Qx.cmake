@@ -13,6 +13,7 @@ function(qx_common_headers target)
     set(first TRUE)
     foreach(h ${ARGN})
       string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
+<<<<<<< HEAD
       if(first)
         target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include$<SEMICOLON>${h}>)
         set(first FALSE)
@@ -20,6 +21,10 @@ function(qx_common_headers target)
         # Joined to its file name: CMake folds a repeated "-include" option into one.
         target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include${h}>)
       endif()
+=======
+      # SHELL: keeps the repeated -include flags, which CMake would otherwise fold into one.
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${h}>")
+>>>>>>> main
     endforeach()
   else()
     target_precompile_headers(${target} PRIVATE ${ARGN})

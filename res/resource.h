@@ -40,6 +40,14 @@
 #define IDS_REMOVED_RESTRICTIONS 7026
 #define IDS_TITLE_PREFIX 57351
 
+// Main frame: the icons of the level popups.
+#define IDI_LEVEL_FULL_ACCESS 221
+#define IDI_LEVEL_READONLY 224
+#define IDI_LEVEL_NO_ACCESS 225
+#define IDI_LEVEL_VISIBLE 226
+#define IDI_LEVEL_EMPTY 227
+#define IDI_LEVEL_HIDDEN 228
+
 // Folder tree view: icons of the state and normal image lists, the item accelerators and the
 // item commands they send.
 #define IDI_TREE_STATE_DEFAULT 265
@@ -85,6 +93,24 @@
 #define IDC_FIND_ALWAYS_KEEP_ALL 3007
 #define IDC_FIND_ALWAYS_SKIP_ALL 3008
 
+// Trusted users and programs view: the icons of its rows, the command that shows a program in
+// Explorer and the view's own messages.
+#define IDI_RUNNING_PROGRAM 235
+#define IDI_BLANK 250
+#define IDI_TRUSTED_USER 298
+#define IDI_TRUSTED_PROGRAM 299
+#define ID_TRUSTED_OPEN_LOCATION 34507
+#define IDS_TRUSTED_ACCOUNT_REFUSED 1580
+#define IDS_TRUSTED_ALREADY_LISTED 1581
+
+// Options view and its hot-key and number dialogs.
+#define IDB_OPTION_CHECKBOXES 245
+#define IDD_EDIT_HOTKEY 541
+#define IDD_EDIT_NUM 542
+#define IDC_EDIT_HOTKEY 1280
+#define IDC_EDIT_LABEL 1396
+#define IDC_EDIT_NUMBER 1398
+
 // Main menu: the commands of its items, the status-only commands and the status texts that
 // stand in for commands (the main frame's command text table).
 #define ID_PROTECT_ON 132
@@ -113,6 +139,9 @@
 #define ID_MANAGE_COMPUTER 32963
 #define ID_MANAGE_GPO 32964
 #define ID_GPO_STATE 32966
+#define ID_GPO_STATE_ENABLED 32912
+#define ID_GPO_STATE_DISABLED 32913
+#define ID_GPO_STATE_NOT_CONFIGURED 32914
 #define ID_TRUSTED_ADD_LOCAL_USER 32971
 #define ID_TRUSTED_ADD_DOMAIN_USER 32973
 #define ID_TRUSTED_ADD_PROGRAM_FILE 32975

@@ -1,6 +1,10 @@
 // CAdminDoc: the document overrides, saving and closing.
 #include "app/doc/AdminDoc.h"
 
+#include "app/legacy/LegacyApply.h"
+#include "app/legacy/LegacyArchive.h"
+#include "platform/classlib/WaitCursor.h"
+
 #include "app/AdminApp.h"
 #include "app/doc/FileReplace.h"
 #include "app/doc/RestoreOffer.h"
@@ -32,10 +36,14 @@ CAdminDoc::~CAdminDoc()
 
 void CAdminDoc::Serialize(CArchive& ar)
 {
-    // Only legacy archives are read this way. Their reader comes with the legacy format; until
-    // then an archive with content is reported as unreadable rather than as loaded.
-    if (ar.IsLoading() && ar.GetFile() && ar.GetFile()->GetLength() > 0)
-        AfxThrowArchiveException(CArchiveException::badSchema, nullptr);
+    // Only legacy archives are read this way; the console never writes them. The archive is
+    // read whole first, so a damaged one changes nothing; its exception goes to the open.
+    if (!ar.IsLoading())
+        return;
+    CWaitCursor wait;
+    LegacyArchive archive;
+    ReadLegacyArchive(ar, archive);
+    ApplyLegacyArchive(archive);
 }
 
 BOOL CAdminDoc::OnNewDocument()

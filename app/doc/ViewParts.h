@@ -5,10 +5,16 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
+#include <vector>
 
+class FolderItemData;
+class LevelTreeChecks;
 class XmlTree;
+struct LegacyArchive;
+struct LegacyFilter;
 
 // The folder tree view: the master copy of the folder and file records, "Folders" section.
 class FolderViewPart {
@@ -39,6 +45,21 @@ public:
     virtual void ForgetUser(WORD user) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+
+    // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
+    // then the default entry's effective levels.
+    virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
+    // Every folder with a legacy lock value and no password entry gets its first entry.
+    virtual void UpgradeLegacyLocks() {}
+    // The tree's side of the level changes (app/levels/LevelRules.h).
+    virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // The tree's selected item (the computer included) and its record; null when none.
+    virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
+    {
+        if (item != nullptr)
+            *item = nullptr;
+        return nullptr;
+    }
 };
 
 // The filters view: "Filters" section.
@@ -54,6 +75,8 @@ public:
     virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+    // A legacy archive's filter rows in place of every row, computed for the default entry.
+    virtual void ReplaceWithLegacyFilters(std::vector<LegacyFilter>& /*filters*/) {}
 };
 
 // The trusted users and programs view: "TrustedUsers" and "TrustedPrograms" sections, kept in

@@ -6,10 +6,12 @@
 // Where the parts live: MainFrame.cpp (construction, creation, message map),
 // MainFrameViews.cpp (panes and view switching), MainFrameInput.cpp (keyboard, dropped files,
 // menus and the window messages it handles itself, closing), MainFrameSections.cpp (the four
-// sections), MainFrameUsers.cpp (the user list and its commands), CommandTexts.cpp (menu
-// captions, status and tooltip texts from the language table).
+// sections), MainFrameUsers.cpp (the user list and its commands), MainFrameLevels.cpp (level
+// changes on items, the level popups and command states), CommandTexts.cpp (menu captions,
+// status and tooltip texts from the language table).
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -20,8 +22,12 @@
 #include "platform/classlib/StatusBar.h"
 #include "platform/core/KeyPassword.h"
 
+class AttrItemData;
 class CAdminDoc;
+class CCmdUI;
 class CComboBox;
+class FolderItemData;
+class IconMenu;
 class CView;
 class QXTree;
 class UserListEntry;
@@ -76,6 +82,22 @@ public:
     // Deletes every entry and empties the combo box.
     void DeleteAllUsers();
 
+    // Level changes (MainFrameLevels.cpp). kind: 0 access, 1 visibility. The tree item is null
+    // for a filter row.
+    BYTE ClampLevel(WORD user, AttrItemData* item, int kind, BYTE level, int toggle) const;
+    BOOL CanChangeLevel(HTREEITEM item, WORD user, AttrItemData* record, int kind, BYTE level, int toggle);
+    BOOL ChangeLevel(HTREEITEM item, WORD user, AttrItemData* record, int kind, BYTE level, int toggle);
+    // The default entry of a folder locked with a password: no access, empty. No check is made.
+    BOOL SetLockedLevels(AttrItemData* record);
+    void GetLevelCommandState(AttrItemData* record, int kind, BYTE level, BOOL* checked, BOOL* enabled) const;
+    void UpdateLevelCommand(CCmdUI* cmdUI, AttrItemData* record, int kind, BYTE level) const;
+    // Fills an empty popup with the current user's levels of that kind on the item.
+    BOOL BuildLevelMenu(AttrItemData* record, IconMenu* menu, int kind) const;
+    void GetLevelMenuCaption(int kind, wchar_t* buffer, int size) const;
+    // The item the frame's commands act on (the computer is none); its tree item to out.
+    FolderItemData* GetSelectedItemData(HTREEITEM* out);
+    FolderItemData* GetSelectedRestrictable(HTREEITEM* out);
+
     // Input and closing (MainFrameInput.cpp).
     void HandleDroppedFiles(HDROP drop);
     BOOL PrepareExit();
@@ -97,6 +119,20 @@ public:
     BOOL IsGpoMode() const;
     void SetSkipCompile(BOOL skip) { skipCompile = skip; }
     CString GetGpoCaption() const;
+
+    // Group Policy mode (MainFrameGpo.cpp).
+    CString GetGpoName() const;
+    void ReadGpoState();
+    const wchar_t* GetGpoStateText() const;
+    // Command 34102's writer in Group Policy mode; FALSE, after telling the administrator, when
+    // the object could not be written.
+    BOOL WriteImageToGpo();
+    // The image compiled into memory for the policy object; false when nothing was compiled.
+    bool CompileImageForGpo(BYTE** image, DWORD* size);
+    int ChooseGpoState(POINT at) const;
+    void UpdateGpoStateButton();
+    // The main toolbar's window, which carries the state button; null without one.
+    virtual HWND GetGpoStateToolBar() const { return nullptr; }
 
     int skipCompile = 0;
     int deactivateOnExit = 0;
@@ -134,6 +170,9 @@ protected:
     afx_msg void OnEditUsers();
     afx_msg void OnRemoveAllRestrictions();
     afx_msg void OnCopyRestrictions();
+    afx_msg void OnChangeGpoState();
+    afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

@@ -98,6 +98,19 @@ BOOL GPObj::SetAllNotConfigured(int /*scope*/) {
     return TRUE;
 }
 
+BOOL GPObj::RemoveValue(const wchar_t* name) {
+    if (!IsOpen() || !writable_ || !name)
+        return FALSE;
+    auto found = values_.find(name);
+    if (found != values_.end()) {
+        ::SecureZeroMemory(found->second.data.data(), found->second.data.size());
+        values_.erase(found);
+    }
+    if (values_.empty())
+        configured_ = false;
+    return TRUE;
+}
+
 BOOL GPObj::Save(int /*scope*/) {
     if (!IsOpen() || !writable_)
         return FALSE;

@@ -28,6 +28,9 @@ public:
     BOOL SetBin(const void* data, DWORD size, const wchar_t* name, int enabled);
     // Every value goes; the object reads as not configured.
     BOOL SetAllNotConfigured(int scope);
+    // One value goes (its data wiped); the object reads as not configured once it holds none.
+    // TRUE also when the value was not there.
+    BOOL RemoveValue(const wchar_t* name);
     // Writes the object to the store.
     BOOL Save(int scope);
 

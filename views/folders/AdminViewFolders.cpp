@@ -70,6 +70,8 @@ BEGIN_MESSAGE_MAP(CAdminViewFolders, CTreeView)
     ON_NOTIFY_REFLECT(TVN_DELETEITEMW, &CAdminViewFolders::OnDeleteItem)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGW, &CAdminViewFolders::OnItemExpanding)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CAdminViewFolders::OnCustomDraw)
+    ON_COMMAND_RANGE(kFirstLevelCommand, kLastLevelCommand, &CAdminViewFolders::OnLevelCommandId)
+    ON_UPDATE_COMMAND_UI_RANGE(kFirstLevelCommand, kLastLevelCommand, &CAdminViewFolders::OnUpdateLevelCommandId)
 END_MESSAGE_MAP()
 
 CAdminViewFolders::CAdminViewFolders() : clipboardFormat_(L"AttrData")
@@ -197,8 +199,8 @@ void CAdminViewFolders::ResetFolderTree(BOOL gpoMode)
 
 void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 {
-    // The standard folders and their levels come with the checks of sensitive folders; until
-    // they are there, a new tree has no standard levels.
+    if (!InGroupPolicyMode())
+        ApplyStandardLevels(nullptr);
 }
 
 void CAdminViewFolders::ComputeEffectiveLevels(WORD user)

@@ -9,14 +9,18 @@
 // images by callback, expansion, deletion, short names), FolderSectionRead.cpp (reading the
 // "Folders" section, with the missing items of MissingItems.h), FolderSectionWrite.cpp (writing
 // it; password texts are sealed as PasswordTexts.h says), FolderUserLevels.cpp (the per-user
-// operations of the user list).
+// operations of the user list), SensitiveFolderChecks.cpp (standard levels, the checks of
+// sensitive folders, passwords and restrictions), FolderLevelCommands.cpp (the level commands and
+// the tree's side of a level change).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "app/doc/ViewParts.h"
+#include "app/levels/LevelRules.h"
 #include "app/frame/PaneViews.h"
 #include "kit/clipboard/ClipboardFormat.h"
 #include "platform/classlib/TreeView.h"
@@ -24,13 +28,15 @@
 class CCmdUI;
 class CComboBox;
 class UserListEntry;
+struct LegacyArchive;
+struct LegacyTreeEntry;
 class CFont;
 class CImageList;
 class CMainFrame;
 class FolderItemData;
 class XmlTree;
 
-class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators
+class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public LevelTreeChecks
 {
     DECLARE_DYNCREATE(CAdminViewFolders)
 public:
@@ -62,6 +68,8 @@ public:
     void ForgetUser(WORD user) override;
     void RenumberUser(WORD from, WORD to) override;
     void CopyUserRestrictions(WORD from, WORD to) override;
+    void PlaceLegacyTree(LegacyArchive& archive) override;
+    void UpgradeLegacyLocks() override { UpgradeLegacyLocks(nullptr); }
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
@@ -102,6 +110,37 @@ public:
     void ApplyStandardLevelsUnlessGpo();
     DWORD SelectedItemHasKind(DWORD bits);
 
+    // Standard folders and the checks of sensitive folders, passwords and restrictions
+    // (SensitiveFolderChecks.cpp). A question's Yes that asks to clear settings goes to pending;
+    // without pending they are cleared at once.
+    void ApplyStandardLevels(const wchar_t* path);
+    BOOL CheckSensitiveFolders(HTREEITEM item, BYTE value, int isVisibility,
+                               SensitiveAnswers* answers = nullptr) override;
+    // Before the protection goes on: every sensitive folder of the tree.
+    BOOL CheckSensitiveFolders() override { return CheckSensitiveFolders(nullptr, 0, 1); }
+    BOOL CheckOneSensitiveFolder(const wchar_t* path, BYTE maxAccess, BYTE maxVisibility, UINT adviceId,
+                                 const wchar_t* name, BOOL ask, BYTE value, int isVisibility);
+    BOOL CanSetPasswords(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,
+                         SensitiveAnswers* answers = nullptr);
+    BOOL CanRestrict(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,
+                     SensitiveAnswers* answers = nullptr);
+    HTREEITEM FindPasswordAncestor(HTREEITEM item);
+    BOOL HasSetDescendants(HTREEITEM item);
+    void ClearDescendantSettings(HTREEITEM item);
+    BOOL HasNoVisibleSubitems(HTREEITEM item) override;
+    BOOL HasNoHiddenAncestor(HTREEITEM item) override;
+    void ClearItemSettings(HTREEITEM item, FolderItemData* record);
+
+    // The level commands 34001-34027 on the selection (FolderLevelCommands.cpp).
+    void OnUpdateLevelCommand(CCmdUI* cmdUI, int kind, BYTE level);
+    void OnLevelCommand(int kind, BYTE level, int toggle);
+    LevelTreeChecks* GetLevelChecks() override { return this; }
+    FolderItemData* GetSelectedTreeItem(HTREEITEM* item) override;
+    BOOL IsRootItem(HTREEITEM item) override;
+    BOOL CanRestrictItem(HTREEITEM item, PendingClear* pending, SensitiveAnswers* answers) override;
+    void ClearPending(HTREEITEM item, const PendingClear& pending) override;
+    void RefreshAfterChange(HTREEITEM item, WORD user) override;
+
     BOOL CreateImageLists();
     static BOOL FillStateImageList(CImageList* list);
     static void GetItemImage(const FolderItemData* record, int* image, int* selected);
@@ -118,12 +157,15 @@ protected:
     afx_msg void OnDeleteItem(NMHDR* header, LRESULT* result);
     afx_msg void OnItemExpanding(NMHDR* header, LRESULT* result);
     afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result);
+    afx_msg void OnLevelCommandId(UINT id);
+    afx_msg void OnUpdateLevelCommandId(CCmdUI* cmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
+    void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;

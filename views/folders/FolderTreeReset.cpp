@@ -7,6 +7,7 @@
 #include "platform/util/WaitCursor.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTreeInsert.h"
+#include "views/trusted/TrustedDefaults.h"
 
 void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
 {
@@ -38,10 +39,14 @@ void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
     }
 
     CAdminApp* app = GetAdminApp();
-    if (app->gpoMode == 0)
+    // Standard folders are made from the disk, which a Group Policy tree never reads.
+    if (!gpoMode && app->gpoMode == 0)
         view->ApplyStandardLevelsUnlessGpo();
     if (g_pMainFrame != nullptr)
+    {
+        SetDefaultTrustedPrograms(g_pMainFrame->trustedPrograms);
         g_pMainFrame->trustedNotListed = 0;
+    }
     app->SetMarkModifiedAfterLoad(FALSE);
     app->SetStatusText(nullptr);
 }

@@ -1,0 +1,17 @@
+// Resource ids of the settings dialog and of the settings-file question.
+#pragma once
+
+#define IDD_SETTINGS 508
+#define IDC_SETTINGS_SPLASH 3005
+#define IDC_SETTINGS_ALWAYS_RESUME 1331
+#define IDC_SETTINGS_PROMPT_MISSING 1332
+#define IDC_SETTINGS_SHORT_NAMES 1400
+#define IDC_SETTINGS_CHECK_UPDATES 1311
+#define IDC_SETTINGS_FREQUENCY 1312
+
+#define IDD_SAVE_CFG 509
+#define IDC_SAVE_CFG_PATH 3085
+#define IDC_SAVE_CFG_BROWSE 3129
+#define IDC_SAVE_CFG_HELP 9
+#define IDS_CFG_FILTER 1060
+#define IDS_CFG_SAVE_TITLE 1061

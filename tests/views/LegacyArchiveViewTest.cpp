@@ -1,0 +1,157 @@
+// A legacy archive read through the document into the running console: users, the folder tree
+// with a missing folder settled through the missing-folder dialog, trusted programs and legacy
+// locks; and a damaged archive that changes nothing.
+#include "ViewTestSupport.h"
+
+#include "app/AdminApp.h"
+#include "app/doc/AdminDoc.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/UserListEntry.h"
+#include "app/records/FolderItemData.h"
+#include "platform/classlib/Archive.h"
+#include "platform/classlib/Exceptions.h"
+#include "platform/classlib/MemFile.h"
+#include "platform/prompt/Prompt.h"
+#include "tests/common/LegacyArchiveBytes.h"
+#include "views/folders/AdminViewFolders.h"
+#include "views/folders/FolderTree.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using legacytest::Bytes;
+constexpr WORD kVersion = 1033;
+
+std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+// The path's components below the drive, e.g. {"Users", "me", "Temp", "qx1"}.
+std::vector<std::wstring> Components(const std::wstring& path)
+{
+    std::vector<std::wstring> parts;
+    size_t start = path.find(L'\\') + 1;
+    while (start < path.size()) {
+        const size_t end = path.find(L'\\', start);
+        parts.push_back(path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        if (end == std::wstring::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// An archive with two users, a trusted-program list, and under the scratch folder a folder
+// that exists ("Kept", locked by an old password), one that does not ("Gone") and a file.
+std::vector<BYTE> ArchiveFor(const std::wstring& scratch)
+{
+    Bytes b;
+    b.Str("QXNT").Byte(0x04).Byte(0x09).Rights(kVersion, 0);
+    b.Word(2).Str("alice").Word(1).Rights(kVersion, 0).Str("bob").Word(2).Rights(kVersion, 0);
+    b.Block({});
+    b.Int(2).Int(0).WStr(scratch + L"\\tool.exe").Str("");
+    b.Int(0);
+    b.Str("Computer").Int(0).Folder(0, 0, kVersion).Str("\\");
+    b.Str(Narrow(scratch.substr(0, 2))).Int(0).Folder(0, 0, kVersion);
+    for (const std::wstring& part : Components(scratch))
+        b.Str("\\").WStr(part).Int(0).Folder(0, 0, kVersion);
+    b.Str("\\");
+    b.Str("Kept").Int(0).Levels(1, 3, {{2, 3, 1}}, kVersion).Int(77).Block({});
+    b.Str("Gone").Int(0).Folder(2, 2, kVersion);
+    b.Str("note.txt").Int(1).Folder(2, 0, kVersion);
+    for (size_t i = 0; i <= Components(scratch).size(); ++i)
+        b.Str("/");
+    b.Str("/").Str("end");
+    b.Str("").Block({});
+    return b.data;
+}
+
+class LegacyArchiveView : public viewtest::ConsoleFixture {
+protected:
+    void ReadArchive(const std::vector<BYTE>& bytes)
+    {
+        CMemFile file;
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        g_pDocument->Serialize(ar);
+    }
+
+    std::wstring LevelsOf(const std::wstring& path)
+    {
+        HTREEITEM item = FindTreeItemByPath(Tree(), path.c_str(), FALSE);
+        if (item == nullptr)
+            return L"(none)";
+        wchar_t text[128] = {};
+        view->GetItemData(item)->ToText(text, 128);
+        return text;
+    }
+};
+
+TEST_F(LegacyArchiveView, UsersTreeAndTrustedProgramsArePlaced)
+{
+    viewtest::ScratchFolder scratch;
+    scratch.MakeFolder(L"Kept");
+    scratch.MakeFile(L"note.txt");
+    qx::prompt::ScriptedResponder script;
+    script.Then(1352);   // "Skip it" for the folder that is gone
+
+    ReadArchive(ArchiveFor(scratch.Path()));
+
+    CMainFrame* frame = g_pMainFrame;
+    ASSERT_EQ(3, frame->GetUserCount());
+    EXPECT_EQ(CString(L"bob"), frame->FindUser(2)->name);
+    ASSERT_EQ(1, frame->trustedPrograms.GetCount());
+    EXPECT_EQ(CString((scratch.Path() + L"\\tool.exe").c_str()), frame->trustedPrograms.GetHead());
+
+    EXPECT_EQ(L"1,3;2:3,1", LevelsOf(scratch.Sub(L"Kept")));
+    EXPECT_EQ(L"2,0", LevelsOf(scratch.Sub(L"note.txt"))) << "a file record is placed by its path";
+    EXPECT_EQ(L"(none)", LevelsOf(scratch.Sub(L"Gone"))) << "skipped";
+    ASSERT_EQ(1u, script.Asked().size());
+    EXPECT_EQ(scratch.Sub(L"Gone"), script.Asked()[0].text);
+    EXPECT_TRUE(app->GetMarkModifiedAfterLoad());
+
+    FolderItemData* kept = view->GetItemData(FindTreeItemByPath(Tree(), scratch.Sub(L"Kept").c_str(), FALSE));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(77u, kept->legacyLock);
+    ASSERT_TRUE(kept->HasPasswords()) << "an old lock gets its first password entry";
+    EXPECT_EQ(1, kept->passwords->GetCount());
+}
+
+TEST_F(LegacyArchiveView, KeepAllKeepsEveryMissingFolderOfTheArchive)
+{
+    viewtest::ScratchFolder scratch;
+    qx::prompt::ScriptedResponder script;
+    script.Then(3005);   // "Keep All"
+    ReadArchive(ArchiveFor(scratch.Path()));
+    EXPECT_EQ(1u, script.Asked().size()) << "one question for all three missing items";
+    EXPECT_EQ(L"2,2", LevelsOf(scratch.Sub(L"Gone")));
+    EXPECT_EQ(L"1,3;2:3,1", LevelsOf(scratch.Sub(L"Kept")));
+}
+
+TEST_F(LegacyArchiveView, ADamagedArchiveChangesNothing)
+{
+    viewtest::ScratchFolder scratch;
+    CMainFrame* frame = g_pMainFrame;
+    const int usersBefore = frame->GetUserCount();
+    const int programsBefore = frame->trustedPrograms.GetCount();
+    std::vector<BYTE> bytes = ArchiveFor(scratch.Path());
+    bytes.resize(bytes.size() - 12);   // cut inside the filters
+    qx::prompt::ScriptedResponder script;
+    bool thrown = false;
+    try {
+        ReadArchive(bytes);
+    } catch (CArchiveException* e) {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(usersBefore, frame->GetUserCount());
+    EXPECT_EQ(programsBefore, frame->trustedPrograms.GetCount());
+    EXPECT_TRUE(script.Asked().empty()) << "nothing was placed, so nothing was asked";
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The default trusted lists: the service accounts, the system programs that exist on this
+// computer, in their order and in its own folders, and the masks of the security program.
+#include <gtest/gtest.h>
+
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
+#include "platform/classlib/Collections.h"
+#include "tests/views/ViewTestSupport.h"
+#include "views/trusted/TrustedDefaults.h"
+
+namespace {
+
+std::vector<std::wstring> Texts(const CStringList& list)
+{
+    std::vector<std::wstring> texts;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        texts.emplace_back(list.GetNext(pos).GetString());
+    return texts;
+}
+
+bool ExistsOnDisk(const std::wstring& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+TEST(TrustedDefaults, TheAccountsAreTheThreeServiceAccounts)
+{
+    CStringList accounts;
+    accounts.AddTail(L"someone");
+    SetDefaultTrustedAccounts(accounts);
+    EXPECT_EQ(Texts(accounts), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
+}
+
+TEST(TrustedDefaults, OnlyTheProgramsThatExistAreListedInOrderThenBothMasks)
+{
+    viewtest::ScratchFolder scratch;
+    scratch.MakeFolder(L"Win\\System32");
+    scratch.MakeFolder(L"Win\\servicing");
+    scratch.MakeFile(L"Win\\System32\\svchost.exe");
+    scratch.MakeFile(L"Win\\System32\\csrss.exe");
+    scratch.MakeFile(L"Win\\servicing\\TrustedInstaller.exe");
+    scratch.MakeFile(L"Win\\System32\\notepad.exe");
+    const TrustedDefaultFolders folders{scratch.Sub(L"Win"), L"D:\\Apps", L"E:\\Shared\\"};
+
+    const std::vector<std::wstring> programs = DefaultTrustedProgramsIn(folders, ExistsOnDisk);
+    EXPECT_EQ(programs, (std::vector<std::wstring>{
+                            scratch.Sub(L"Win\\System32\\csrss.exe"),
+                            scratch.Sub(L"Win\\System32\\svchost.exe"),
+                            scratch.Sub(L"Win\\servicing\\TrustedInstaller.exe"),
+                            L"D:\\Apps\\Windows Defender\\*",
+                            L"E:\\Shared\\Microsoft\\Windows Defender\\*",
+                        }));
+}
+
+TEST(TrustedDefaults, TheMasksTrustTheSecurityProgramsFolderButNotASiblingThatStartsTheSame)
+{
+    const TrustedDefaultFolders folders{L"", L"C:\\Program Files", L"C:\\ProgramData"};
+    const std::vector<std::wstring> masks = DefaultTrustedProgramsIn(folders, [](const std::wstring&) { return true; });
+    ASSERT_EQ(masks.size(), 2u);
+    struct Case
+    {
+        const wchar_t* path;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {L"C:\\Program Files\\Windows Defender\\MsMpEng.exe", true},
+        {L"C:\\Program Files\\Windows Defender\\Offline\\mpoav.exe", true},
+        {L"C:\\Program Files\\Windows Defender Advanced Threat Protection\\MsSense.exe", false},
+        {L"C:\\Program Files\\Windows DefenderX\\evil.exe", false},
+        {L"C:\\ProgramData\\Microsoft\\Windows Defender\\Platform\\MsMpEng.exe", true},
+        {L"C:\\ProgramData\\Microsoft\\Windows Defender Tools\\evil.exe", false},
+    };
+    for (const Case& c : cases)
+    {
+        const bool matched = ::PathMatchSpecW(c.path, masks[0].c_str()) || ::PathMatchSpecW(c.path, masks[1].c_str());
+        EXPECT_EQ(matched, c.trusted) << testing::PrintToString(c.path);
+    }
+}
+
+TEST(TrustedDefaults, TheProgramsComeFromThisComputersFolders)
+{
+    wchar_t windows[MAX_PATH] = {};
+    ASSERT_GT(::GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+    const TrustedDefaultFolders folders = GetTrustedDefaultFolders();
+    EXPECT_EQ(folders.windows, windows);
+    EXPECT_FALSE(folders.programFiles.empty());
+    EXPECT_FALSE(folders.programData.empty());
+
+    CStringList programs;
+    programs.AddTail(L"C:\\custom.exe");
+    SetDefaultTrustedPrograms(programs);
+    const std::vector<std::wstring> texts = Texts(programs);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], folders.programFiles + L"\\Windows Defender\\*");
+    for (size_t i = 0; i + 2 < texts.size(); ++i)
+    {
+        EXPECT_EQ(texts[i].rfind(std::wstring(windows) + L"\\", 0), 0u) << testing::PrintToString(texts[i]);
+        EXPECT_TRUE(ExistsOnDisk(texts[i])) << testing::PrintToString(texts[i]);
+    }
+}

@@ -1,0 +1,113 @@
+// The trusted list's order, window-free: users before programs, each kind sorted ignoring case,
+// one row per name and kind; and the account names made from the picker's ADs paths.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+#include "views/trusted/TrustedAccountName.h"
+#include "views/trusted/TrustedListRow.h"
+#include "views/trusted/TrustedRowOrder.h"
+
+namespace {
+
+// The rows of a list, inserted as the view inserts them.
+class Rows : public TrustedRowSource
+{
+public:
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    const TrustedListRow* RowAt(int index) const override { return rows_.at(static_cast<size_t>(index)).get(); }
+
+    // The row of the name: an existing one, or a new one in its place.
+    int Insert(const wchar_t* name, bool isUser)
+    {
+        if (const int existing = FindTrustedEntry(*this, name, isUser); existing >= 0)
+            return existing;
+        const int position = FindTrustedInsertPos(*this, name, isUser);
+        const size_t at = position < 0 ? rows_.size() : static_cast<size_t>(position);
+        rows_.emplace(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                      NewTrustedListRow(isUser ? kTrustedKindUser : kTrustedKindProgram, name));
+        return static_cast<int>(at);
+    }
+    std::wstring Shown() const
+    {
+        std::wstring shown;
+        for (const auto& row : rows_)
+            shown += std::wstring(shown.empty() ? L"" : L"|") + (row->kind == kTrustedKindUser ? L"u:" : L"p:") +
+                     row->name;
+        return shown;
+    }
+
+private:
+    std::vector<std::unique_ptr<TrustedListRow>> rows_;
+};
+
+struct Insertion
+{
+    const wchar_t* name;
+    bool isUser;
+    int index;   // where the row is, new or found
+};
+
+}  // namespace
+
+TEST(TrustedRowOrder, InsertsEachKindInOrderAndFindsTheRowOfANameAlreadyListed)
+{
+    Rows rows;
+    const Insertion steps[] = {
+        {L"Bob", true, 0},
+        {L"app.exe", false, 1},
+        {L"alice", true, 0},         // before Bob, ignoring case
+        {L"zed", true, 2},           // the last user, still before the first program
+        {L"Zip.exe", false, 4},      // appended
+        {L"ALICE", true, 0},         // listed already: its row, nothing added
+        {L"APP.EXE", false, 3},
+        {L"bob", false, 4},          // a program may bear a user's name
+        {L"Carol", true, 2},
+        {L"", true, 0},              // an empty name sorts first
+    };
+    for (const Insertion& step : steps)
+        EXPECT_EQ(rows.Insert(step.name, step.isUser), step.index) << "inserting " << testing::PrintToString(step.name);
+    EXPECT_EQ(rows.Shown(), L"u:|u:alice|u:Bob|u:Carol|u:zed|p:app.exe|p:bob|p:Zip.exe");
+}
+
+TEST(TrustedRowOrder, TheRowKeepsANameCutAt259Characters)
+{
+    const std::wstring longName(300, L'x');
+    std::unique_ptr<TrustedListRow> row(NewTrustedListRow(kTrustedKindProgram, longName.c_str()));
+    EXPECT_EQ(std::wstring(row->name), std::wstring(259, L'x'));
+}
+
+TEST(TrustedAccountName, PathsOfThePickerGiveTheAccountThatWasPicked)
+{
+    struct Case
+    {
+        const wchar_t* path;
+        const wchar_t* name;   // null: refused
+    };
+    const Case cases[] = {
+        {L"WinNT://CORP/Ann", L"CORP\\Ann"},                 // a domain account
+        {L"WinNT://PC1/Ann", L"Ann"},                        // a local account of this computer
+        {L"WinNT://pc1/Ann", L"Ann"},                        // the computer's name ignoring case
+        {L"WinNT://WORKGROUP/PC1/Ann", L"Ann"},              // this computer, in a workgroup
+        {L"WinNT://WORKGROUP/PC2/Ann", L"PC2\\Ann"},         // another computer's, not WORKGROUP\Ann
+        {L"WinNT://CORP/PC2/Ann", L"PC2\\Ann"},
+        {L"LDAP://CN=Ann,OU=Staff,DC=corp,DC=example", nullptr},
+        {L"winnt://CORP/Ann", nullptr},                      // the prefix as the picker writes it only
+        {L"WinNT://Ann", nullptr},
+        {L"WinNT://CORP/", nullptr},
+        {L"WinNT://CORP//Ann", nullptr},
+        {L"WinNT://A/B/C/Ann", nullptr},
+        {L"WinNT://CORP\\X/Ann", nullptr},
+        {L"Ann", nullptr},
+        {L"", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        const auto name = AccountNameFromAdsPath(c.path, L"PC1");
+        if (c.name == nullptr)
+            EXPECT_FALSE(name.has_value()) << testing::PrintToString(c.path) << " gave " << testing::PrintToString(*name);
+        else
+            EXPECT_EQ(name.value_or(L"<refused>"), c.name) << testing::PrintToString(c.path);
+    }
+}

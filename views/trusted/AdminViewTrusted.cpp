@@ -1,0 +1,330 @@
+#include "views/trusted/AdminViewTrusted.h"
+
+#include <cwchar>
+#include <iterator>
+#include "app/config/QXTree.h"
+#include "app/doc/AdminDoc.h"
+#include "app/frame/MainFrame.h"
+#include "kit/helpers/ImageLists.h"
+#include "platform/classlib/MessageMap.h"
+#include "platform/core/TextFormat.h"
+#include "platform/util/Lang.h"
+#include "platform/util/WindowUtil.h"
+#include "res/resource.h"
+#include "views/folders/AdminViewFolders.h"
+#include "views/trusted/TrustedDefaults.h"
+#include "views/trusted/TrustedListRow.h"
+
+IMPLEMENT_DYNCREATE(CAdminViewTrusted, CView)
+
+CAdminViewTrusted* g_pViewTrusted = nullptr;
+
+namespace {
+
+constexpr UINT kStrUserMark = 40110;   // the word that marks a user row
+constexpr int kImageUser = 1;
+constexpr int kImageProgram = 2;
+constexpr WORD kRowIcons[] = {IDI_BLANK, IDI_TRUSTED_USER, IDI_TRUSTED_PROGRAM};
+
+int AppendName(HTMLLIST_ITEM* row, void* context)
+{
+    auto* lists = static_cast<CMainFrame*>(context);
+    if (const auto* data = static_cast<const TrustedListRow*>(row->itemData))
+        (data->kind == kTrustedKindUser ? lists->trustedUsers : lists->trustedPrograms).AddTail(data->name);
+    return 1;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAdminViewTrusted, CView)
+    ON_WM_SIZE()
+    ON_WM_DROPFILES()
+    ON_COMMAND(CAdminViewTrusted::kListId, &CAdminViewTrusted::OnRowLink)
+    ON_COMMAND(ID_TRUSTED_ADD_LOCAL_USER, &CAdminViewTrusted::OnAddLocalUser)
+    ON_COMMAND(ID_TRUSTED_ADD_DOMAIN_USER, &CAdminViewTrusted::OnAddDomainUser)
+    ON_COMMAND(ID_TRUSTED_ADD_PROGRAM_FILE, &CAdminViewTrusted::OnAddProgramFile)
+    ON_COMMAND(ID_TRUSTED_ADD_PROGRAM_TASK, &CAdminViewTrusted::OnAddProgramTask)
+    ON_COMMAND(ID_TRUSTED_OPEN_LOCATION, &CAdminViewTrusted::OnOpenFileLocation)
+    ON_COMMAND(ID_TRUSTED_MODIFY, &CAdminViewTrusted::OnModifySelected)
+    ON_COMMAND(ID_TRUSTED_REMOVE, &CAdminViewTrusted::OnRemoveSelected)
+    ON_COMMAND(ID_TRUSTED_REMOVE_ALL, &CAdminViewTrusted::OnRemoveAll)
+    ON_COMMAND(ID_TRUSTED_RESET, &CAdminViewTrusted::OnResetList)
+    ON_UPDATE_COMMAND_UI(ID_TRUSTED_MODIFY, &CAdminViewTrusted::OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(ID_TRUSTED_REMOVE, &CAdminViewTrusted::OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(ID_TRUSTED_REMOVE_ALL, &CAdminViewTrusted::OnUpdateNeedsRows)
+    ON_NOTIFY(HTMLLIST_LBUTTONDBLCLICK, CAdminViewTrusted::kListId, &CAdminViewTrusted::OnListDoubleClick)
+    ON_NOTIFY(HTMLLIST_RBUTTONUP, CAdminViewTrusted::kListId, &CAdminViewTrusted::OnListRightButtonUp)
+    ON_NOTIFY(HTMLLIST_ITEMDELETED, CAdminViewTrusted::kListId, &CAdminViewTrusted::OnListRowDeleted)
+END_MESSAGE_MAP()
+
+CAdminViewTrusted::CAdminViewTrusted()
+{
+    if (g_pViewTrusted == nullptr)
+    {
+        g_pViewTrusted = this;
+        SetTrustedViewPart(this);
+    }
+}
+
+CAdminViewTrusted::~CAdminViewTrusted()
+{
+    if (g_pViewTrusted == this)
+    {
+        g_pViewTrusted = nullptr;
+        SetTrustedViewPart(nullptr);
+    }
+}
+
+void CAdminViewTrusted::OnDraw(CDC* /*pDC*/)
+{
+}
+
+BOOL CAdminViewTrusted::TranslateAccel(MSG* /*msg*/)
+{
+    return FALSE;
+}
+
+void CAdminViewTrusted::OnInitialUpdate()
+{
+    DragAcceptFiles(TRUE);
+    RECT client = {};
+    GetClientRect(&client);
+    if (::IsRectEmpty(&client) && g_pViewFolders != nullptr && g_pViewFolders->GetSafeHwnd() != nullptr)
+    {
+        RECT folders = {};
+        g_pViewFolders->GetClientRect(&folders);
+        SetWndSize(m_hWnd, folders.right - folders.left, folders.bottom - folders.top);
+    }
+    CreateList();
+    CView::OnInitialUpdate();
+}
+
+void CAdminViewTrusted::CreateList()
+{
+    if (list_.GetSafeHwnd() != nullptr)
+        return;
+    // Made whatever the size of the view: a view made hidden before the frame is laid out has
+    // an empty client area, and its list then takes its size from the first WM_SIZE.
+    RECT client = {};
+    GetClientRect(&client);
+    if (!list_.CreateEx(this, client, kListId, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP))
+        return;
+    list_.SetListStyle(list_.GetListStyle() | HTMLLIST_STYLE_GRIDLINES | HTMLLIST_STYLE_IMAGES);
+    LoadImageListFromIcons(&images_, kRowIcons, static_cast<int>(std::size(kRowIcons)), 16, 16);
+    list_.SetImageList(&images_);
+    list_.SetMargins(10, 10, 10, 3);
+    list_.SetImageMargins(10, 0);
+}
+
+void CAdminViewTrusted::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)
+{
+    if (activate && list_.GetSafeHwnd() != nullptr)
+        list_.SetFocus();
+}
+
+void CAdminViewTrusted::OnSize(UINT type, int cx, int cy)
+{
+    CView::OnSize(type, cx, cy);
+    if (list_.GetSafeHwnd() != nullptr)
+    {
+        SetWndSize(list_.GetSafeHwnd(), cx, cy);
+        list_.UpdateScrollRange();
+    }
+}
+
+void CAdminViewTrusted::OnDropFiles(HDROP drop)
+{
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->HandleDroppedFiles(drop);
+}
+
+void CAdminViewTrusted::OnRowLink()
+{
+    // Rows have no links.
+}
+
+void CAdminViewTrusted::OnListDoubleClick(NMHDR* /*header*/, LRESULT* result)
+{
+    *result = 0;
+    OnModifySelected();
+}
+
+void CAdminViewTrusted::OnListRightButtonUp(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    const auto* notify = reinterpret_cast<const HTMLLIST_NOTIFY*>(header);
+    ShowContextMenu(notify->pItem != nullptr ? notify->pItem->index : -1);
+}
+
+void CAdminViewTrusted::OnListRowDeleted(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    const auto* notify = reinterpret_cast<const HTMLLIST_NOTIFY*>(header);
+    if (notify->pItem != nullptr)
+    {
+        delete static_cast<TrustedListRow*>(notify->pItem->itemData);
+        notify->pItem->itemData = nullptr;
+    }
+}
+
+void CAdminViewTrusted::OnUpdateNeedsSelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetRow(list_.GetCurSel()) != nullptr);
+}
+
+void CAdminViewTrusted::OnUpdateNeedsRows(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(list_.GetItemCount() > 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows.
+
+const TrustedListRow* CAdminViewTrusted::GetRow(int index) const
+{
+    return index >= 0 && index < list_.GetItemCount() ? static_cast<const TrustedListRow*>(list_.GetItemData(index))
+                                                       : nullptr;
+}
+
+CString CAdminViewTrusted::RowText(const wchar_t* name, BOOL isUser)
+{
+    if (!isUser)
+        return CString(name);
+    std::wstring text = qx::core::FormatText(L"%s %s", GetLangString(kStrUserMark, L""), name);
+    if (text.size() > kTrustedNameMax)
+        text.resize(kTrustedNameMax);
+    return CString(text.c_str());
+}
+
+int CAdminViewTrusted::FindEntry(const wchar_t* name, BOOL isUser) const
+{
+    return FindTrustedEntry(*this, name, isUser);
+}
+
+int CAdminViewTrusted::FindInsertPos(const wchar_t* name, BOOL isUser) const
+{
+    return FindTrustedInsertPos(*this, name, isUser);
+}
+
+int CAdminViewTrusted::InsertEntry(const wchar_t* name, BOOL isUser)
+{
+    if (list_.GetSafeHwnd() == nullptr || name == nullptr || *name == L'\0')
+        return -1;
+    TrustedListRow* row = NewTrustedListRow(isUser ? kTrustedKindUser : kTrustedKindProgram, name);
+    // Found by the name as the row keeps it, so a name cut to fit is not listed twice.
+    if (const int existing = FindEntry(row->name, isUser); existing >= 0)
+    {
+        delete row;
+        return existing;
+    }
+    const int index = list_.InsertItem(RowText(row->name, isUser), isUser ? kImageUser : kImageProgram, 0, FALSE,
+                                       TRUE, FindInsertPos(row->name, isUser));
+    if (index < 0)
+    {
+        delete row;
+        return -1;
+    }
+    list_.SetItemData(index, row);
+    return index;
+}
+
+void CAdminViewTrusted::AddEntries(const CStringList& names, BOOL isUser)
+{
+    if (list_.GetSafeHwnd() == nullptr)
+        return;
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+        InsertEntry(names.GetNext(pos), isUser);
+}
+
+int CAdminViewTrusted::AddEntry(const wchar_t* name, BOOL isUser)
+{
+    const int index = InsertEntry(name, isUser);
+    if (index >= 0)
+    {
+        list_.SetCurSel(index);
+        SetModified(TRUE);
+        StoreLists();
+    }
+    return index;
+}
+
+void CAdminViewTrusted::StoreLists()
+{
+    CMainFrame* frame = g_pMainFrame;
+    if (frame == nullptr)
+        return;
+    frame->trustedUsers.RemoveAll();
+    frame->trustedPrograms.RemoveAll();
+    list_.EnumItems(AppendName, frame);
+    frame->UpdateTrustedUserMark();
+}
+
+void CAdminViewTrusted::ClearView()
+{
+    if (list_.GetSafeHwnd() != nullptr)
+        list_.DeleteAllItems();
+}
+
+void CAdminViewTrusted::SetModified(BOOL modified)
+{
+    if (g_pDocument != nullptr)
+        g_pDocument->SetModifiedFlag(modified);
+}
+
+void CAdminViewTrusted::SetViewFont(CFont* font, BOOL redraw)
+{
+    list_.SetListFont(font, redraw);
+    list_.RecalcItemHeights();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The document's side.
+
+void CAdminViewTrusted::LoadFromTree(XmlTree* tree)
+{
+    CMainFrame* frame = g_pMainFrame;
+    ClearView();
+    if (frame == nullptr)
+        return;
+    XmlTree* root = GetConfigRoot(tree);
+    // A configuration without the users' section trusts no user: nothing is carried over from
+    // the configuration shown before it.
+    if (root == nullptr || QXTree::ReadTrustedUsers(root, frame->trustedUsers) == nullptr)
+        frame->trustedUsers.RemoveAll();
+    AddEntries(frame->trustedUsers, TRUE);
+    // The programs' section keeps what the folder tree's reset put in when it is missing.
+    int notListed = 0;
+    if (root != nullptr)
+        QXTree::ReadTrustedPrograms(root, frame->trustedPrograms, &notListed);
+    frame->trustedNotListed = 0;
+    AddEntries(frame->trustedPrograms, FALSE);
+    frame->UpdateTrustedUserMark();
+}
+
+void CAdminViewTrusted::SaveToTree(XmlTree* tree)
+{
+    CMainFrame* frame = g_pMainFrame;
+    XmlTree* root = GetConfigRoot(tree);
+    if (frame == nullptr || root == nullptr)
+        return;
+    QXTree::AddTrustedUsers(root, frame->trustedUsers);
+    QXTree::AddTrustedPrograms(root, frame->trustedPrograms, frame->trustedNotListed);
+}
+
+void CAdminViewTrusted::SetDefaultLists()
+{
+    if (g_pMainFrame == nullptr)
+        return;
+    SetDefaultTrustedAccounts(g_pMainFrame->trustedUsers);
+    SetDefaultTrustedPrograms(g_pMainFrame->trustedPrograms);
+}
+
+void CAdminViewTrusted::ShowLists()
+{
+    ClearView();
+    if (g_pMainFrame == nullptr)
+        return;
+    AddEntries(g_pMainFrame->trustedUsers, TRUE);
+    AddEntries(g_pMainFrame->trustedPrograms, FALSE);
+    g_pMainFrame->UpdateTrustedUserMark();
+}
