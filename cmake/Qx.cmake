@@ -10,21 +10,10 @@ option(QX_CCACHE "Compile through ccache, with the common headers force-included
 # qx_common_headers(target header...): the headers every file of the target sees first.
 function(qx_common_headers target)
   if(QX_CCACHE)
-    set(first TRUE)
     foreach(h ${ARGN})
       string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
-<<<<<<< HEAD
-      if(first)
-        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include$<SEMICOLON>${h}>)
-        set(first FALSE)
-      else()
-        # Joined to its file name: CMake folds a repeated "-include" option into one.
-        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include${h}>)
-      endif()
-=======
       # SHELL: keeps the repeated -include flags, which CMake would otherwise fold into one.
       target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${h}>")
->>>>>>> main
     endforeach()
   else()
     target_precompile_headers(${target} PRIVATE ${ARGN})
