@@ -91,6 +91,20 @@ void WaitUntilGone(HWND window, DWORD timeoutMs)
 
 }  // namespace
 
+HWND ConsoleSession::StartFirstTime(const std::wstring& password)
+{
+    ResetToFirstStart();
+    if (!Start() || !AnswerPassword(password) || !AnswerPassword(password) || !WaitForMainWindow())
+        return nullptr;
+    // The main window is up while start-up still opens the protection file; start-up is over
+    // once its progress window has gone.
+    if (!auto_::WaitForNoWindow(
+            {.className = L"QXH64SysProgress", .processId = process_->Id(), .visibleOnly = false},
+            kConsoleStartTimeoutMs))
+        return nullptr;
+    return mainWindow_;
+}
+
 bool ConsoleSession::AnswerPassword(const std::wstring& password, DWORD timeoutMs)
 {
     if (!process_)

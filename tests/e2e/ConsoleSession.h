@@ -47,6 +47,10 @@ public:
     // The console's top-level windows, one per line.
     std::wstring Windows() const;
 
+    // Starts the console on a computer where it never ran, sets the master password as the
+    // first start asks for it and waits for the end of the start-up; the main window, or
+    // nullptr.
+    HWND StartFirstTime(const std::wstring& password);
     // Answers the console's next password question (a dialog with the edit box 100) with
     // `password`; false when none came in time.
     bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);

@@ -45,22 +45,12 @@ protected:
     void SetUp() override
     {
         ConsoleTest::SetUp();
-        ResetToFirstStart();
     }
 
-    // Starts the console and sets the master password as a first start asks for it.
     void FirstStart()
     {
-        ASSERT_TRUE(console_.Start()) << "cannot start the console (error " << ::GetLastError() << ")";
-        ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "no question for a new master password";
-        ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "no question to confirm the master password";
-        ASSERT_NE(console_.WaitForMainWindow(), nullptr) << "no main window of class QvexMainWnd32 appeared";
-        // The main window is up while start-up still opens the protection file; start-up is
-        // over once its progress window has gone.
-        ASSERT_TRUE(auto_::WaitForNoWindow(
-            {.className = L"QXH64SysProgress", .processId = console_.Process().Id(), .visibleOnly = false},
-            kConsoleStartTimeoutMs))
-            << "start-up did not end";
+        ASSERT_NE(console_.StartFirstTime(kPassword), nullptr)
+            << "the first start (master password, then the main window) did not complete";
     }
 
     std::wstring Config(const wchar_t* name) const { return ConfigurationFolder() + L"\\" + name; }
