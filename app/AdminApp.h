@@ -9,7 +9,7 @@
 // AdminAppProtection.cpp (switching the protection, the exit decision, ExitInstance),
 // AdminAppCommands.cpp (the message map and the commands), AdminAppNotify.cpp (notifications,
 // help), AdminAppSettingsFile.cpp (the settings file), AdminAppClearList.cpp (the setup key's
-// list of folders). The decisions without windows are in app/startup.
+// list of folders), AdminAppLanguage.cpp (the interface language). The decisions without windows are in app/startup.
 #pragma once
 #include <windows.h>
 
@@ -40,6 +40,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     int ExitInstance() override;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+
+    // Serves the interface language chosen in the registry and gives the process its layout
+    // (AdminAppLanguage.cpp).
+    void LoadInterfaceLanguage();
 
     // The single-document template of the console: document CAdminDoc, frame CMainFrame and
     // the folder tree pane's view.

@@ -100,8 +100,7 @@ public:
     void Wait(DWORD milliseconds) override { ::Sleep(milliseconds); }
     void LoadLanguage() override
     {
-        LoadLangBlock(app_.m_hInstance, GetCurrentLangResID(1, L"Software\\Tavelor\\QXD", L"QXT"));
-        LangSetupRTL();
+        app_.LoadInterfaceLanguage();
     }
     bool CheckMasterPassword() override
     {
