@@ -4,6 +4,8 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PaneViews.h"
 #include "platform/core/DriverState.h"
+#include "platform/core/Product.h"
+#include "platform/util/SysProgress.h"
 #include "platform/classlib/DocTemplate.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/FrameWnd.h"
@@ -19,34 +21,18 @@ CAdminApp::CAdminApp() : CWinApp(L"Quorvex")
 CAdminApp::~CAdminApp()
 {
     ::SecureZeroMemory(&masterPW, sizeof masterPW);
+    HideProgressWindow();
     ::CoUninitialize();
+}
+
+BOOL CAdminApp::PreTranslateMessage(MSG* pMsg)
+{
+    return CWinApp::PreTranslateMessage(pMsg);
 }
 
 CAdminApp* GetAdminApp()
 {
     return static_cast<CAdminApp*>(AfxGetApp());
-}
-
-BOOL CAdminApp::InitInstance()
-{
-    SetRegistryKey(L"Tavelor");
-    LoadInterfaceLanguage();
-    uiOptions.Load();
-    int imageReady = 0;
-    if (!LoadMyDriver(nullptr, &imageReady))
-        return FALSE;
-    if (!AddConsoleDocTemplate())
-        return FALSE;
-    // A new, empty configuration shows the main frame; the recorded protection file is opened
-    // by the start-up once the master password has been checked.
-    OnFileNew();
-    if (!g_pMainFrame)
-        return FALSE;
-    g_pMainFrame->ShowWindow(m_nCmdShow);
-    g_pMainFrame->ShowSavedState();
-    g_pMainFrame->UpdateWindow();
-    g_pMainFrame->SwitchView(kPaneLocked);
-    return TRUE;
 }
 
 BOOL CAdminApp::AddConsoleDocTemplate()
@@ -84,4 +70,29 @@ void CAdminApp::SetStatusText(const wchar_t* text)
 CAdminDoc* CAdminApp::GetAdminDoc() const
 {
     return g_pDocument;
+}
+
+CDocument* CAdminApp::GetActiveDoc() const
+{
+    if (!g_pMainFrame)
+        g_pMainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    return g_pMainFrame ? g_pMainFrame->GetActiveDocument() : nullptr;
+}
+
+BOOL CAdminApp::IsMasterPasswordSet() const
+{
+    return !check_bytes_zero(masterPW.kpwd.data + 32, 32);
+}
+
+BOOL CatStringN(wchar_t* buffer, size_t size, const wchar_t* text)
+{
+    if (!buffer || !size)
+        return FALSE;
+    const size_t used = std::wcslen(buffer);
+    const size_t adding = text ? std::wcslen(text) : 0;
+    if (used + adding + 1 > size)
+        return FALSE;
+    std::wmemcpy(buffer + used, text, adding);
+    buffer[used + adding] = L'\0';
+    return TRUE;
 }

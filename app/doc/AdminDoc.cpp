@@ -178,6 +178,10 @@ BOOL CAdminDoc::CanCloseFrame(CFrameWnd* pFrame)
         return FALSE;
     CAdminApp* app = GetAdminApp();
     app->PumpIdle();
+    // The window closes now: only here do Ctrl, Alt and Shift ask for a deactivation, and not
+    // on the close that a restart asked for.
+    if (g_pMainFrame && !app->relaunchElevated)
+        g_pMainFrame->ReadDeactivateKeys();
     if (g_pMainFrame && !g_pMainFrame->PrepareExit())
         return FALSE;
     app->PumpIdle();

@@ -27,6 +27,9 @@ public:
     virtual void LoadFromTree(XmlTree* tree) = 0;   // throws the format exception when malformed
     virtual void SaveToTree(XmlTree* tree) = 0;
     virtual BOOL CanSave() { return TRUE; }
+    // Before the protection goes on: the sensitive folders among the protected ones are checked
+    // with the user; FALSE keeps the protection off.
+    virtual BOOL CheckSensitiveFolders() { return TRUE; }
     // Rebuilds the tree empty: the computer and its drives (none in Group Policy mode).
     virtual void ResetFolderTree(BOOL gpoMode) = 0;
     // The locked and restricted lists, for the current user.

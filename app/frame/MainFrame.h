@@ -105,6 +105,8 @@ public:
     // Input and closing (MainFrameInput.cpp).
     void HandleDroppedFiles(HDROP drop);
     BOOL PrepareExit();
+    // A close with Ctrl, Alt and Shift held becomes deactivate-and-exit.
+    void ReadDeactivateKeys();
     void ResetOnClose();
 
     // Menu, status and tooltip texts (CommandTexts.cpp).

@@ -139,12 +139,18 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
     ::DragFinish(drop);
 }
 
-BOOL CMainFrame::PrepareExit()
+void CMainFrame::ReadDeactivateKeys()
 {
     if (!deactivateOnExit && KeyDown(VK_CONTROL) && KeyDown(VK_MENU) && KeyDown(VK_SHIFT)) {
         deactivateOnExit = 1;
         fullUnload = 0;
     }
+}
+
+BOOL CMainFrame::PrepareExit()
+{
+    // The keys are read by the close alone: a toggle or a restart that passes here with them
+    // held must not turn the next close into a deactivation.
     CAdminDoc* doc = GetDocument();
     if (!doc || !doc->IsModified())
         ProcessAllMessages(m_hWnd);

@@ -3,11 +3,21 @@
 #include "platform/core/DriverState.h"
 #include "platform/util/RegKey.h"
 
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr wchar_t kMonitor[] = L"Monitor";
 
 HWND g_adminWnd = nullptr;
+
+// The notifications being sent by this process right now; a sender on another thread of this
+// process is waiting in SendMessage while the main window reads this list.
+std::mutex g_vouchersMutex;
+std::vector<std::pair<WPARAM, LPARAM>> g_vouchers;
 
 bool WriteMonitor(DWORD running) {
     RegKey key(HKEY_LOCAL_MACHINE, qx::core::DriverStateKey().c_str(), RegKey::modeWrite);
@@ -50,4 +60,28 @@ void RegisterAdminWnd(HWND window) {
 
 HWND GetAdminWnd() {
     return g_adminWnd;
+}
+
+LRESULT NotifyAdminWnd(int code, LPARAM value) {
+    HWND window = g_adminWnd;
+    if (!window || !::IsWindow(window))
+        return 0;
+    const std::pair<WPARAM, LPARAM> voucher{static_cast<WPARAM>(code), value};
+    {
+        std::lock_guard<std::mutex> lock(g_vouchersMutex);
+        g_vouchers.push_back(voucher);
+    }
+    const LRESULT result = ::SendMessageW(window, qx::core::CompanyMessage(), voucher.first, value);
+    {
+        std::lock_guard<std::mutex> lock(g_vouchersMutex);
+        auto it = std::find(g_vouchers.begin(), g_vouchers.end(), voucher);
+        if (it != g_vouchers.end())
+            g_vouchers.erase(it);
+    }
+    return result;
+}
+
+BOOL IsVouchedNotification(WPARAM code, LPARAM value) {
+    std::lock_guard<std::mutex> lock(g_vouchersMutex);
+    return std::find(g_vouchers.begin(), g_vouchers.end(), std::make_pair(code, value)) != g_vouchers.end();
 }

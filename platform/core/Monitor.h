@@ -23,3 +23,10 @@ LRESULT SendMyCompanyMsg(HWND window, int code, LPARAM value);
 // The console's main window, which the core library's notifications go to; null unregisters.
 void RegisterAdminWnd(HWND window);
 HWND GetAdminWnd();
+
+// Notifications that carry a pointer or end the console are obeyed only when the core library of
+// this process sent them: NotifyAdminWnd sends the product's message to the console's main window
+// and vouches for exactly that code and value while the window handles it. The same message
+// posted by another process carries no voucher.
+LRESULT NotifyAdminWnd(int code, LPARAM value);
+BOOL IsVouchedNotification(WPARAM code, LPARAM value);

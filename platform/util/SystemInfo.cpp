@@ -35,3 +35,19 @@ BOOL IsWow64()
         return FALSE;
     return wow64;
 }
+
+BOOL IsPowerUser()
+{
+    SID_IDENTIFIER_AUTHORITY authority = SECURITY_NT_AUTHORITY;
+    PSID administrators = nullptr;
+    if (!::AllocateAndInitializeSid(&authority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0,
+                                    0, 0, &administrators))
+        return FALSE;
+    // The group counts only when it is enabled in the token: a filtered (not elevated) token
+    // holds it for denying access only.
+    BOOL member = FALSE;
+    if (!::CheckTokenMembership(nullptr, administrators, &member))
+        member = FALSE;
+    ::FreeSid(administrators);
+    return member;
+}

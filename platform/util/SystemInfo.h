@@ -11,3 +11,5 @@ BOOL WinXP();
 BOOL WinVista();
 // A 32-bit process on 64-bit Windows.
 BOOL IsWow64();
+// The process runs with the administrators' rights (elevated, where Windows splits them off).
+BOOL IsPowerUser();

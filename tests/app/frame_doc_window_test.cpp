@@ -715,6 +715,7 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     }
 
     // Ctrl+Alt+Shift held while closing makes it a deactivating close; later closes keep it.
+    // The exit preparation alone (a toggle, a restart) never reads the keys.
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     BYTE held[256];
@@ -722,9 +723,11 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     held[VK_CONTROL] = held[VK_MENU] = held[VK_SHIFT] = 0x80;
     ::SetKeyboardState(held);
     EXPECT_TRUE(frame->PrepareExit());
+    EXPECT_EQ(frame->deactivateOnExit, 0);
+    frame->ReadDeactivateKeys();
     ::SetKeyboardState(keys);
     EXPECT_EQ(frame->deactivateOnExit, 1);
     EXPECT_EQ(frame->fullUnload, 0);
-    EXPECT_TRUE(frame->PrepareExit());
+    frame->ReadDeactivateKeys();
     EXPECT_EQ(frame->deactivateOnExit, 1);
 }

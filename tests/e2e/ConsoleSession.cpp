@@ -1,5 +1,7 @@
 #include "tests/e2e/ConsoleSession.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -62,6 +64,120 @@ std::wstring ConsoleSession::Windows() const
     }
     std::wstring windows = auto_::FormatWindowList(auto_::ListWindows(process_->Id()));
     return windows.empty() ? L"(the console has no windows)\n" : windows;
+}
+
+namespace {
+
+// A visible dialog of the console's process that the predicate accepts, or nullptr.
+template <class Accept>
+HWND WaitForDialog(DWORD processId, DWORD timeoutMs, Accept accept)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    do {
+        for (HWND box : auto_::FindWindows({.className = L"#32770", .processId = processId}))
+            if (accept(box))
+                return box;
+        ::Sleep(100);
+    } while (::GetTickCount64() < deadline);
+    return nullptr;
+}
+
+void WaitUntilGone(HWND window, DWORD timeoutMs)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    while (::IsWindow(window) && ::GetTickCount64() < deadline)
+        ::Sleep(50);
+}
+
+}  // namespace
+
+HWND ConsoleSession::StartFirstTime(const std::wstring& password)
+{
+    ResetToFirstStart();
+    if (!Start() || !AnswerPassword(password) || !AnswerPassword(password) || !WaitForMainWindow())
+        return nullptr;
+    // The main window is up while start-up still opens the protection file; start-up is over
+    // once its progress window has gone.
+    if (!auto_::WaitForNoWindow(
+            {.className = L"QXH64SysProgress", .processId = process_->Id(), .visibleOnly = false},
+            kConsoleStartTimeoutMs))
+        return nullptr;
+    return mainWindow_;
+}
+
+bool ConsoleSession::AnswerPassword(const std::wstring& password, DWORD timeoutMs)
+{
+    if (!process_)
+        return false;
+    HWND box = WaitForDialog(process_->Id(), timeoutMs,
+                             [](HWND dialog) { return auto_::FindChild(dialog, 100) != nullptr; });
+    if (!box || !auto_::SetEditText(box, 100, password) || !auto_::ClickButton(box, IDOK))
+        return false;
+    WaitUntilGone(box, 5000);
+    return true;
+}
+
+std::optional<std::wstring> ConsoleSession::AnswerMessageBox(std::wstring_view button, DWORD timeoutMs)
+{
+    if (!process_)
+        return std::nullopt;
+    HWND box = WaitForDialog(process_->Id(), timeoutMs,
+                             [](HWND dialog) { return auto_::GetMessageBoxText(dialog).has_value(); });
+    if (!box)
+        return std::nullopt;
+    std::optional<std::wstring> text = auto_::GetMessageBoxText(box);
+    if (!auto_::ClickButton(box, button))
+        return std::nullopt;
+    WaitUntilGone(box, 5000);
+    return text;
+}
+
+std::optional<DWORD> ConsoleSession::CloseAnswering(std::wstring_view button, DWORD timeoutMs)
+{
+    if (!process_ || !mainWindow_ || !auto_::RequestClose(mainWindow_)) {
+        return std::nullopt;
+    }
+    if (!AnswerMessageBox(button)) {
+        return std::nullopt;
+    }
+    return process_->WaitForEnd(timeoutMs);
+}
+
+std::wstring ConfigurationFolder()
+{
+    wchar_t base[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, base);
+    return std::wstring(base) + L"\\Tavelor\\Quorvex";
+}
+
+std::wstring ImageFolder()
+{
+    return ConfigurationFolder() + L"\\Protection";
+}
+
+void ResetToFirstStart()
+{
+    HKEY machine = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tavelor\\Quorvex", 0, KEY_ALL_ACCESS, &machine) ==
+        ERROR_SUCCESS) {
+        ::RegDeleteValueW(machine, L"MasterKey");
+        ::RegCloseKey(machine);
+    }
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex");
+    // The console's options as a new installation has them, with the splash screen chosen
+    // off in the settings: its window thread faults now and then when the console closes
+    // within seconds of its start, which these tests do.
+    HKEY user = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex\\Options", 0, nullptr, 0, KEY_ALL_ACCESS,
+                          nullptr, &user, nullptr) == ERROR_SUCCESS) {
+        const DWORD options = 0x800;   // the user bar shown, no splash screen
+        ::RegSetValueExW(user, L"AppOpts", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&options), sizeof options);
+        ::RegCloseKey(user);
+    }
+    const std::wstring folder = ConfigurationFolder();
+    for (const wchar_t* name : {L"Quorvex.QX", L"Quorvex-prev.QX", L"Qvex.CFG"})
+        ::DeleteFileW((folder + L"\\" + name).c_str());
+    ::DeleteFileW((ImageFolder() + L"\\QX").c_str());
 }
 
 void ConsoleTest::SetUp()

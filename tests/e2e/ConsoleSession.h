@@ -47,10 +47,32 @@ public:
     // The console's top-level windows, one per line.
     std::wstring Windows() const;
 
+    // Starts the console on a computer where it never ran, sets the master password as the
+    // first start asks for it and waits for the end of the start-up; the main window, or
+    // nullptr.
+    HWND StartFirstTime(const std::wstring& password);
+    // Answers the console's next password question (a dialog with the edit box 100) with
+    // `password`; false when none came in time.
+    bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
+    // Answers the console's next message box with the button of that caption; its text, or
+    // nothing when no box came in time.
+    std::optional<std::wstring> AnswerMessageBox(std::wstring_view button,
+                                                 DWORD timeoutMs = kConsoleStartTimeoutMs);
+    // Asks the main window to close, answers the question on the protection after the exit
+    // with `button`, and waits for the end; the exit code, or nothing.
+    std::optional<DWORD> CloseAnswering(std::wstring_view button, DWORD timeoutMs = kConsoleEndTimeoutMs);
+
 private:
     std::optional<auto_::Process> process_;
     HWND mainWindow_ = nullptr;
 };
+
+// What a console finds on a computer where it never ran: no master password, no protection
+// file, no settings file, no protection image.
+void ResetToFirstStart();
+// The files the console keeps, in the folders of this Wine prefix.
+std::wstring ConfigurationFolder();
+std::wstring ImageFolder();
 
 // Base of the end-to-end tests: refuses to start while another console runs (it would
 // take the place of ours), and after a failed test lists the console's windows.

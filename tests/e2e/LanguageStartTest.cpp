@@ -84,8 +84,7 @@ TEST_F(LanguageStart, ConsoleStartsInTheStoredLanguage)
         SCOPED_TRACE(auto_::ToUtf8(language.code));
         ASSERT_TRUE(StoreLanguage(language.code));
         ConsoleSession console;
-        ASSERT_TRUE(console.Start());
-        const HWND main = console.WaitForMainWindow();
+        const HWND main = console.StartFirstTime(L"language");
         ASSERT_NE(main, nullptr) << auto_::ToUtf8(console.Windows());
 
         EXPECT_EQ(auto_::ToUtf8(ChildText(main, kUserComboId)), auto_::ToUtf8(language.allUsers));
@@ -93,7 +92,7 @@ TEST_F(LanguageStart, ConsoleStartsInTheStoredLanguage)
         EXPECT_TRUE(status == language.protectionPaused || status == language.protectionActive)
             << auto_::ToUtf8(status);
         EXPECT_EQ(Mirrored(main), language.mirrored);
-        EXPECT_EQ(console.Close(), 0u);
+        EXPECT_EQ(console.CloseAnswering(L"No"), 0u);
     }
 }
 

@@ -92,8 +92,7 @@ using LevelCommands = ConsoleTest;
 
 TEST_F(LevelCommands, SetAndClearALevelOfTheSelectedItem)
 {
-    ASSERT_TRUE(console_.Start());
-    const HWND main = console_.WaitForMainWindow();
+    const HWND main = console_.StartFirstTime(L"level commands");
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(auto_::SendCommand(main, kViewFolders));
     const HWND tree = FindTree(main);
@@ -125,7 +124,7 @@ TEST_F(LevelCommands, SetAndClearALevelOfTheSelectedItem)
     ASSERT_TRUE(auto_::SendCommand(main, kToggleReadOnly)) << console_.Windows();
     EXPECT_EQ(State(tree, drive), before);
 
-    EXPECT_EQ(console_.Close(), 0u);
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 
 }  // namespace

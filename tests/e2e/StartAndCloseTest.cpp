@@ -1,19 +1,108 @@
-// The console starts, shows its main window and ends cleanly when that window closes.
+// The console's life from outside: a first start sets the master password and shows the main
+// window; a change applied through the menu reaches the protection file; the close asks about
+// the protection and leaves the settings file; a second console only brings the first forward;
+// notifications posted by another process are not obeyed.
 #include "tests/e2e/ConsoleSession.h"
+
+#include <string>
 
 namespace qx::e2e {
 namespace {
 
-using StartAndClose = ConsoleTest;
+constexpr wchar_t kPassword[] = L"e2e master";
+constexpr UINT kApplyChanges = 134;
 
-TEST_F(StartAndClose, MainWindowAppearsAndTheConsoleEndsWithZeroAfterClose)
+bool FileExists(const std::wstring& path)
 {
-    ASSERT_TRUE(console_.Start()) << "cannot start the console (error " << ::GetLastError()
-                                  << ")";
-    ASSERT_NE(console_.WaitForMainWindow(), nullptr)
-        << "no main window of class QvexMainWnd32 appeared";
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
-    EXPECT_EQ(console_.Close(), 0u) << "the console did not end with 0 after WM_CLOSE";
+// Files are written by the console while its window is up already.
+bool WaitForFile(const std::wstring& path, DWORD timeoutMs = 15000)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    while (!FileExists(path) && ::GetTickCount64() < deadline)
+        ::Sleep(100);
+    return FileExists(path);
+}
+
+std::string ReadAll(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+class StartAndClose : public ConsoleTest {
+protected:
+    void SetUp() override
+    {
+        ConsoleTest::SetUp();
+    }
+
+    void FirstStart()
+    {
+        ASSERT_NE(console_.StartFirstTime(kPassword), nullptr)
+            << "the first start (master password, then the main window) did not complete";
+    }
+
+    std::wstring Config(const wchar_t* name) const { return ConfigurationFolder() + L"\\" + name; }
+};
+
+TEST_F(StartAndClose, FirstStartAppliesThroughTheMenuAndLeavesItsFilesOnDisk)
+{
+    FirstStart();
+    if (HasFatalFailure())
+        return;
+    // The first start created the protection file from an empty configuration.
+    EXPECT_TRUE(WaitForFile(Config(L"Quorvex.QX")));
+    EXPECT_FALSE(FileExists(Config(L"Qvex.CFG"))) << "the settings live in the registry while it runs";
+
+    ASSERT_TRUE(auto_::PostCommand(console_.MainWindow(), kApplyChanges));
+    // The apply writes the file anew and keeps the one it replaces.
+    EXPECT_TRUE(WaitForFile(Config(L"Quorvex-prev.QX"))) << "Apply changes did not write the protection file";
+
+    EXPECT_EQ(console_.CloseAnswering(L"Yes"), 0u) << "the console did not end with 0";
+    EXPECT_TRUE(FileExists(Config(L"Quorvex.QX")));
+    EXPECT_TRUE(FileExists(Config(L"Qvex.CFG"))) << "the exit did not write the settings file";
+    const std::string content = ReadAll(Config(L"Quorvex.QX"));
+    EXPECT_NE(content.find("Quorvex"), std::string::npos) << "the protection file has no configuration root";
+}
+
+TEST_F(StartAndClose, ASecondConsoleEndsAndTheFirstStaysUntilItsClose)
+{
+    FirstStart();
+    if (HasFatalFailure())
+        return;
+    ConsoleSession second;
+    ASSERT_TRUE(second.Start());
+    const std::optional<DWORD> secondEnd = second.Process().WaitForEnd(kConsoleEndTimeoutMs);
+    ASSERT_TRUE(secondEnd.has_value()) << "the second console still runs:\n" << auto_::ToUtf8(second.Windows());
+    EXPECT_TRUE(console_.Running());
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+}
+
+TEST_F(StartAndClose, ExitAndPointerNotificationsPostedFromOutsideAreIgnored)
+{
+    FirstStart();
+    if (HasFatalFailure())
+        return;
+    const UINT message = ::RegisterWindowMessageW(L"TavelorMessage");
+    // Code 1 would end the console without its exit work; code 100 carries a pointer that
+    // would be written through.
+    ASSERT_TRUE(::PostMessageW(console_.MainWindow(), message, 1, 0));
+    ASSERT_TRUE(::PostMessageW(console_.MainWindow(), message, 100, 0x12345678));
+    ::Sleep(2000);
+    ASSERT_TRUE(console_.Running()) << "a posted notification ended the console";
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u) << "the exit work did not run as usual";
+    EXPECT_TRUE(FileExists(Config(L"Qvex.CFG")));
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ public:
     void ApplyStandardLevels(const wchar_t* path);
     BOOL CheckSensitiveFolders(HTREEITEM item, BYTE value, int isVisibility,
                                SensitiveAnswers* answers = nullptr) override;
+    // Before the protection goes on: every sensitive folder of the tree.
+    BOOL CheckSensitiveFolders() override { return CheckSensitiveFolders(nullptr, 0, 1); }
     BOOL CheckOneSensitiveFolder(const wchar_t* path, BYTE maxAccess, BYTE maxVisibility, UINT adviceId,
                                  const wchar_t* name, BOOL ask, BYTE value, int isVisibility);
     BOOL CanSetPasswords(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,

@@ -1,0 +1,41 @@
+// CAdminApp: the settings file, moved into the registry at start and back at exit.
+#include "app/AdminApp.h"
+
+#include "app/frame/MainFrame.h"
+#include "app/settings/DlgSaveCFG.h"
+#include "app/settings/DlgSettings.h"
+#include "app/settings/SettingsFile.h"
+
+namespace {
+
+void LayOutMainWindow()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->RefreshLayout();
+}
+
+} // namespace
+
+BOOL CAdminApp::MigrateSettingsFile(BOOL import)
+{
+    return import ? ImportSettingsFile() : ExportSettingsFile();
+}
+
+BOOL CAdminApp::ImportSettingsFile()
+{
+    // Start-up goes on whatever the outcome; the exit needs to know whether the file came in.
+    settingsImported = ::ImportSettingsFile(CurrentSettingsPlaces()) ? 1 : 0;
+    return TRUE;
+}
+
+BOOL CAdminApp::ExportSettingsFile()
+{
+    // A file that cannot be written is reported with the chance to name another place; given
+    // up, the settings stay in the registry and the next start finds them there.
+    return ::ExportSettingsFile(CurrentSettingsPlaces(), AskSettingsFilePath);
+}
+
+void CAdminApp::OnSettings()
+{
+    RunSettingsCommand(m_pMainWnd, uiOptions, LayOutMainWindow);
+}

@@ -1,0 +1,328 @@
+// The application object with its real main frame and document in-process: the core library's
+// notifications sent from inside and posted as another process would, the protection state
+// chosen at exit, the deactivation keys, discarding changes and the settings file at exit.
+#include "app/AdminApp.h"
+#include "app/config/QXTree.h"
+#include "app/doc/AdminDoc.h"
+#include "app/doc/ViewParts.h"
+#include "app/frame/MainFrame.h"
+#include "platform/classlib/CommandIds.h"
+#include "platform/core/DriverState.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Monitor.h"
+#include "platform/core/Product.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/util/RegKey.h"
+#include "res/resource.h"
+#include "tests/app/doc_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace doctest_support;
+
+namespace {
+
+// The folder tree's part: one text of its own in the "Folders" section.
+class TextFolders : public FolderViewPart {
+public:
+    void LoadFromTree(XmlTree* tree) override
+    {
+        XmlTree* section = QXTree::FindSection(GetConfigRoot(tree), L"Folders");
+        CMainFrame::CheckFormat(section != nullptr);
+        POSITION pos = section->GetHeadPos();
+        text = pos ? section->GetItemAt(pos)->GetBody() : L"";
+    }
+    void SaveToTree(XmlTree* tree) override
+    {
+        QXTree::AddData(QXTree::AddSection(GetConfigRoot(tree), L"Folders"), text.c_str());
+    }
+    void ResetFolderTree(BOOL) override { text.clear(); }
+    void RefreshItemLists() override {}
+    std::wstring GetSelectedPath() override { return selected; }
+    void SelectPath(const wchar_t* path) override { selected = path; }
+    void ComputeEffectiveLevels(WORD) override {}
+    int RemoveUserRestrictions(WORD) override { return 0; }
+    int RemoveAllUserRestrictions(WORD) override { return 0; }
+    void ForgetUser(WORD) override {}
+    void RenumberUser(WORD, WORD) override {}
+    void CopyUserRestrictions(WORD, WORD) override {}
+
+    std::wstring text;
+    std::wstring selected;
+};
+
+struct HelpPageRequest {
+    UINT32 helpId;
+    UINT32 reserved;
+    const wchar_t* page;
+};
+
+class AppLife : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qx::core::ResetDriverState();
+        RunMonitor(nullptr);
+        ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
+        app = new CAdminApp;
+        app->SetRegistryKey(L"Tavelor Tests");
+        ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
+        SetFolderViewPart(&folders);
+        ASSERT_TRUE(app->AddConsoleDocTemplate());
+        app->OnFileNew();
+        ASSERT_NE(g_pMainFrame, nullptr);
+        frame = g_pMainFrame;
+        doc = g_pDocument;
+        app->m_pMainWnd = frame;
+        file = scratch.File(L"Quorvex.QX");
+    }
+
+    void TearDown() override
+    {
+        BYTE keys[256] = {};
+        ::SetKeyboardState(keys);
+        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+            frame->DestroyWindow();
+        Pump();
+        SetFolderViewPart(nullptr);
+        delete app;
+        qx::core::ResetDriverState();
+    }
+
+    // Dispatches what is queued; notes a posted exit command instead of running it.
+    void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT) {
+                exitPosted = true;
+                continue;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+
+    void HoldDeactivateKeys()
+    {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = keys[VK_MENU] = keys[VK_SHIFT] = 0x80;
+        ASSERT_TRUE(::SetKeyboardState(keys));
+    }
+
+    ScratchFolder scratch;
+    TextFolders folders;
+    CAdminApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    CAdminDoc* doc = nullptr;
+    std::wstring file;
+    bool exitPosted = false;
+};
+
+TEST_F(AppLife, HelpPageNotificationIsAnsweredOnlyWhenTheCoreLibrarySendsIt)
+{
+    HelpPageRequest sent{508, 0, nullptr};
+    NotifyAdminWnd(100, reinterpret_cast<LPARAM>(&sent));
+    ASSERT_NE(sent.page, nullptr);
+    EXPECT_STREQ(sent.page, L"users-guide_dlg-settings.htm");
+
+    HelpPageRequest unknown{9999, 0, nullptr};
+    NotifyAdminWnd(100, reinterpret_cast<LPARAM>(&unknown));
+    EXPECT_STREQ(unknown.page, L"users-guide_welcome.htm");
+
+    // The same message posted, as another process posts it: the pointer is never written.
+    HelpPageRequest posted{508, 0, nullptr};
+    ::PostMessageW(frame->GetSafeHwnd(), qx::core::CompanyMessage(), 100, reinterpret_cast<LPARAM>(&posted));
+    Pump();
+    EXPECT_EQ(posted.page, nullptr);
+    // A null record from inside does nothing.
+    NotifyAdminWnd(100, 0);
+}
+
+TEST_F(AppLife, ExitNotificationOnlyFromInside)
+{
+    ::PostMessageW(frame->GetSafeHwnd(), qx::core::CompanyMessage(), 1, 0);
+    Pump();
+    EXPECT_EQ(app->startupIncomplete, 0);
+    EXPECT_FALSE(exitPosted);
+
+    NotifyAdminWnd(1, 0);
+    Pump();
+    EXPECT_EQ(app->startupIncomplete, 1);
+    EXPECT_TRUE(exitPosted);
+}
+
+TEST_F(AppLife, StateActivationAndForegroundNotifications)
+{
+    // Code 6 re-reads the state, whoever posts it: it reads, it trusts nothing in the message.
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    app->protEnabled = 0;
+    ::PostMessageW(frame->GetSafeHwnd(), qx::core::CompanyMessage(), 6, 0);
+    Pump();
+    EXPECT_EQ(app->protEnabled, 1);
+
+    LRESULT result = 0;
+    EXPECT_FALSE(app->OnCoreNotify(3, 2, &result));
+    EXPECT_TRUE(app->OnCoreNotify(3, 3, &result));
+    EXPECT_FALSE(app->OnCoreNotify(74, 0, &result));
+    EXPECT_FALSE(app->OnCoreNotify(55, 0, &result));
+}
+
+TEST_F(AppLife, ExitStateWithoutAQuestion)
+{
+    qx::prompt::ScriptedResponder script;
+    // The option: on without asking, and the driver is registered for the next start.
+    app->uiOptions.Set(kAppOptResumeOnExit, TRUE);
+    EXPECT_TRUE(app->ChooseExitProtectionState());
+    EXPECT_EQ(app->protStateAtExit, 1);
+    EXPECT_TRUE(IsRegisteredDriverAndMonitor(1));
+    EXPECT_EQ(qx::core::GetDriverRegistrationMode(), 1u);
+
+    // No driver: off, no question, and off at once.
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    ASSERT_TRUE(DoUnload(nullptr, 0));
+    EXPECT_TRUE(app->ChooseExitProtectionState());
+    EXPECT_EQ(app->protStateAtExit, 0);
+    EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, ExitStateAskedCancelKeepsTheConsoleOpenNoSwitchesOffAtOnce)
+{
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDCANCEL).Then(IDNO);
+    EXPECT_FALSE(app->ChooseExitProtectionState());
+    EXPECT_TRUE(IsEnabledProtection(nullptr));
+
+    EXPECT_TRUE(app->ChooseExitProtectionState());
+    EXPECT_EQ(app->protStateAtExit, 0);
+    EXPECT_FALSE(IsEnabledProtection(nullptr));
+    EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, ExitAfterTheCoreAskedOrInGroupPolicyModeChangesNothing)
+{
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    qx::prompt::ScriptedResponder script;
+    app->startupIncomplete = 1;
+    EXPECT_TRUE(app->ChooseExitProtectionState());
+    EXPECT_EQ(app->protStateAtExit, 0);
+    EXPECT_TRUE(IsEnabledProtection(nullptr));
+
+    app->startupIncomplete = 0;
+    app->gpoMode = 1;
+    EXPECT_TRUE(app->ChooseExitProtectionState());
+    EXPECT_EQ(app->protStateAtExit, 1);
+    EXPECT_FALSE(IsRegisteredDriverAndMonitor(1)) << "the registration is not renewed for a policy object";
+    EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, DeactivationKeysCountOnlyWhenTheWindowCloses)
+{
+    HoldDeactivateKeys();
+    // A toggle on the way (off to on passes the frame's exit preparation) does not latch them.
+    qx::prompt::ScriptedResponder script;
+    EXPECT_TRUE(app->ToggleProtection());
+    EXPECT_EQ(frame->deactivateOnExit, 0);
+    // Neither does the close of a restart.
+    app->relaunchElevated = 1;
+    app->startupIncomplete = 1;   // keeps the close from deciding a state
+    EXPECT_TRUE(doc->CanCloseFrame(frame));
+    EXPECT_EQ(frame->deactivateOnExit, 0);
+
+    // The user's own close with the keys held deactivates: the protection is unloaded.
+    app->relaunchElevated = 0;
+    app->startupIncomplete = 0;
+    EXPECT_TRUE(doc->CanCloseFrame(frame));
+    EXPECT_EQ(frame->deactivateOnExit, 1);
+    EXPECT_EQ(frame->fullUnload, 0);
+    EXPECT_FALSE(IsDriverLoaded(1));
+    EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, DiscardChangesReloadsTheFileOrLeavesTheDocumentAsItWas)
+{
+    folders.text = L"applied";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    Pump();
+    folders.text = L"changed";
+    folders.selected = L"C:\\Data";
+    doc->SetModifiedFlag(TRUE);
+    frame->SwitchView(kPaneLocked);
+
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDYES);
+        frame->SendMessage(WM_COMMAND, ID_DISCARD_CHANGES);
+        EXPECT_EQ(script.Unexpected(), 0u);
+    }
+    EXPECT_EQ(folders.text, L"applied");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(frame->currentView, kPaneLocked);
+    EXPECT_EQ(folders.selected, L"C:\\Data");
+
+    // The file cannot be read any more: the changes stay, so nothing empty is saved over it.
+    folders.text = L"changed again";
+    doc->SetModifiedFlag(TRUE);
+    WriteBytes(file, "not a configuration");
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDYES).Then(IDOK);
+        frame->SendMessage(WM_COMMAND, ID_DISCARD_CHANGES);
+        EXPECT_EQ(script.Unexpected(), 0u);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].id, std::to_wstring(IDS_DISCARD_REOPEN_FAILED));
+    }
+    EXPECT_EQ(folders.text, L"changed again");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), CString(file.c_str()));
+}
+
+class SettingsAtExit : public AppLife {
+protected:
+    void SetUp() override
+    {
+        AppLife::SetUp();
+        wchar_t folder[MAX_PATH] = {};
+        ASSERT_TRUE(GetDefaultFolderForQXA(nullptr, folder, MAX_PATH));
+        CreateFolder(folder);
+        settingsFile = std::wstring(folder) + L"\\Qvex.CFG";
+        ::DeleteFileW(settingsFile.c_str());
+        RegKey(L"HKCU\\Software\\Tavelor", nullptr, RegKey::modeWrite).DelSubKey(L"Quorvex");
+        RegKey(L"HKCU\\Software\\Tavelor\\Quorvex", nullptr, RegKey::modeWrite).PutDWORD(L"Marker", 7);
+    }
+    void TearDown() override
+    {
+        ::DeleteFileW(settingsFile.c_str());
+        RegKey(L"HKCU\\Software\\Tavelor", nullptr, RegKey::modeWrite).DelSubKey(L"Quorvex");
+        AppLife::TearDown();
+    }
+    DWORD Marker() { return RegKey(L"HKCU\\Software\\Tavelor\\Quorvex").GetDWORD(L"Marker", 0); }
+
+    std::wstring settingsFile;
+};
+
+TEST_F(SettingsAtExit, AnExitThatSkipsItsWorkStillWritesTheImportedSettings)
+{
+    // Nothing imported at start: the registry is left as it is.
+    app->startupIncomplete = 1;
+    app->settingsImported = 0;
+    app->ExitInstance();
+    EXPECT_FALSE(Exists(settingsFile));
+    EXPECT_EQ(Marker(), 7u);
+
+    // Imported at start: the settings of this run go back to the file and leave the registry.
+    app->settingsImported = 1;
+    app->ExitInstance();
+    EXPECT_TRUE(Exists(settingsFile));
+    EXPECT_EQ(Marker(), 0u);
+
+    // The next start takes them in again.
+    EXPECT_TRUE(app->MigrateSettingsFile(TRUE));
+    EXPECT_EQ(app->settingsImported, 1);
+    EXPECT_EQ(Marker(), 7u);
+}
+
+} // namespace
