@@ -7,6 +7,7 @@
 #define IDR_LABEL_EDIT_ACCEL 132
 #define IDD_USER_BAR 501
 #define IDC_USER_MENU_BUTTON 1364
+#define IDC_USER_LABEL 1374
 #define IDC_TRUSTED_MARK 1365
 #define IDC_USER_COMBO 3043
 
@@ -197,3 +198,10 @@
 #define IDS_FILTER_TOGGLE_FULL 34024
 #define IDS_FILTER_TOGGLE_READONLY 34026
 #define IDS_FILTER_TOGGLE_NONE 34028
+
+// The bars: toolbar resource of the view bar, the bars' image strips, their names.
+#define IDR_VIEW_BAR 206
+#define IDB_MAIN_TOOLBAR 246
+#define IDB_VIEW_BAR 247
+#define IDS_TOOLBAR_NAME 1046
+#define IDS_USER_BAR_NAME 1048

@@ -17,10 +17,10 @@ void CToolBar2::SetFlat(BOOL flat)
     // A bar whose window could not be created has nothing to restyle.
     if (!m_hWnd)
         return;
-    if (flat)
-        ModifyStyle(0, TBSTYLE_FLAT);
-    else
-        ModifyStyle(TBSTYLE_FLAT, 0);
+    // Through the control's own style message: a plain window-style change would drop the
+    // control styles it keeps for itself (list mode among them).
+    const auto style = static_cast<DWORD>(SendMessage(TB_GETSTYLE));
+    SendMessage(TB_SETSTYLE, 0, flat ? (style | TBSTYLE_FLAT) : (style & ~TBSTYLE_FLAT));
     Invalidate(TRUE);
     state = flat ? (state | kStateFlat) : (state & ~kStateFlat);
 }

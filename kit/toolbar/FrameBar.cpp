@@ -53,7 +53,7 @@ void FrameBar::SetLayoutStore(const wchar_t* name, const WORD* layout, int count
     defaultLayout = LayoutItems(layout, count);
     // The bar's own customisation dialog opens on a double click.
     if (m_hWnd)
-        ModifyStyle(0, CCS_ADJUSTABLE);
+        SendMessage(TB_SETSTYLE, 0, SendMessage(TB_GETSTYLE) | CCS_ADJUSTABLE);
     if (!LoadLayout())
         ApplyLayout(defaultLayout.data(), static_cast<unsigned>(defaultLayout.size()));
 }
