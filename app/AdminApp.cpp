@@ -30,6 +30,7 @@ CAdminApp* GetAdminApp()
 BOOL CAdminApp::InitInstance()
 {
     SetRegistryKey(L"Tavelor");
+    LoadInterfaceLanguage();
     uiOptions.Load();
     int imageReady = 0;
     if (!LoadMyDriver(nullptr, &imageReady))

@@ -4,7 +4,8 @@
 // file the console starts with.
 //
 // Where the parts live: AdminApp.cpp (members, start, idle and status helpers),
-// AdminAppFiles.cpp (the protection file's names and the default protection file).
+// AdminAppFiles.cpp (the protection file's names and the default protection file),
+// AdminAppLanguage.cpp (the interface language).
 #pragma once
 #include <windows.h>
 
@@ -26,6 +27,10 @@ public:
     ~CAdminApp() override;
 
     BOOL InitInstance() override;
+
+    // Serves the interface language chosen in the registry and gives the process its layout
+    // (AdminAppLanguage.cpp).
+    void LoadInterfaceLanguage();
 
     // The single-document template of the console: document CAdminDoc, frame CMainFrame and
     // the folder tree pane's view.

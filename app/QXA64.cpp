@@ -4,6 +4,7 @@
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserDialogs.h"
 #include "views/copyuser/DlgCopyUser.h"
+#include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
@@ -15,6 +16,7 @@ CAdminApp theApp;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
     SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
     SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
     SetCopyUserRunner(RunCopyUserDialog);

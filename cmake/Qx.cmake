@@ -45,10 +45,11 @@ function(qx_library name)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
-# qx_test(name LIBS lib... [RC file.rc]): one test executable of every .cpp in the calling
-# folder, run under Wine as one ctest entry.
+# qx_test(name LIBS lib... [RC file.rc] [LOCK resource]): one test executable of every .cpp in
+# the calling folder, run under Wine as one ctest entry. Executables that name the same LOCK
+# never run at the same time (`./qx test` runs the others side by side).
 function(qx_test name)
-  cmake_parse_arguments(Q "" "" "LIBS;RC" ${ARGN})
+  cmake_parse_arguments(Q "" "LOCK" "LIBS;RC" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -65,4 +66,7 @@ function(qx_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "WINEPREFIX=${QX_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+  if(Q_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${Q_LOCK})
+  endif()
 endfunction()

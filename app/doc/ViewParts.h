@@ -72,6 +72,17 @@ public:
     virtual int RemoveUserRestrictions(WORD user, BOOL refresh) = 0;
     virtual void RenumberUser(WORD from, WORD to) = 0;
     virtual void CopyUserRestrictions(WORD from, WORD to) = 0;
+    // The image records of the filter rows for one user, from the levels computed last by
+    // ComputeEffectiveLevels. With a null buffer only counts. False, with the reason in `error`,
+    // when a field or a record is longer than the image's 16-bit lengths can carry.
+    virtual bool BuildFilterRecords(WORD /*user*/, WORD* /*buffer*/, size_t* words,
+                                    std::wstring* /*error*/)
+    {
+        *words = 0;
+        return true;
+    }
+    // Sets restricted[id] for every user id with an own entry on at least one filter row.
+    virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
     // A legacy archive's filter rows in place of every row, computed for the default entry.
     virtual void ReplaceWithLegacyFilters(std::vector<LegacyFilter>& /*filters*/) {}
 };

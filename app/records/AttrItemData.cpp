@@ -310,16 +310,27 @@ size_t AttrItemData::ToText(wchar_t* buffer, size_t size) const
     if (buffer != nullptr && size != 0)
         buffer[0] = L'\0';
 
-    // Every part is counted at its real length, so the size reported always holds the text.
+    // Every part is counted at its real length, so the size reported always holds the text;
+    // parts are appended where the text ends, cut to fit, the buffer always terminated.
+    size_t length = 0;
+    size_t written = 0;
+    auto append = [&](const wchar_t* part, size_t partLength) {
+        length += partLength;
+        if (buffer == nullptr || size == 0)
+            return;
+        const size_t room = size - 1 - written;
+        const size_t n = std::min(room, partLength);
+        std::wmemcpy(buffer + written, part, n);
+        written += n;
+        buffer[written] = L'\0';
+    };
     wchar_t part[32];
     ::StringCchPrintfW(part, std::size(part), L"%d,%d", defaultEntry.access, defaultEntry.visibility);
-    AppendText(buffer, size, part);
-    size_t length = std::wcslen(part);
+    append(part, std::wcslen(part));
     for (const UserAttrEntry& entry : userEntries)
     {
         ::StringCchPrintfW(part, std::size(part), L";%d:%d,%d", entry.user, entry.access, entry.visibility);
-        AppendText(buffer, size, part);
-        length += std::wcslen(part);
+        append(part, std::wcslen(part));
     }
     return length + 1;
 }
@@ -329,6 +340,7 @@ BOOL AttrItemData::FromText(const wchar_t* text)
     if (text == nullptr)
         return FALSE;
 
+    LevelsBatch batch(*this);
     WORD user = 0;
     const wchar_t* field = text;
     for (;;)
@@ -343,7 +355,7 @@ BOOL AttrItemData::FromText(const wchar_t* text)
         const wchar_t* visibilityField = comma + 1;
         if (!ParseLevelField(visibilityField, &visibility))
             return FALSE;
-        SetLevels(user, access, visibility);
+        batch.Set(user, access, visibility);
 
         const wchar_t* semicolon = std::wcschr(visibilityField, L';');
         if (semicolon == nullptr || semicolon[1] == L'\0')
@@ -356,6 +368,61 @@ BOOL AttrItemData::FromText(const wchar_t* text)
         if (!ParseUserField(userField, colon, &user))
             return FALSE;
         field = colon + 1;
+    }
+}
+
+AttrItemData::LevelsBatch::LevelsBatch(AttrItemData& record) : record_(record)
+{
+    for (size_t i = 0; i < record_.userEntries.size(); ++i)
+        index_[record_.userEntries[i].user] = i;
+}
+
+AttrItemData::LevelsBatch::~LevelsBatch()
+{
+    // Removed entries were marked with user 0, which no entry has; they go in one pass.
+    if (removed_ == 0)
+        return;
+    auto& entries = record_.userEntries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const UserAttrEntry& entry) { return entry.user == 0; }),
+                  entries.end());
+    if (entries.empty())
+        entries.shrink_to_fit();
+}
+
+void AttrItemData::LevelsBatch::Set(WORD user, BYTE access, BYTE visibility)
+{
+    if (user == 0)
+    {
+        record_.SetLevels(0, access, visibility);
+        return;
+    }
+    if (record_.maxAccess != 0 && access > record_.maxAccess)
+        access = record_.maxAccess;
+    if (record_.maxVisibility != 0 && visibility > record_.maxVisibility)
+        visibility = record_.maxVisibility;
+    const bool clearing = access == 0 && visibility == 0;
+    auto& entries = record_.userEntries;
+    const auto found = index_.find(user);
+    if (found != index_.end())
+    {
+        UserAttrEntry& entry = entries[found->second];
+        if (clearing)
+        {
+            entry.user = 0;
+            ++removed_;
+            index_.erase(found);
+        }
+        else
+        {
+            entry.access = access;
+            entry.visibility = visibility;
+        }
+    }
+    else if (!clearing)
+    {
+        index_[user] = entries.size();
+        entries.emplace_back(user, access, visibility);
     }
 }
 
@@ -395,11 +462,12 @@ void AttrItemData::Serialize(CArchive& ar)
     WORD user = 0;
     ar >> access >> visibility >> user;
     SetLevels(0, access, visibility);
+    LevelsBatch batch(*this);
     while (user != 0)
     {
         WORD next = 0;
         ar >> access >> visibility >> next;
-        SetLevels(user, access, visibility);
+        batch.Set(user, access, visibility);
         user = next;
     }
     if (GetLegacyArchiveVersion() >= kLegacyVersionExtendedRecords)

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 #include "app/records/UserAttrEntry.h"
 #include "platform/core/Reserved.h"
@@ -98,6 +99,23 @@ public:
     Reserved reserved;
 
 protected:
+    // Many SetLevels in a row with one index of the entries, each with SetLevels' effect;
+    // removals are made when the batch ends.
+    class LevelsBatch
+    {
+    public:
+        explicit LevelsBatch(AttrItemData& record);
+        ~LevelsBatch();
+        LevelsBatch(const LevelsBatch&) = delete;
+        LevelsBatch& operator=(const LevelsBatch&) = delete;
+        void Set(WORD user, BYTE access, BYTE visibility);
+
+    private:
+        AttrItemData& record_;
+        std::unordered_map<WORD, size_t> index_;
+        size_t removed_ = 0;
+    };
+
     // In the order added; at most one per user, never user 0, never one with both levels 0.
     std::vector<UserAttrEntry> userEntries;
 };

@@ -12,6 +12,10 @@
 class FolderPasswordList
 {
 public:
+    // The most entries one folder can carry into the protection image, whose folder record
+    // (1048 bytes and 36 per entry) has its size counted in 32 bits.
+    static constexpr UINT kMaxEntries = (0xFFFFFFFFu - 1048u - 20u) / 36u;
+
     FolderPasswordList();
     ~FolderPasswordList();
     FolderPasswordList(const FolderPasswordList&) = delete;

@@ -101,6 +101,20 @@ BOOL CDIB::ReadFrom(CFile* file)
     const UINT colours = ColorEntryCount(&header);
     if (colours > 256 || fileHeader.bfSize < fileHeader.bfOffBits)
         return FALSE;
+    // Nothing is allocated for pixels the file cannot hold: neither the stored bytes nor, for
+    // an uncompressed picture, the rows its header describes may exceed what follows the offset.
+    ULONGLONG length = 0;
+    try {
+        length = file->GetLength();
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    const ULONGLONG pixelStart = start + fileHeader.bfOffBits;
+    const ULONGLONG held = length > pixelStart ? length - pixelStart : 0;
+    if (fileHeader.bfSize - fileHeader.bfOffBits > held ||
+        (header.biCompression == BI_RGB && UncompressedBytes(header) > held))
+        return FALSE;
     auto* newInfo = static_cast<BITMAPINFO*>(::GlobalAlloc(GPTR, kDIBInfoBytes));
     if (!newInfo)
         return FALSE;

@@ -6,8 +6,9 @@
 #include "platform/classlib/Exceptions.h"
 
 namespace {
-// Bytes are read in steps of this size, so a damaged count cannot make a huge allocation.
-constexpr UINT kReadStep = 64 * 1024;
+// The block grows with what has been read, starting at this size and doubling, so a damaged
+// count cannot make a huge allocation and every byte is copied only a few times.
+constexpr size_t kFirstStep = 64 * 1024;
 }
 
 void WriteReserved(CArchive& ar, const Reserved& block)
@@ -30,16 +31,17 @@ void ReadReserved(CArchive& ar, Reserved& block)
     size_t done = 0;
     while (done < count)
     {
-        const size_t step = std::min<size_t>(kReadStep, count - done);
+        const size_t room = std::min<size_t>(count, std::max(kFirstStep, done * 2));
         Reserved larger;
-        if (!larger.Alloc(done + step))
+        if (!larger.Alloc(room))
             AfxThrowMemoryException();
         if (done)
             std::memcpy(larger.data(), bytes.data(), done);
+        const size_t step = room - done;
         if (ar.Read(larger.data() + done, static_cast<UINT>(step)) != step)
             AfxThrowArchiveException(CArchiveException::endOfFile);
         bytes = larger;
-        done += step;
+        done = room;
     }
     if (count && !block.Assign(bytes.data(), count))
         AfxThrowMemoryException();

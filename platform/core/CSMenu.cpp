@@ -10,8 +10,13 @@ CSMenu::CSMenu(HMENU menu, int /*reserved*/) {
 }
 
 CSMenu::~CSMenu() {
-    if (borrowed_)
-        m_hMenu = nullptr;  // not ours to destroy
+    if (!borrowed_)
+        return;
+    // Not ours to destroy. A popup given to a parent menu was made here, so its handle still
+    // names this object: the handle goes from the map, else it would name a dead object.
+    if (FromHandlePermanent(m_hMenu) == this)
+        Detach();
+    m_hMenu = nullptr;
 }
 
 BOOL CSMenu::CreatePopup() {

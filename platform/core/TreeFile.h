@@ -1,4 +1,4 @@
-// Configuration-tree files. Format 2 is indented XML, written and read with MSXML 6:
+// Configuration-tree files. Format 2 is indented XML, written as text and read with MSXML 6:
 //
 //   <?xml version="1.0" encoding="UTF-8"?>
 //   <Tree Format="2">

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+#include "tests/common/Growth.h"
 #include "app/records/AttrItemData.h"
 #include "app/records/FilterItemData.h"
 #include "app/records/FolderItemData.h"
@@ -190,3 +192,31 @@ TEST(AttrItemDataTextForm, ParsingUpdatesExistingEntriesAndClampsToMaxima)
 }
 
 }  // namespace
+
+// The text form of a record with many users: written without rescanning what it has written,
+// read with one index of the entries. A removal half-way and a user named twice show that the
+// index keeps the effect of one SetLevels per pair.
+TEST(AttrItemDataTextForm, LargeTextsWriteAndReadInLinearTime)
+{
+    auto text = [](int count) {
+        std::wstring t = L"1,1";
+        for (int i = 1; i <= count; ++i)
+            t += L";" + std::to_wstring(i) + L":2,3";
+        return t;
+    };
+    const std::wstring small = text(6000), large = text(48000);
+    auto roundTrip = [&](int count) {
+        AttrItemData record;
+        ASSERT_TRUE(record.FromText((count == 6000 ? small : large).c_str()));
+        std::vector<wchar_t> out(record.ToText(nullptr, 0));
+        record.ToText(out.data(), out.size());
+        ASSERT_EQ(out.size(), (count == 6000 ? small : large).size() + 1);
+    };
+    EXPECT_LT(qx::test::PerItemGrowth(6000, 48000, roundTrip), 3.0);
+
+    AttrItemData record;
+    ASSERT_TRUE(record.FromText(L"0,0;5:1,1;6:2,2;5:0,0;7:3,3;5:3,1;6:1,3"));
+    wchar_t out[64];
+    record.ToText(out, 64);
+    EXPECT_STREQ(out, L"0,0;6:1,3;7:3,3;5:3,1");
+}

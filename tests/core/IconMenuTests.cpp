@@ -22,6 +22,7 @@ TEST(IconMenus, PopupsBelongToTheirParentAndItemsKeepTheirStates) {
         ASSERT_TRUE(menu.AppendPopup(popup, L"Access"));
     }
     EXPECT_TRUE(::IsMenu(popupHandle)) << "the parent owns it now";
+    EXPECT_EQ(CMenu::FromHandlePermanent(popupHandle), nullptr) << "the handle names no dead object";
     EXPECT_EQ(::GetSubMenu(menu, 0), popupHandle);
     EXPECT_TRUE(::GetMenuState(popupHandle, 34015, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(menu.AppendPopup(menu, L"self"));

@@ -2,6 +2,7 @@
 #include "platform/core/XmlTree.h"
 #include "tests/core/TempFolder.h"
 #include "tests/core/TreeTestHelpers.h"
+#include "tests/common/Growth.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,63 @@ TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     EXPECT_EQ(root->FindItem(L"Info")->GetChild(), nullptr);
     EXPECT_EQ(root->FindItem(L"Info")->GetAttribInt(L"Min"), INT_MIN);
     EXPECT_EQ(root->FindItem(L"Info")->GetAttribUInt(L"Max"), UINT_MAX);
+}
+
+std::string GoldenTreeFile() {
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(950), RT_RCDATA);
+    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+    if (!loaded)
+        return {};
+    return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(nullptr, found));
+}
+
+TEST(TreeFile, WritesTheSameBytesAsEver) {
+    TempFolder folder;
+    XmlTree tree;
+    BuildDemandingTree(tree);
+    ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"tree.QX").c_str(), 2));
+    const std::string golden = GoldenTreeFile();
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
+
+    // A file cannot be half written: a tree refused part-way leaves no file behind.
+    XmlTree refused;
+    XmlTree* list = refused.AddSubTree(refused.AddItem(L"Quorvex"));
+    list->AddItem(L"Good");
+    list->AddItem(L"Bad")->SetAttrib(L"Value", L"bell\a");
+    list->AddItem(L"Bad name");
+    EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"refused.QX").c_str(), 2));
+    EXPECT_EQ(::GetFileAttributesW(folder.File(L"refused.QX").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Wide lists read and write in time proportional to their length.
+TEST(TreeFile, WideListsReadAndWriteInLinearTime) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"wide.QX");
+    auto makeTree = [](XmlTree& tree, int count) {
+        XmlTree* list = tree.AddSubTree(tree.AddItem(L"Folders"));
+        for (int i = 0; i < count; ++i) {
+            XmlTreeItem* item = list->AddItem(L"Item");
+            item->SetAttrib(L"Name", (L"Folder " + std::to_wstring(i)).c_str());
+            item->SetAttrib(L"Attr", L"3,1;2:2,3");
+        }
+    };
+    const double writeGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) {
+        XmlTree tree;
+        makeTree(tree, count);
+        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+    });
+    const double readGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) {
+        XmlTree tree;
+        makeTree(tree, count);
+        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+        XmlTree read;
+        ASSERT_TRUE(ReadTreeFromFile(&read, path.c_str()));
+        ASSERT_EQ(read.CountAll(), count + 1);
+    });
+    // Eight times the items: a rescan of the list per element would give about 8.
+    EXPECT_LT(writeGrowth, 3.0);
+    EXPECT_LT(readGrowth, 3.0);
 }
 
 TEST(TreeFile, IsReadableIndentedXml) {
@@ -261,3 +319,4 @@ TEST(XmlTree, ChildListsUseTheTopTreesFactory) {
 }
 
 } // namespace
+

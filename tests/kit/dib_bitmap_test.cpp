@@ -194,6 +194,7 @@ TEST(DIBFile, MalformedFilesLeaveThePictureAsItWas)
         {"colour table cut short", 300, 0, 0x4D42},
         {"pixels cut short", valid.size() - 3, 0, 0x4D42},
         {"pixel offset past the size", valid.size(), 10, 5000},
+        {"rows the file does not hold", valid.size(), 18, 30000},   // 30000 wide: 480 KB of rows in a 1 KB file
     };
     for (const Case& c : cases) {
         std::vector<BYTE> bytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(c.keep));

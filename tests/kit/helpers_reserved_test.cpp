@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+#include "tests/common/Growth.h"
 #include "kit/helpers/ReservedArchive.h"
 #include "platform/classlib/Archive.h"
 #include "platform/classlib/MemFile.h"
@@ -89,3 +91,19 @@ TEST(ReservedArchive, CountPastTheEndOfTheArchiveIsMalformed)
 }
 
 }  // namespace
+
+// Large blocks read in time proportional to their size: the block grows by doubling, so what
+// has been read is copied a few times at most, not once per step.
+TEST(ReservedArchive, LargeBlocksReadInLinearTime)
+{
+    std::vector<BYTE> large(4 + 8 * 1024 * 1024, 0x5A);
+    auto load = [&](int megabytes) {
+        const DWORD count = static_cast<DWORD>(megabytes) * 1024 * 1024;
+        std::vector<BYTE> bytes(large.begin(), large.begin() + 4 + count);
+        std::memcpy(bytes.data(), &count, 4);
+        Reserved block;
+        ASSERT_EQ(Load(bytes, block), -1);
+        ASSERT_EQ(block.size(), count);
+    };
+    EXPECT_LT(qx::test::PerItemGrowth(1, 8, load), 3.0);
+}

@@ -168,12 +168,64 @@ TEST(LangChoice, StoredCodeChoosesTheResource)
 TEST(LangChoice, MissingLanguageFallsBackToEnglish)
 {
     HMODULE module = ::GetModuleHandleW(nullptr);
-    // Only English is built: German's table is not carried.
-    EXPECT_FALSE(LoadLangBlock(module, 23501));
+    // No table is carried under 23514, the gap between Arabic and Hebrew.
+    EXPECT_FALSE(LoadLangBlock(module, 23514));
     EXPECT_EQ(kLangResEnglish, GetLoadedLangResID());
     EXPECT_FALSE(IsLangRTL());
     EXPECT_STREQ(L"&Protect", GetLangString(42000));
-    UnloadLangBlock(module, 23501);
+    UnloadLangBlock(module, 23514);
+}
+
+// The menu bar's first caption, the "Cancel" button and a level word of each language: one text
+// from each of its three tables, so that a table under the wrong resource id, or one left
+// English, shows.
+struct LanguageSample
+{
+    const wchar_t* code;
+    const wchar_t* protectMenu;  // 42000
+    const wchar_t* fullAccess;   // 40104
+    const wchar_t* cancel;       // 50003
+};
+
+const LanguageSample kSamples[] = {
+    {L"DE", L"&Sch\u00FCtzen", L"Vollzugriff", L"Abbrechen"},
+    {L"FR", L"&Prot\u00E9ger", L"Acc\u00E8s total", L"Annuler"},
+    {L"ES", L"&Proteger", L"Acceso total", L"Cancelar"},
+    {L"IT", L"&Proteggi", L"Accesso completo", L"Annulla"},
+    {L"NL", L"&Beveiligen", L"Volledige toegang", L"Annuleren"},
+    {L"PT", L"&Proteger", L"Acesso total", L"Cancelar"},
+    {L"RU", L"&\u0417\u0430\u0449\u0438\u0442\u0430", L"\u041F\u043E\u043B\u043D\u044B\u0439 \u0434\u043E\u0441\u0442\u0443\u043F",
+     L"\u041E\u0442\u043C\u0435\u043D\u0430"},
+    {L"PL", L"&Ochrona", L"Pe\u0142ny dost\u0119p", L"Anuluj"},
+    {L"JA", L"\u4FDD\u8B77(&P)", L"\u30D5\u30EB \u30A2\u30AF\u30BB\u30B9", L"\u30AD\u30E3\u30F3\u30BB\u30EB"},
+    {L"ZH", L"\u4FDD\u62A4(&P)", L"\u5B8C\u5168\u8BBF\u95EE", L"\u53D6\u6D88"},
+    {L"KO", L"\uBCF4\uD638(&P)", L"\uC804\uCCB4 \uC561\uC138\uC2A4", L"\uCDE8\uC18C"},
+    {L"TR", L"&Koruma", L"Tam eri\u015Fim", L"\u0130ptal"},
+    {L"AR", L"&\u062D\u0645\u0627\u064A\u0629", L"\u0648\u0635\u0648\u0644 \u0643\u0627\u0645\u0644", L"\u0625\u0644\u063A\u0627\u0621"},
+    {L"HE", L"&\u05D4\u05D2\u05E0\u05D4", L"\u05D2\u05D9\u05E9\u05D4 \u05DE\u05DC\u05D0\u05D4", L"\u05D1\u05D9\u05D8\u05D5\u05DC"},
+};
+
+TEST(LangTables, EveryLanguageLoadsAndServesItsOwnTexts)
+{
+    HMODULE module = ::GetModuleHandleW(nullptr);
+    ASSERT_EQ(GetLangCount(), static_cast<int>(ARRAYSIZE(kSamples)) + 1);
+    for (const LanguageSample& sample : kSamples)
+    {
+        const LangInfo* lang = FindLangByCode(sample.code);
+        ASSERT_NE(nullptr, lang) << sample.code;
+        SCOPED_TRACE(lang->resId);
+        ASSERT_TRUE(LoadLangBlock(module, lang->resId));
+        EXPECT_EQ(lang->resId, GetLoadedLangResID());
+        EXPECT_STREQ(sample.protectMenu, GetLangString(42000));
+        EXPECT_STREQ(sample.fullAccess, GetLangString(40104));
+        EXPECT_STREQ(sample.cancel, GetLangString(50003));
+        // The names stay as they are, and the last id of every table is there.
+        EXPECT_STREQ(L"Quorvex", GetLangString(50000));
+        for (UINT last : {42321u, 40228u, 50165u})
+            EXPECT_TRUE(HasLangString(last)) << last;
+        EXPECT_EQ(lang->rtl, IsLangRTL());
+    }
+    UnloadLangBlock(module, 0);
 }
 
 TEST(LangChoice, TextsAreServedBeforeAnyLoad)

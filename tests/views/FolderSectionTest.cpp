@@ -18,6 +18,7 @@
 #include "platform/core/Options.h"
 #include "platform/prompt/Prompt.h"
 #include "res/resource.h"
+#include "tests/common/Growth.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
@@ -438,4 +439,37 @@ TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)
     EXPECT_TRUE(tree2.GetItemState(tree2.GetParentItem(file), TVIS_EXPANDED) & TVIS_EXPANDED)
         << "the whole tree is expanded";
     EXPECT_EQ(app->uiOptions.GetAll(), 0u) << "no option is stored in Group Policy mode";
+}
+
+// Large sections load in time proportional to their size: many missing siblings (each looked
+// for among the folder's children) and many password entries on one folder (the list sized
+// once, not grown by one).
+TEST_F(FolderSection, WideSectionsLoadInLinearTime)
+{
+    const std::wstring hash(64, L'a');
+    auto missingSiblings = [&](int count) {
+        app->uiOptions.SetAll(kAppOptKeepMissing);
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        for (int i = 0; i < count; ++i)
+            QXTree::AddFolderItem(list, (L"gone" + std::to_wstring(i)).c_str(), nullptr, 0, L"3,3");
+        view->LoadFromTree(&tree);
+    };
+    auto passwordEntries = [&](int count) {
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        for (int i = 0; i < count; ++i)
+            QXTree::AddPasswordItem(list, FolderPasswordEntry::kAnyLocalUser, hash.c_str());
+        view->LoadFromTree(&tree);
+    };
+    // Eight times the items: a scan of the siblings or a copy of the list per element gives
+    // about 8.
+    EXPECT_LT(qx::test::PerItemGrowth(250, 2000, missingSiblings), 3.0);
+    EXPECT_LT(qx::test::PerItemGrowth(1000, 8000, passwordEntries), 3.0);
+
+    FolderItemData* record = Record(scratch.Path(), FALSE);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->HasPasswords());
+    EXPECT_EQ(record->passwords->GetCount(), 8000u);
+    EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
 }

@@ -14,8 +14,17 @@ must end in a blank writes it as \\u0020. Escapes: \\n \\r \\t \\\\ and \\uXXXX.
 
 Every language has three tables: the console's own strings (42000-42321) under its resource id,
 and the maker libraries' strings (40100-40228 and 50000-50165) under the id + 1000 and + 2000.
-The base language (English) must hold every string; another language takes the strings it lacks
-from the base. Each table is written as a "LANG_DATA" resource file:
+The base language (English) must hold every string, and every other language must hold the same
+ids, each checked against the base string by string: the same placeholders (%s, %d, %1, ...) in
+the same order, the same markup tags (<a>, <A1>, <b>, <br>, ...), the same line breaks and the
+same number of accelerators (one "&", "&&" being a plain ampersand). A text that reads exactly as
+the base's is taken for one left untranslated, unless it holds nothing but names, placeholders
+and signs, or the source lists its id as deliberately the same on a line
+
+    @same 50002 50043
+
+(an id so listed whose text differs from the base is refused too, so the list stays true). Each
+table is written as a "LANG_DATA" resource file:
 
     u32 first id, u32 count, u32 0, count u32 offsets from the table's start, then the strings in
     UTF-16LE, each ended by a zero character.
@@ -34,6 +43,15 @@ TABLES = [(42000, 322, 0), (40100, 129, 1000), (50000, 166, 2000)]
 
 LINE = re.compile(r'^(\d+)\s*=(?: (.*)|)$')
 DIRECTIVE = re.compile(r'^@language\s+([A-Za-z]{2})\s+(\d+)\s*$')
+SAME = re.compile(r'^@same((?:\s+\d+)+)\s*$')
+
+# What a translation must carry over from the base text unchanged.
+PLACEHOLDER = re.compile(r'%(?:\d+!?[^!%\s]*!?|[-+ #0]*(?:\d+|\*)?(?:\.\d+)?(?:ll|l|h|I64)?[sScdiuxXfgeEp%])')
+TAG = re.compile(r'</?(?:[aA]\d*|b|i|u|br)(?:\s[^<>]*)?/?>')
+ACCELERATOR = re.compile(r'&(?!&)')
+# Names no language translates; a text made of nothing else may read as the base's.
+NAMES = ('Quorvex', 'Tavelor', 'Vaultspire')
+MAX_PROBLEMS = 25
 ESCAPES = {'n': '\n', 'r': '\r', 't': '\t', '\\': '\\'}
 
 
@@ -75,10 +93,11 @@ def valid_ids():
 
 
 def read_source(path):
-    """Returns (code, resource id, {id: text})."""
+    """Returns (code, resource id, {id: text}, ids listed as deliberately the same)."""
     code = None
     res_id = None
     texts = {}
+    same = set()
     ids = valid_ids()
     with open(path, encoding='utf-8-sig') as f:
         for number, raw in enumerate(f, 1):
@@ -91,6 +110,13 @@ def read_source(path):
                 if code is not None:
                     raise SourceError('%s: a second @language line' % where)
                 code, res_id = directive.group(1).upper(), int(directive.group(2))
+                continue
+            listed = SAME.match(line)
+            if listed:
+                for string_id in (int(n) for n in listed.group(1).split()):
+                    if string_id not in ids:
+                        raise SourceError('%s: %d is not a UI string id' % (where, string_id))
+                    same.add(string_id)
                 continue
             match = LINE.match(line)
             if not match:
@@ -106,7 +132,44 @@ def read_source(path):
             texts[string_id] = text
     if code is None:
         raise SourceError('%s: no "@language CODE RESOURCE-ID" line' % path)
-    return code, res_id, texts
+    return code, res_id, texts, same
+
+
+def is_names_only(text):
+    """True when nothing of the text is there to translate: names, placeholders, tags, signs."""
+    rest = PLACEHOLDER.sub('', TAG.sub('', text))
+    for name in NAMES:
+        rest = rest.replace(name, '')
+    return not any(c.isalpha() for c in rest)
+
+
+def check_against_base(path, texts, same, base):
+    """Every problem of a translated source against the base, as readable lines."""
+    problems = []
+    lacking = sorted(set(base) - set(texts))
+    if lacking:
+        problems.append('lacks %d strings of the base, first %d' % (len(lacking), lacking[0]))
+    for string_id in sorted(set(texts) & set(base)):
+        text, original = texts[string_id], base[string_id]
+        for what, pattern in (('placeholders', PLACEHOLDER), ('markup tags', TAG)):
+            want, got = pattern.findall(original), pattern.findall(text)
+            if want != got:
+                problems.append('%d: %s %s, the base has %s' % (string_id, what, got or 'none', want or 'none'))
+        want, got = len(ACCELERATOR.findall(original.replace('&&', ''))), len(ACCELERATOR.findall(text.replace('&&', '')))
+        if want != got:
+            problems.append('%d: %d accelerators, the base has %d' % (string_id, got, want))
+        if original.count('\n') != text.count('\n'):
+            problems.append('%d: %d line breaks, the base has %d' % (string_id, text.count('\n'), original.count('\n')))
+        if string_id in same:
+            if text != original:
+                problems.append('%d: listed as the same as the base, but it differs' % string_id)
+        elif text == original and not is_names_only(text):
+            problems.append('%d: left as in the base (list it on an @same line when it is meant)' % string_id)
+    if problems:
+        shown = problems[:MAX_PROBLEMS]
+        if len(problems) > MAX_PROBLEMS:
+            shown.append('... and %d more' % (len(problems) - MAX_PROBLEMS))
+        raise SourceError('%s: %d problems against the base:\n  %s' % (path, len(problems), '\n  '.join(shown)))
 
 
 def table_bytes(first, count, texts):
@@ -134,7 +197,7 @@ def main(argv):
     args = parser.parse_args(argv)
 
     try:
-        base_code, _, base = read_source(args.base)
+        base_code, _, base, _ = read_source(args.base)
         missing = sorted(valid_ids() - set(base))
         if missing:
             raise SourceError('%s: the base language lacks %d strings, first %d'
@@ -143,14 +206,12 @@ def main(argv):
         lines = ['// Generated by tools/langtable from res/lang: the language tables.']
         seen = {}
         for source in sorted(set(args.sources)):
-            code, res_id, texts = read_source(source)
+            code, res_id, texts, same = read_source(source)
             if res_id in seen:
                 raise SourceError('%s: resource id %d is %s\'s already' % (source, res_id, seen[res_id]))
             seen[res_id] = source
-            lacking = sorted(valid_ids() - set(texts))
-            if lacking and code != base_code:
-                print('langtable: %s takes %d strings from %s' % (source, len(lacking), base_code),
-                      file=sys.stderr)
+            if code != base_code:
+                check_against_base(source, texts, same, base)
             merged = dict(base)
             merged.update(texts)
             stem = os.path.splitext(os.path.basename(source))[0]

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "app/AdminApp.h"
 #include "app/config/ConfigNames.h"
@@ -18,6 +19,7 @@
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
 #include "views/folders/PasswordTexts.h"
+#include "views/folders/TreeNames.h"
 
 namespace {
 
@@ -28,10 +30,20 @@ constexpr int kHashDigits = 64;
 // is up.
 SysProgress* g_progress = nullptr;
 
+// The item line changes at most this often: each change repaints the window, which for every
+// item of a large configuration took longer than reading it.
+constexpr ULONGLONG kProgressInterval = 250;  // ms
+ULONGLONG g_lastProgressLine = 0;
+
 void SetProgressLine(int line, const wchar_t* text)
 {
-    if (g_progress != nullptr)
-        g_progress->SetLine(line, text);
+    if (g_progress == nullptr)
+        return;
+    const ULONGLONG now = ::GetTickCount64();
+    if (now - g_lastProgressLine < kProgressInterval)
+        return;
+    g_lastProgressLine = now;
+    g_progress->SetLine(line, text);
 }
 
 void ShowProgress(BOOL show)
@@ -65,6 +77,53 @@ public:
 
 private:
     std::unique_ptr<SysProgress> own_;
+};
+
+// Counts the relocations of a load: a relocated item may land anywhere in the tree, so every
+// index of children made before it is made again.
+unsigned g_relocations = 0;
+
+// The children of one parent by name, made with one walk over them, so each element of the
+// section finds its item without a scan of its siblings. The first of equal names wins, as a
+// scan would find it.
+class ChildIndex
+{
+public:
+    ChildIndex(CTreeCtrl& tree, HTREEITEM parent) : tree_(tree), parent_(parent) {}
+
+    HTREEITEM Find(const wchar_t* name)
+    {
+        if (!built_ || generation_ != g_relocations)
+            Build();
+        const auto found = children_.find(TreeNameKey(name));
+        return found != children_.end() ? found->second : nullptr;
+    }
+
+    void Add(const wchar_t* name, HTREEITEM item)
+    {
+        if (built_ && item != nullptr)
+            children_.emplace(TreeNameKey(name), item);
+    }
+
+private:
+    void Build()
+    {
+        children_.clear();
+        wchar_t name[kTreePathSize];
+        for (HTREEITEM child = tree_.GetChildItem(parent_); child != nullptr; child = tree_.GetNextSiblingItem(child))
+        {
+            GetTreeItemName(tree_, child, name);
+            children_.emplace(TreeNameKey(name), child);
+        }
+        built_ = true;
+        generation_ = g_relocations;
+    }
+
+    CTreeCtrl& tree_;
+    HTREEITEM parent_;
+    std::unordered_map<std::wstring, HTREEITEM> children_;
+    bool built_ = false;
+    unsigned generation_ = 0;
 };
 
 void MarkModifiedAfterLoad()
@@ -103,6 +162,23 @@ void ReadPasswordElement(XmlTree* list, const XmlTreeItem* element, FolderItemDa
         OpenPasswordText(block, hash, CAdminViewFolders::PasswordTextKey(), text);
     record.passwords->SetEntryWithHash(index++, flags, hash, text);
     ::SecureZeroMemory(text, sizeof text);
+}
+
+// The password entries (not the legacy lock) of one folder's list; more than the protection
+// image can carry for one folder makes the section malformed.
+UINT CountPasswordEntries(XmlTree* list)
+{
+    UINT count = 0;
+    POSITION pos = list->GetHeadPos();
+    while (pos != nullptr)
+    {
+        const XmlTreeItem* element = list->GetNextItem(pos);
+        DWORD legacy = 0;
+        if (QXTree::IsPassword(element) && !QXTree::ReadLegacyPasswordItem(element, &legacy))
+            ++count;
+    }
+    CMainFrame::CheckFormat(count <= FolderPasswordList::kMaxEntries);
+    return count;
 }
 
 // Levels from the "Attr" text; a text that does not parse makes the section malformed.
@@ -158,6 +234,10 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
     UINT passwordIndex = 0;
+    // The entries of this folder's list are counted first, so the list is sized once.
+    const UINT passwordCount = CountPasswordEntries(list);
+    bool passwordsReserved = false;
+    ChildIndex children(tree, parent);
     POSITION pos = list->GetHeadPos();
     while (pos != nullptr)
     {
@@ -168,6 +248,13 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             CMainFrame::CheckFormat(parent != GetRootItem());
             FolderItemData* record = GetItemData(parent);
             CMainFrame::CheckFormat(record != nullptr);
+            if (!passwordsReserved && passwordCount != 0)
+            {
+                if (record->passwords == nullptr)
+                    record->passwords = std::make_unique<FolderPasswordList>();
+                record->passwords->Reserve(passwordCount);
+                passwordsReserved = true;
+            }
             ReadPasswordElement(list, element, *record, passwordIndex);
             continue;
         }
@@ -188,7 +275,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         SetProgressLine(2, name);
         const BOOL isFile = (flags & AttrItemData::kKindFile) != 0;
 
-        HTREEITEM item = FindChildByName(tree, parent, name);
+        HTREEITEM item = children.Find(name);
         if (item != nullptr)
         {
             TakeLevels(GetItemData(item), attr.data());
@@ -215,6 +302,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             {
                 item = isFile ? InsertFileItem(tree, parent, TVI_LAST, name, altName)
                               : InsertFolderItem(tree, parent, TVI_LAST, name, altName);
+                children.Add(name, item);
                 FolderItemData* record = GetItemData(item);
                 TakeLevels(record, attr.data());
                 record->flags = flags;
@@ -245,6 +333,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
 
 HTREEITEM CAdminViewFolders::PlaceRelocatedItem(const wchar_t* path, BOOL isFile)
 {
+    ++g_relocations;
     CTreeCtrl& tree = GetTreeCtrl();
     wchar_t target[kTreePathSize];
     std::wcsncpy(target, path, kTreePathSize - 1);

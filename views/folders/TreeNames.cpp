@@ -21,3 +21,11 @@ int CompareTreeNames(const wchar_t* a, const wchar_t* b)
             return 0;
     }
 }
+
+std::wstring TreeNameKey(const wchar_t* name)
+{
+    std::wstring key(name);
+    for (wchar_t& c : key)
+        c = FoldAsciiCase(c);
+    return key;
+}

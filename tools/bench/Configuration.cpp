@@ -1,0 +1,80 @@
+#include "tools/bench/Configuration.h"
+
+#include "platform/core/XmlTree.h"
+
+#include <string>
+
+namespace qxbench {
+
+namespace {
+
+constexpr int kUsers = 50;
+constexpr int kFoldersPerLevel = 8;
+constexpr int kFilesPerFolder = 6;
+
+// Fills list with folders and files until `left` items are made; folders nest three deep.
+void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
+    for (int f = 0; f < kFoldersPerLevel && left > 0; ++f) {
+        XmlTreeItem* folder = list->AddItem(L"Item");
+        const int n = serial++;
+        --left;
+        folder->SetAttrib(L"Name", (L"Folder " + std::to_wstring(n)).c_str());
+        if (n % 4 == 0)
+            folder->SetAttrib(L"AltName", (L"FOLDER~" + std::to_wstring(n % 10)).c_str());
+        folder->SetAttribUInt(L"Flags", 0);
+        std::wstring attr = n % 3 == 0 ? L"2,1" : L"0,0";
+        if (n % 10 < 3)
+            for (int u = 1; u <= 4; ++u)
+                attr += L";" + std::to_wstring((n + u * 7) % kUsers + 1) + L":" + std::to_wstring(u % 4) + L",3";
+        folder->SetAttrib(L"Attr", attr.c_str());
+        XmlTree* below = tree.AddSubTree(folder);
+        if (n % 20 == 0) {
+            XmlTreeItem* password = below->AddItem(L"Password");
+            password->SetAttribUInt(L"Flags", 1);
+            password->SetAttrib(L"Hash", std::wstring(64, L'A').c_str());
+            XmlTree* data = tree.AddSubTree(password);
+            for (int c = 0; c < 8; ++c)
+                data->AddItem(L"Data", std::wstring(32, L'0' + c).c_str());
+        }
+        for (int k = 0; k < kFilesPerFolder && left > 0; ++k) {
+            XmlTreeItem* file = below->AddItem(L"Item");
+            const int m = serial++;
+            --left;
+            file->SetAttrib(L"Name", (L"file " + std::to_wstring(m) + L".doc").c_str());
+            file->SetAttribUInt(L"Flags", 0x80);
+            file->SetAttrib(L"Attr", m % 10 < 3 ? (L"3,3;" + std::to_wstring(m % kUsers + 1) + L":1,1").c_str()
+                                                 : L"3,0");
+        }
+        if (depth < 3)
+            Fill(tree, below, depth + 1, left, serial);
+    }
+}
+
+} // namespace
+
+void BuildConfiguration(XmlTree& tree, int items) {
+    XmlTree* root = tree.AddSubTree(tree.AddItem(L"Quorvex"));
+    XmlTreeItem* info = root->AddItem(L"Info");
+    info->SetAttrib(L"Version", L"21.4");
+    info->SetAttribInt(L"Build", 3038);
+    XmlTree* users = tree.AddSubTree(root->AddItem(L"UserList"));
+    for (int u = 1; u <= kUsers; ++u) {
+        XmlTreeItem* user = users->AddItem(L"User");
+        user->SetAttribInt(L"ID", u);
+        user->SetAttrib(L"Name", (L"DOMAIN\\user" + std::to_wstring(u)).c_str());
+    }
+    XmlTree* folders = tree.AddSubTree(root->AddItem(L"Folders"));
+    XmlTree* drive = tree.AddSubTree([&] {
+        XmlTreeItem* c = folders->AddItem(L"Item");
+        c->SetAttrib(L"Name", L"C:");
+        c->SetAttribUInt(L"Flags", 3);
+        c->SetAttrib(L"Attr", L"0,0");
+        return c;
+    }());
+    int left = items, serial = 0;
+    while (left > 0)
+        Fill(tree, drive, 1, left, serial);
+    root->AddItem(L"Options")->SetBody(L"Options=00000002");
+}
+
+} // namespace qxbench

@@ -1,0 +1,53 @@
+// CAdminViewFilters: the filter records of one user's part of the protection image
+// (FilterRecords.h has the layout).
+#include "views/filters/AdminViewFilters.h"
+
+#include "app/records/FilterItemData.h"
+#include "platform/core/PathServices.h"
+#include "platform/core/ResStr.h"
+#include "platform/util/Driver.h"
+#include "views/filters/FiltersIds.h"
+
+namespace {
+
+// The path map lives for one build of the records.
+class ModulePathMapHolder
+{
+public:
+    ModulePathMapHolder() : map_(CreateModulePathMap()) {}
+    ~ModulePathMapHolder() { DeleteModulePathMap(map_); }
+    ModulePathMapHolder(const ModulePathMapHolder&) = delete;
+    ModulePathMapHolder& operator=(const ModulePathMapHolder&) = delete;
+    const ModulePathMap* Get() const { return map_; }
+
+private:
+    ModulePathMap* map_;
+};
+
+}  // namespace
+
+bool CAdminViewFilters::BuildFilterRecords(WORD user, WORD* buffer, size_t* words, std::wstring* error)
+{
+    std::vector<FilterRow> rows;
+    FilterItemData* data = nullptr;
+    FilterRow row;
+    for (int index = 0; GetFilterRow(index, &data, &row.name, row.fields); ++index)
+    {
+        row.access = data != nullptr ? EffectiveAccess(*data, user) : 0;
+        rows.push_back(row);
+    }
+    const MyDriverCore driver;
+    ModulePathMapHolder map;
+    FilterRecordWriter writer(driver, map.Get());
+    *words = writer.WriteBlock(rows, buffer);
+    if (writer.Fault() == FilterRecordFault::None)
+        return true;
+    *words = 0;
+    if (error != nullptr)
+    {
+        const UINT message =
+            writer.Fault() == FilterRecordFault::NameTooLong ? IDS_FILTER_NAME_TOO_LONG : IDS_FILTER_TOO_LONG;
+        *error = ResStrFmt(message, writer.FaultRow().c_str()).GetText();
+    }
+    return false;
+}

@@ -1,0 +1,83 @@
+// The filter records of the protection image: how the seven texts of a filter row are cut into
+// tokens and normalised, and the word layout of one user's block of records. Window-free; the
+// filters view hands in the rows, the image compiler places the block.
+//
+// Layout, all 16-bit words: a block is, for every qualifying row, its record length L and the
+// record, then an end mark 0 (an empty block when no row qualifies). A record is six counted
+// token lists (except programs, apply programs, except folders, apply folders, except files,
+// apply files) and the access word. A counted token list is N, then for every token its length T
+// (with the terminating 0) and its characters and 0, then an end mark 0; a list without tokens
+// is the single word 0.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class MyDriverCore;
+struct ModulePathMap;
+
+// Tab, line feed, carriage return, blank, comma and semicolon.
+BOOL IsFilterTokenSeparator(wchar_t c);
+
+// The raw tokens of a filter text: runs between separators, or the text between double quotes
+// (separators included; an unclosed quote runs to the end). Empty tokens are left out.
+std::vector<std::wstring> SplitFilterTokens(const wchar_t* text);
+
+// The texts of a filter row in column order 1 to 7.
+enum FilterField : int {
+    kFieldApplyFiles = 0,
+    kFieldExceptFiles,
+    kFieldApplyFolders,
+    kFieldExceptFolders,
+    kFieldApplyPrograms,
+    kFieldExceptPrograms,
+    kFieldComments,
+    kFilterFieldTotal,
+};
+
+struct FilterRow {
+    std::wstring name;
+    std::wstring fields[kFilterFieldTotal];
+    BYTE access = 0;   // for the user the block is built for; 0 leaves the row out
+};
+
+// Why a block could not be built. Nothing is ever cut to make a text fit.
+enum class FilterRecordFault {
+    None,
+    NameTooLong,     // a token longer than the driver's 259 characters
+    TooManyWords,    // a list, a record or the block beyond what a 16-bit length counts
+};
+
+// The longest token the driver takes, without its terminating 0.
+constexpr size_t kMaxFilterTokenChars = 259;
+// The largest count a 16-bit length word holds.
+constexpr size_t kMaxImageWords = 0xFFFF;
+
+class FilterRecordWriter {
+public:
+    // map converts the program tokens to their device form; null leaves them as written.
+    FilterRecordWriter(const MyDriverCore& driver, const ModulePathMap* map);
+
+    // Each returns the number of words and writes them when out is given; 0 with a fault set
+    // when the words cannot be counted in 16 bits. Measuring and writing take the same steps.
+    size_t WriteTokens(const std::wstring& text, bool programs, WORD* out);   // N
+    size_t WriteTokenList(const std::wstring& text, bool programs, WORD* out); // N + 1
+    size_t WriteRecord(const FilterRow& row, WORD* out);                      // L; 0: not qualifying
+    size_t WriteBlock(const std::vector<FilterRow>& rows, WORD* out);
+
+    FilterRecordFault Fault() const { return fault_; }
+    // The name of the row the fault was found in.
+    const std::wstring& FaultRow() const { return faultRow_; }
+
+private:
+    // The token as the driver compares it; empty when it normalises to nothing.
+    bool NormaliseToken(const std::wstring& token, bool programs, std::wstring* out);
+
+    const MyDriverCore& driver_;
+    const ModulePathMap* map_;
+    FilterRecordFault fault_ = FilterRecordFault::None;
+    std::wstring faultRow_;
+};
