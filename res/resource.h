@@ -7,6 +7,7 @@
 #define IDR_LABEL_EDIT_ACCEL 132
 #define IDD_USER_BAR 501
 #define IDC_USER_MENU_BUTTON 1364
+#define IDC_USER_LABEL 1374
 #define IDC_TRUSTED_MARK 1365
 #define IDC_USER_COMBO 3043
 
@@ -221,3 +222,10 @@
 #define ID_LOCK_ALL 32911
 #define ID_PROTECT_WIZARD_SELECTED 32902
 #define ID_OBSOLETE_SUPPORT_ITEM 34708
+
+// The bars: toolbar resource of the view bar, the bars' image strips, their names.
+#define IDR_VIEW_BAR 206
+#define IDB_MAIN_TOOLBAR 246
+#define IDB_VIEW_BAR 247
+#define IDS_TOOLBAR_NAME 1046
+#define IDS_USER_BAR_NAME 1048

@@ -30,6 +30,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CSMainFrame)
     ON_MESSAGE_VOID(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
     ON_WM_INITMENUPOPUP()
     ON_WM_QUERYENDSESSION()
+    ON_COMMAND_EX(ID_VIEW_VIEW_BAR, &CMainFrame::OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_VIEW_BAR, &CMainFrame::OnUpdateControlBarMenu)
+    ON_COMMAND_EX(ID_VIEW_USER_BAR, &CMainFrame::OnUserBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_USER_BAR, &CMainFrame::OnUpdateControlBarMenu)
     ON_COMMAND(ID_END_SESSION_NOTE, &CMainFrame::OnEndSessionNote)
     ON_COMMAND_EX(ID_VIEW_LOCKED, &CMainFrame::OnViewCommand)
     ON_COMMAND_EX(ID_VIEW_RESTRICTED, &CMainFrame::OnViewCommand)
@@ -116,6 +120,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!statusBar.SetIndicators(kStatusIndicators, 2))
         return -1;
     statusBar.SetPaneStyle(1, SBPS_POPOUT);
+    CreateToolBars();
 
     if (!userBar.CreateOn(this))
         return -1;

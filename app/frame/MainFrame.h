@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bars/MainToolBar.h"
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserListBar.h"
 #include "kit/frame/CSMainFrame.h"
@@ -30,6 +31,7 @@ class CAdminDoc;
 class CCmdUI;
 class CComboBox;
 class MyDriverCore;
+class CSMenu;
 class FolderItemData;
 class IconMenu;
 class CView;
@@ -148,7 +150,17 @@ public:
     int ChooseGpoState(POINT at) const;
     void UpdateGpoStateButton();
     // The main toolbar's window, which carries the state button; null without one.
-    virtual HWND GetGpoStateToolBar() const { return nullptr; }
+    virtual HWND GetGpoStateToolBar() const;
+
+    // The bars (MainFrameBars.cpp).
+    BOOL CreateToolBars();
+    void CreateViewBar();
+    // The bars' show/hide items appended to the menu (made a popup when it is none yet).
+    void AppendBarItems(CSMenu& menu) const;
+    // The bars menu at a screen point; the frame's popup preparation waits meanwhile.
+    void ShowBarsMenu(POINT at);
+    // Tracks a bars popup on the frame and posts the chosen command to it.
+    void TrackBarsPopup(CSMenu& menu, POINT at);
 
     int skipCompile = 0;
     int deactivateOnExit = 0;
@@ -166,6 +178,8 @@ public:
     wchar_t refreshPath[260] = {};
     CTitleBar titleBar;   // parts 138 (modified mark) and 139 (Group Policy caption)
     CStatusBar statusBar;
+    CMainTB mainToolBar;
+    CViewBar viewBar;
     CUserListBar userBar;
     int barsMenuUp = 0;
     int gpoState = 0;
@@ -195,6 +209,7 @@ protected:
     afx_msg void OnChangeGpoState();
     afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
     afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
+    afx_msg BOOL OnUserBarCheck(UINT nID);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,13 +1,22 @@
 #include "app/frame/UserListBar.h"
 
+#include "app/bars/BarsMenu.h"
 #include "app/frame/FrameStrings.h"
+#include "app/frame/MainFrame.h"
+#include "platform/classlib/MessageMap.h"
+#include "platform/core/CSMenu.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 
 BOOL CUserListBar::CreateOn(CWnd* frame)
 {
-    if (!Create(frame, IDD_USER_BAR, WS_VISIBLE | CBRS_TOP, IDD_USER_BAR))
+    if (!Create(frame, IDD_USER_BAR, CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_HIDE_INPLACE | WS_VISIBLE,
+                ID_VIEW_USER_BAR))
         return FALSE;
+    CString name;
+    name.LoadString(IDS_USER_BAR_NAME);
+    SetWindowText(name);
+    ::SetDlgItemTextW(m_hWnd, IDC_USER_LABEL, GetLangString(kStrUserLabel));
     if (CComboBox* combo = GetCombo())
         combo->SetExtendedUI(TRUE);
     ::SetDlgItemTextW(m_hWnd, IDC_TRUSTED_MARK, GetLangString(kStrTrustedMark));
@@ -28,4 +37,22 @@ void CUserListBar::ShowTrustedMark(BOOL show)
 {
     if (HWND mark = ::GetDlgItem(m_hWnd, IDC_TRUSTED_MARK))
         ::ShowWindow(mark, show ? SW_SHOW : SW_HIDE);
+}
+
+BEGIN_MESSAGE_MAP(CUserListBar, CDialogBar)
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
+void CUserListBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (!g_pMainFrame)
+        return;
+    CRect bar;
+    GetWindowRect(&bar);
+    CSMenu menu;
+    if (!menu.CreatePopup())
+        return;
+    menu.AppendItem(ID_USERS_EDIT, GetLangString(kStrEditUsersItem));
+    g_pMainFrame->AppendBarItems(menu);
+    g_pMainFrame->TrackBarsPopup(menu, BarsMenuPoint(point, bar));
 }

@@ -16,4 +16,9 @@ public:
     // The combo box of the user list; null while the bar has no window.
     CComboBox* GetCombo() const;
     void ShowTrustedMark(BOOL show);
+
+protected:
+    // "Add/remove users..." and the bars' items.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    DECLARE_MESSAGE_MAP()
 };
