@@ -76,7 +76,12 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
         putBack();
         return fail(error);
     }
-    if (!aside.empty())
-        CoreFile::Delete(aside.c_str());
+    // With no file before, nothing took the "-prev" name: the last good copy goes back to it.
+    if (!aside.empty()) {
+        if (hadFile)
+            CoreFile::Delete(aside.c_str());
+        else
+            MoveOnto(aside, prevPath);
+    }
     return true;
 }

@@ -10,7 +10,8 @@
 using FileWriter = std::function<bool(const wchar_t* path)>;
 
 // The outcome, on success: path holds what write wrote and, when path existed before, prevPath
-// holds what path held (a former "-prev" copy is replaced). On failure path and prevPath are as
+// holds what path held (a former "-prev" copy is replaced); when path did not exist, a former
+// "-prev" copy stays as it was. On failure path and prevPath are as
 // they were, no temporary file is left, false is returned and the thread's last error is the
 // cause. The caller makes sure that prevPath names another file than path.
 bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPath, const FileWriter& write);
