@@ -11,7 +11,7 @@
 // it; password texts are sealed as PasswordTexts.h says), FolderUserLevels.cpp (the per-user
 // operations of the user list), AdminViewFoldersImage.cpp (the sections of the protection
 // image), SensitiveFolderChecks.cpp (standard levels, the checks of
-// sensitive folders, passwords and restrictions), FolderLevelCommands.cpp (the level commands and
+// sensitive folders, passwords and restrictions), FolderWizardCalls.cpp (the wizards on one item), FolderLevelCommands.cpp (the level commands and
 // the tree's side of a level change).
 #pragma once
 #include <windows.h>
@@ -140,6 +140,11 @@ public:
                          SensitiveAnswers* answers = nullptr);
     BOOL CanRestrict(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,
                      SensitiveAnswers* answers = nullptr);
+    // The password wizard and the protection wizard on one item (FolderWizardCalls.cpp); a null
+    // record is the item's, passwordIndex -1 lets the wizard choose, user -1 is the current user.
+    BOOL SetPasswords(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags);
+    BOOL RunPasswordWizard(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags);
+    BOOL Restrict(HTREEITEM item, FolderItemData* record, int user);
     HTREEITEM FindPasswordAncestor(HTREEITEM item);
     BOOL HasSetDescendants(HTREEITEM item);
     void ClearDescendantSettings(HTREEITEM item);
