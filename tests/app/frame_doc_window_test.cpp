@@ -535,6 +535,32 @@ TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
     ::DeleteFileW(legacy.c_str());
 }
 
+TEST_F(FrameDocWindow, ARestoreKeepsNothingOfTheFileThatFailedHalfWay)
+{
+    BOOL existed = TRUE;
+    const std::wstring legacy = app->GetLegacyArchivePath(&existed);
+    ASSERT_FALSE(existed) << "a legacy archive lies in the default folder already";
+    AddUsers({L"alice", L"bob"});
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    // The users' section reads, the folders' section after it is gone: the load fails half-way.
+    std::string bytes = ReadBytes(file);
+    for (size_t at = bytes.find("Folders"); at != std::string::npos; at = bytes.find("Folders", at))
+        bytes.replace(at, 7, "Foldxrs");
+    WriteBytes(file, bytes);
+    ::DeleteFileW(prev.c_str());
+    WriteBytes(legacy, "");   // an empty archive: a restore that brings nothing
+    frame->ResetUserList();
+    folders.calls.clear();
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDYES).Then(IDOK);
+    EXPECT_TRUE(doc->OnOpenDocument(file.c_str()));
+    EXPECT_EQ(script.Unexpected(), 0u);
+    EXPECT_EQ(UserNames(), L"");
+    EXPECT_NE(folders.calls.find(L"reset"), std::wstring::npos);
+    ::DeleteFileW(legacy.c_str());
+}
+
 namespace {
 
 // An HDROP as the shell hands it over: a DROPFILES header and the paths, each ended by a zero,
