@@ -4,6 +4,8 @@
 #include "app/AdminApp.h"
 #include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
+#include "app/gpo/GpoDeployment.h"
+#include "app/gpo/GpoIds.h"
 #include "app/doc/ProtectionFileNames.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
@@ -533,6 +535,18 @@ TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
         EXPECT_EQ(asked.back().id, c.report);
     }
     ::DeleteFileW(legacy.c_str());
+}
+
+TEST_F(FrameDocWindow, APolicyObjectThatCannotBeOpenedIsReportedAndNothingIsWritten)
+{
+    app->uiOptions.gpoPath[0] = L'\0';   // no object: the open fails
+    frame->gpoState = kGpoEnabled;
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    EXPECT_FALSE(frame->WriteImageToGpo());
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, std::to_wstring(IDS_GPO_OPEN_FAILED));
 }
 
 TEST_F(FrameDocWindow, ARestoreKeepsNothingOfTheFileThatFailedHalfWay)
