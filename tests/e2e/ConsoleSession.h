@@ -15,6 +15,11 @@ namespace qx::e2e {
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
 constexpr DWORD kConsoleStartTimeoutMs = 30000;
 constexpr DWORD kConsoleEndTimeoutMs = 30000;
+// The console options of a new installation with the user bar shown, and with the splash
+// screen, which the tests that close within seconds of the start have no use for.
+constexpr DWORD kConsoleOptionSplash = 0x1;
+constexpr DWORD kConsoleOptionUserBar = 0x800;
+constexpr DWORD kTestConsoleOptions = kConsoleOptionUserBar;
 
 // The built console, as this process names it.
 std::wstring ConsoleProgram();
@@ -50,7 +55,7 @@ public:
     // Starts the console on a computer where it never ran, sets the master password as the
     // first start asks for it and waits for the end of the start-up; the main window, or
     // nullptr.
-    HWND StartFirstTime(const std::wstring& password);
+    HWND StartFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
     // Answers the console's next password question (a dialog with the edit box 100) with
     // `password`; false when none came in time.
     bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
@@ -68,8 +73,8 @@ private:
 };
 
 // What a console finds on a computer where it never ran: no master password, no protection
-// file, no settings file, no protection image.
-void ResetToFirstStart();
+// file, no settings file, no protection image; its console options are `consoleOptions`.
+void ResetToFirstStart(DWORD consoleOptions = kTestConsoleOptions);
 // The files the console keeps, in the folders of this Wine prefix.
 std::wstring ConfigurationFolder();
 std::wstring ImageFolder();
