@@ -103,6 +103,8 @@ public:
 
     // The removable-drive note, at most once in ten minutes and never once silenced.
     BOOL MaybeShowRemovableDriveNote(HWND owner);
+    // As if the note had never been shown in this process (for tests).
+    static void ForgetRemovableDriveNoteShown();
     // The main toolbar's and the view bar's button and image sizes, the main toolbar's images and
     // its stored layout (AdminAppToolbars.cpp); the frame's layout follows unless noRelayout.
     void SizeMainToolbar(BOOL noRelayout);
