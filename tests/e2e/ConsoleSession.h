@@ -15,11 +15,13 @@ namespace qx::e2e {
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
 constexpr DWORD kConsoleStartTimeoutMs = 30000;
 constexpr DWORD kConsoleEndTimeoutMs = 30000;
-// The console options of a new installation with the user bar shown, and with the splash
-// screen, which the tests that close within seconds of the start have no use for.
+// The console options the tests start with: the user bar shown, without the splash screen
+// (the tests close within seconds of the start) and with the removable-drive note silenced (as
+// its box ticked), so that a change on a drive asks nothing.
 constexpr DWORD kConsoleOptionSplash = 0x1;
 constexpr DWORD kConsoleOptionUserBar = 0x800;
-constexpr DWORD kTestConsoleOptions = kConsoleOptionUserBar;
+constexpr DWORD kConsoleOptionNoDriveNote = 0x1000;
+constexpr DWORD kTestConsoleOptions = kConsoleOptionUserBar | kConsoleOptionNoDriveNote;
 
 // The built console, as this process names it.
 std::wstring ConsoleProgram();

@@ -54,5 +54,32 @@ TEST_F(LevelCommands, SetAndClearALevelOfTheSelectedItem)
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 
+// A drive's first restriction brings the removable-drive note; the next one, within ten
+// minutes, does not.
+TEST_F(LevelCommands, ADrivesRestrictionBringsTheRemovableDriveNoteOnce)
+{
+    const HWND main = console_.StartFirstTime(L"level commands", kConsoleOptionUserBar);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(auto_::SendCommand(main, kViewFolders));
+    const HWND tree = FindTree(main);
+    ASSERT_NE(tree, nullptr);
+    const auto root = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    const HTREEITEM drive = ChildNamed(tree, root, L"Z:");
+    ASSERT_NE(drive, nullptr);
+    Select(tree, drive);
+
+    ASSERT_TRUE(auto_::PostCommand(main, kToggleReadOnly));
+    const HWND note = auto_::WaitForWindow({.className = L"#32770", .processId = console_.Process().Id()},
+                                           kBoxTimeoutMs);
+    ASSERT_NE(note, nullptr) << "no removable-drive note";
+    ASSERT_TRUE(auto_::ClickButton(note, IDOK)) << console_.Windows();
+    ASSERT_TRUE(auto_::WaitForNoWindow({.className = L"#32770", .processId = console_.Process().Id()},
+                                       kBoxTimeoutMs));
+    EXPECT_EQ(State(tree, drive), TVIS_BOLD | INDEXTOSTATEIMAGEMASK(2)) << "the change is made after the note";
+    ASSERT_TRUE(auto_::SendCommand(main, kToggleReadOnly)) << "a second note within ten minutes";
+
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+}
+
 }  // namespace
 }  // namespace qx::e2e
