@@ -17,6 +17,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class CFont;
 class CImageList;
 class CMainFrame;
 class FolderItemData;
+class FolderTreeSnapshot;
+class FolderTreeWalk;
 class XmlTree;
 
 class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public LevelTreeChecks
@@ -79,6 +82,7 @@ public:
     size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
     void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
+    void HoldTreeForImage(BOOL hold) override;
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
@@ -187,6 +191,9 @@ private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
     void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
+    // ReadFolderSection's walk; parentPath is the parent's display path.
+    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;
@@ -194,6 +201,8 @@ private:
     HACCEL treeAccel_ = nullptr;
     HACCEL editAccel_ = nullptr;
     RECT customDrawRect_ = {};
+    // The tree as read at the start of a compile, while HoldTreeForImage holds it.
+    std::unique_ptr<FolderTreeSnapshot> heldTree_;
 };
 
 // The one folder tree view; set while it exists.

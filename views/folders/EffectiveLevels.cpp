@@ -5,6 +5,7 @@
 #include "platform/classlib/WaitCursor.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeSnapshot.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ void TreeCtrlWalk::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
 
 void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
 {
+    SetItemLevelState(tree, item, record, effectiveAccess);
+    // The normal and selected images are asked for by callback, so the redraw shows the new ones.
+    RedrawTreeItem(tree, item);
+}
+
+void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
+{
     UINT stateImage = 0;
     if (record.GetKind() != AttrItemData::kKindRoot)
     {
@@ -115,8 +123,6 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
     }
     const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;
     tree.SetItemState(item, bold | INDEXTOSTATEIMAGEMASK(stateImage), TVIS_BOLD | TVIS_STATEIMAGEMASK);
-    // The normal and selected images are asked for by callback, so the redraw shows the new ones.
-    RedrawTreeItem(tree, item);
 }
 
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
@@ -130,10 +136,13 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
 {
     CWaitCursor wait;
     CTreeCtrl& tree = view.GetTreeCtrl();
-    ComputeBranchLevels(TreeCtrlWalk(tree), item, user, inherited,
+    const FolderTreeSnapshot branch(tree, item);
+    ComputeBranchLevels(branch, item, user, inherited,
                         [&tree](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
-                            ShowItemLevels(tree, at, record, levels.access);
+                            SetItemLevelState(tree, at, record, levels.access);
                         });
+    // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
+    ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)
