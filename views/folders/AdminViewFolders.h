@@ -192,8 +192,9 @@ private:
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
     void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
-    // ReadFolderSection's walk; parentPath is the parent's display path.
-    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath);
+    // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
+    // that the disk is known to lack the parent.
+    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;

@@ -112,7 +112,7 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
     RedrawTreeItem(tree, item);
 }
 
-void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess)
 {
     UINT stateImage = 0;
     if (record.GetKind() != AttrItemData::kKindRoot)
@@ -122,7 +122,12 @@ void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& reco
             stateImage += 3;
     }
     const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;
-    tree.SetItemState(item, bold | INDEXTOSTATEIMAGEMASK(stateImage), TVIS_BOLD | TVIS_STATEIMAGEMASK);
+    return bold | INDEXTOSTATEIMAGEMASK(stateImage);
+}
+
+void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
+{
+    tree.SetItemState(item, ItemLevelState(record, effectiveAccess), TVIS_BOLD | TVIS_STATEIMAGEMASK);
 }
 
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
@@ -138,8 +143,11 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
     CTreeCtrl& tree = view.GetTreeCtrl();
     const FolderTreeSnapshot branch(tree, item);
     ComputeBranchLevels(branch, item, user, inherited,
-                        [&tree](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
-                            SetItemLevelState(tree, at, record, levels.access);
+                        [&tree, &branch](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+                            // Most items keep their state: only a change is sent to the control.
+                            const UINT state = ItemLevelState(record, levels.access);
+                            if (branch.State(at) != state)
+                                tree.SetItemState(at, state, TVIS_BOLD | TVIS_STATEIMAGEMASK);
                         });
     // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
     ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);

@@ -80,8 +80,10 @@ private:
 // Shows an item's state: bold when it has settings of its own for any user; the state image 0
 // for the root, else the effective access, 3 higher for a folder with passwords.
 void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
-// The state part of ShowItemLevels, for a caller that redraws many items at once.
+// The state part of ShowItemLevels, for a caller that redraws many items at once; and the
+// bold and state-image bits it sets.
 void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
 // Redraws the item's rectangle at once.
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).

@@ -13,6 +13,7 @@
 #include "app/records/FolderItemData.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TreeFile.h"
+#include "platform/util/FileUtil.h"
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
@@ -258,11 +259,12 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
     wchar_t parentPath[kTreePathSize];
     GetTreeItemDisplayPath(GetTreeCtrl(), parent, parentPath);
     g_subtreeLevels.clear();
-    ReadFolderList(list, parent, parentPath);
+    ReadFolderList(list, parent, parentPath, false);
     g_subtreeLevels.clear();
 }
 
-void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath)
+void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
+                                       bool parentMissing)
 {
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
@@ -312,6 +314,8 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         HTREEITEM item = children.Find(name);
         // The item's own place in the tree, unless it was relocated elsewhere.
         bool underParent = true;
+        // Known not to be on the disk: nothing below it is, and it has no level to read there.
+        bool missing = false;
         if (item != nullptr)
         {
             TakeLevels(GetItemData(item), attr.data());
@@ -328,7 +332,17 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             hooks.afterDialog = [] { ShowProgress(TRUE); };
             // Below the root and the "Folders" section, the item's own level and what it holds.
             hooks.deepestPlace = kMaxTreeFileDepth - 2 - CountedSubtreeLevels(element->GetChild());
-            const MissingItemChoice choice = SettleMissingItem(path, isFile, gpo, GetMissingItemAnswers(), hooks);
+            MissingItemAnswers& answers = GetMissingItemAnswers();
+            // Below a folder the disk lacks, nothing is on the disk: a standing answer settles the
+            // item without asking the disk again at every level.
+            missing = !gpo && (parentMissing || !(isFile ? FileExists(path.c_str()) : FolderExists(path.c_str())));
+            MissingItemChoice choice = MissingItemChoice::Keep;
+            if (missing && answers.skipAll)
+                choice = MissingItemChoice::Skip;
+            else if (missing && answers.keepAll)
+                choice = MissingItemChoice::Keep;
+            else
+                choice = SettleMissingItem(path, isFile, gpo, answers, hooks);
             if (choice == MissingItemChoice::Skip)
             {
                 MarkModifiedAfterLoad();
@@ -354,6 +368,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
                 TakeLevels(record, attr.data());
                 record->flags = flags;
                 underParent = false;
+                missing = false;
                 if (isFile)
                     item = nullptr;  // a file has no subtree to read
             }
@@ -374,9 +389,13 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 GetTreeItemDisplayPath(tree, item, itemPath);
             }
-            tree.Expand(item, TVE_EXPAND);
-            ReadFolderList(subtree, item, itemPath);
-            tree.Expand(item, TVE_COLLAPSE);
+            // The expansion reads the item's level from the disk, so that what is there and
+            // what the section names meet in one item each.
+            if (!missing)
+                tree.Expand(item, TVE_EXPAND);
+            ReadFolderList(subtree, item, itemPath, missing);
+            if (!missing)
+                tree.Expand(item, TVE_COLLAPSE);
         }
     }
     // Once for the whole list rather than at each item inserted.

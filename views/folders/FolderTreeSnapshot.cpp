@@ -10,11 +10,12 @@
 namespace {
 
 // Reads an item's record and, when asked, its label, in one message.
-FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label)
+FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, UINT* state)
 {
     wchar_t text[kTreePathSize] = {};
     TVITEMW tvi = {};
-    tvi.mask = TVIF_HANDLE | TVIF_PARAM;
+    tvi.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
+    tvi.stateMask = TVIS_BOLD | TVIS_STATEIMAGEMASK;
     tvi.hItem = item;
     if (label != nullptr)
     {
@@ -24,6 +25,7 @@ FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label)
     }
     if (!tree.GetItem(&tvi))
         return nullptr;
+    *state = tvi.state & (TVIS_BOLD | TVIS_STATEIMAGEMASK);
     // A label given by callback may come back in the control's own buffer.
     if (label != nullptr)
         *label = tvi.pszText != nullptr ? tvi.pszText : text;
@@ -54,7 +56,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         node.item = item;
         node.parent = parent;
         std::wstring label;
-        node.record = ReadItem(tree, item, withLabels ? &label : nullptr);
+        node.record = ReadItem(tree, item, withLabels ? &label : nullptr, &node.state);
         nodes_.push_back(node);
         if (withLabels)
             labels_.push_back(std::move(label));
@@ -140,6 +142,12 @@ FolderItemData* FolderTreeSnapshot::Record(HTREEITEM item) const
 {
     const int index = IndexOf(item);
     return index >= 0 ? nodes_[index].record : nullptr;
+}
+
+UINT FolderTreeSnapshot::State(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    return index >= 0 ? nodes_[index].state : 0;
 }
 
 std::vector<const FolderItemData*> FolderTreeSnapshot::Chain(int index) const

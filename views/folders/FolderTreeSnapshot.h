@@ -42,8 +42,11 @@ public:
         int parent = -1;  // -1 for the top
         int firstChild = -1;
         int nextSibling = -1;
+        UINT state = 0;  // the bold and state-image bits when read
     };
     const std::vector<Node>& Nodes() const { return nodes_; }
+    // The item's bold and state-image bits as they were read.
+    UINT State(HTREEITEM item) const;
     // The name GetTreeItemName gives the item at index (the snapshot has the labels).
     void GetName(int index, wchar_t* out) const;
 
