@@ -149,12 +149,9 @@ BOOL CMainFrame::CompileProtectionImage(std::vector<BYTE>* inMemory)
         return FALSE;
     app->SetStatusText(CommandStatusText(ID_STATUS_APPLYING));
     CSWaitCursor wait;
-    BOOL done = FALSE;
-    {
-        // Every user's levels and sections are built from one reading of the tree.
-        HeldFolderTree held(GetFolderViewPart());
-        done = BuildAndPlaceImage(inMemory);
-    }
+    // Every user's levels and sections are built from one reading of the tree.
+    HeldFolderTree held(GetFolderViewPart());
+    const BOOL done = BuildAndPlaceImage(inMemory);
     app->SetStatusText(nullptr);
     // Building the blobs left the levels of the last user compiled in the views.
     if (FolderViewPart* folders = GetFolderViewPart())

@@ -207,7 +207,7 @@ void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
 {
     if (heldTree_ != nullptr)
-        ComputeBranchLevels(*heldTree_, nullptr, user, ItemLevels{});
+        ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, user, ItemLevels{});
     else
         ShowBranchLevels(*this, nullptr, user, ItemLevels{});
 }

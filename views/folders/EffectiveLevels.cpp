@@ -139,18 +139,25 @@ void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
 
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
 {
-    CWaitCursor wait;
     CTreeCtrl& tree = view.GetTreeCtrl();
-    const FolderTreeSnapshot branch(tree, item);
-    ComputeBranchLevels(branch, item, user, inherited,
-                        [&tree, &branch](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+    FolderTreeSnapshot branch(tree, item);
+    ShowSnapshotLevels(tree, branch, item, user, inherited);
+}
+
+void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
+                        ItemLevels inherited)
+{
+    CWaitCursor wait;
+    bool changed = false;
+    ComputeBranchLevels(snapshot, item, user, inherited,
+                        [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
                             // Most items keep their state: only a change is sent to the control.
-                            const UINT state = ItemLevelState(record, levels.access);
-                            if (branch.State(at) != state)
-                                tree.SetItemState(at, state, TVIS_BOLD | TVIS_STATEIMAGEMASK);
+                            if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
+                                changed = true;
                         });
     // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
-    ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    if (changed)
+        ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)

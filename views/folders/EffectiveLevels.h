@@ -15,6 +15,7 @@ class AttrItemData;
 class CAdminViewFolders;
 class CTreeCtrl;
 class FolderItemData;
+class FolderTreeSnapshot;
 
 struct ItemLevels
 {
@@ -88,6 +89,10 @@ UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited);
+// The same on a reading of the tree that is kept for several passes; the reading follows the
+// states it sets.
+void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
+                        ItemLevels inherited);
 // After a change of the item's levels or branch: its branch again from its parent's stored
 // levels, or the whole tree when it has no parent.
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user);

@@ -150,6 +150,16 @@ UINT FolderTreeSnapshot::State(HTREEITEM item) const
     return index >= 0 ? nodes_[index].state : 0;
 }
 
+bool FolderTreeSnapshot::SetState(CTreeCtrl& tree, HTREEITEM item, UINT state)
+{
+    const int index = IndexOf(item);
+    if (index < 0 || nodes_[index].state == state)
+        return false;
+    tree.SetItemState(item, state, TVIS_BOLD | TVIS_STATEIMAGEMASK);
+    nodes_[index].state = state;
+    return true;
+}
+
 std::vector<const FolderItemData*> FolderTreeSnapshot::Chain(int index) const
 {
     std::vector<const FolderItemData*> chain;

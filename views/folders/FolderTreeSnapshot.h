@@ -45,8 +45,10 @@ public:
         UINT state = 0;  // the bold and state-image bits when read
     };
     const std::vector<Node>& Nodes() const { return nodes_; }
-    // The item's bold and state-image bits as they were read.
+    // The item's bold and state-image bits as they were read, or as SetState last set them.
     UINT State(HTREEITEM item) const;
+    // Sets the item's bits in the control and here, when they differ; false when they did not.
+    bool SetState(CTreeCtrl& tree, HTREEITEM item, UINT state);
     // The name GetTreeItemName gives the item at index (the snapshot has the labels).
     void GetName(int index, wchar_t* out) const;
 
