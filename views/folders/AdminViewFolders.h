@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/doc/ViewParts.h"
@@ -204,6 +205,8 @@ private:
     RECT customDrawRect_ = {};
     // The tree as read at the start of a compile, while HoldTreeForImage holds it.
     std::unique_ptr<FolderTreeSnapshot> heldTree_;
+    // What the disk said of each restricted path during the held compile.
+    std::unordered_map<std::wstring, wchar_t> heldTypeWords_;
 };
 
 // The one folder tree view; set while it exists.

@@ -43,6 +43,7 @@ void FindKeysTooLong(const FolderTreeWalk& walk, HTREEITEM item, std::vector<std
 
 void CAdminViewFolders::HoldTreeForImage(BOOL hold)
 {
+    heldTypeWords_.clear();
     if (hold)
         heldTree_ = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
     else
@@ -86,7 +87,8 @@ size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WO
 {
     std::unique_ptr<FolderTreeSnapshot> own;
     const FolderTreeWalk& walk = ImageWalk(own);
-    return ::BuildRestrictedItemList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr);
+    return ::BuildRestrictedItemList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr,
+                                     heldTree_ != nullptr ? &heldTypeWords_ : nullptr);
 }
 
 void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong)
