@@ -71,6 +71,10 @@ public:
     virtual void CollectFolderPasswords(FolderPasswordItems& /*items*/, std::vector<std::wstring>* /*keysTooLong*/) {}
     // Sets restricted[id] for every user id with an own entry on at least one folder or file.
     virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
+    // For the time of one compile, which adds, moves and removes no item: the tree is read once
+    // at the start, and ComputeEffectiveLevels and the image's sections above work on that
+    // reading.
+    virtual void HoldTreeForImage(BOOL /*hold*/) {}
     // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
     // then the default entry's effective levels.
     virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}

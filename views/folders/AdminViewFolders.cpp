@@ -22,6 +22,7 @@
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
+#include "views/folders/FolderTreeSnapshot.h"
 #include "views/folders/PasswordTexts.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewFolders, CTreeView)
@@ -205,7 +206,10 @@ void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 
 void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
 {
-    ShowBranchLevels(*this, nullptr, user, ItemLevels{});
+    if (heldTree_ != nullptr)
+        ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, user, ItemLevels{});
+    else
+        ShowBranchLevels(*this, nullptr, user, ItemLevels{});
 }
 
 void CAdminViewFolders::RefreshItemLists()
