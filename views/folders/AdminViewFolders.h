@@ -35,6 +35,7 @@ class CFont;
 class CImageList;
 class CMainFrame;
 class FolderItemData;
+class ProtectionWizardHost;
 class XmlTree;
 
 class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public LevelTreeChecks
@@ -150,7 +151,10 @@ public:
     void ClearDescendantSettings(HTREEITEM item);
     BOOL HasNoVisibleSubitems(HTREEITEM item) override;
     BOOL HasNoHiddenAncestor(HTREEITEM item) override;
-    void ClearItemSettings(HTREEITEM item, FolderItemData* record);
+    void ClearItemSettings(HTREEITEM item, FolderItemData* record) override;
+    ProtectionWizardHost* GetWizardHost() override;
+    std::vector<std::wstring> GetLockedFolderPaths() override;
+    BOOL SetItemPasswords(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags) override;
 
     // The level commands 34001-34027 on the selection (FolderLevelCommands.cpp).
     void OnUpdateLevelCommand(CCmdUI* cmdUI, int kind, BYTE level);
