@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <cstdarg>
 #include <cwchar>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/PathServices.h"
 #include "platform/core/ShellHelpers.h"
+#include "platform/core/TextFormat.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/Lang.h"
 #include "platform/util/PathUtil.h"
@@ -31,15 +31,7 @@ namespace {
 // has moved past the first one.
 int g_activations = 0;
 
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vswprintf(buffer, std::size(buffer), format, args);
-    va_end(args);
-    return buffer;
-}
+using qx::core::FormatText;
 
 const wchar_t* Lang(UINT id)
 {
@@ -141,7 +133,7 @@ UINT QSWPageCommon::PrevWizardPage(int bit) const
 
 void QSWPageCommon::SetTitle(const wchar_t* text)
 {
-    std::wstring shown = Format(L"<b>%.255s</b>", text ? text : L"");
+    std::wstring shown = FormatText(L"<b>%.255s</b>", text ? text : L"");
     title_.SetHtml(shown.c_str());
 }
 
@@ -164,7 +156,7 @@ BOOL QSWPageCommon::IsLevelPage() const
 
 void QSWPageCommon::SetPromptWithPath(int controlId, UINT stringId)
 {
-    std::wstring text = Format(Lang(stringId), WizardState().path);
+    std::wstring text = FormatText(Lang(stringId), WizardState().path);
     ::SetDlgItemTextW(GetHwnd(), controlId, text.c_str());
 }
 
@@ -366,7 +358,7 @@ void QSWPageCommon::ActivateUserPage()
         if (access || visibility) {
             wchar_t levels[256] = {};
             AttrItemData::FormatLevels(levels, std::size(levels), id == 0, access, visibility);
-            text = Format(L"%.200s: ", text.c_str()) + levels;
+            text = FormatText(L"%.200s: ", text.c_str()) + levels;
             if (text.size() > 255)
                 text.resize(255);
         }
@@ -391,11 +383,11 @@ void QSWPageCommon::ActivateLevelPage()
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     if (state.user < 0)
         state.user = 0;
-    std::wstring prompt = Format(Lang(kind ? 42138 : 42146), state.path);
+    std::wstring prompt = FormatText(Lang(kind ? 42138 : 42146), state.path);
     if (prompt.size() > 511)
         prompt.resize(511);
     if (host && host->GetUserIds().size() > 1)
-        prompt += Format(L" %s '%s':", Lang(42123), host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
+        prompt += FormatText(L" %s '%s':", Lang(42123), host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
     else
         prompt += L":";
     ::SetDlgItemTextW(dialog, kind ? IDC_QSW_VIS_PROMPT : IDC_QSW_ACC_PROMPT, prompt.c_str());
@@ -443,7 +435,7 @@ void QSWPageCommon::ActivateWhichPasswordPage()
         const bool network = (flags & FolderPasswordEntry::kAnyNetworkUser) != 0;
         const UINT who = local && network ? 40115 : (network ? 40114 : 40113);
         const UINT what = (flags & FolderPasswordEntry::kReadOnly) ? 40117 : 40116;
-        passwordList_.AddString(Format(L"%u. %s, %s", i + 1, Lang(who), Lang(what)).c_str(), i);
+        passwordList_.AddString(FormatText(L"%u. %s, %s", i + 1, Lang(who), Lang(what)).c_str(), i);
     }
     passwordList_.AddString(Lang(40120), count);
     passwordList_.SetCurSel(state.passwordIndex > static_cast<int>(count) ? static_cast<int>(count)

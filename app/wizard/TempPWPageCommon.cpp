@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <cstdarg>
 #include <cwchar>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
+#include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
 #include "platform/util/Locale.h"
 
@@ -28,19 +28,11 @@ const wchar_t* Lang(UINT id)
     return GetLangString(id, L"");
 }
 
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vswprintf(buffer, std::size(buffer), format, args);
-    va_end(args);
-    return buffer;
-}
+using qx::core::FormatText;
 
 void SetBold(CSStaticHTML& title, UINT id)
 {
-    title.SetHtml(Format(L"<b>%.240s</b>", Lang(id)).c_str());
+    title.SetHtml(FormatText(L"<b>%.240s</b>", Lang(id)).c_str());
 }
 
 BOOL IsChecked(HWND dialog, int id)
@@ -98,14 +90,14 @@ void TempPWPageCommon::InitExpirationPage()
     HWND dialog = GetHwnd();
     TempPasswordState& state = TempPasswordWizardState();
     SetBold(title_, 42245);
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, Format(L"%s:", Lang(42248)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, Format(L"%s:", Lang(40107)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, Format(L"%s:", Lang(50032)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, FormatText(L"%s:", Lang(42248)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, FormatText(L"%s:", Lang(40107)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, FormatText(L"%s:", Lang(50032)).c_str());
     ::SetDlgItemTextW(dialog, IDC_QSW_FULL_ACCESS, Lang(40104));
     ::SetDlgItemTextW(dialog, IDC_QSW_READ_ONLY, Lang(40105));
     ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_CLOSE, Lang(42169));
     ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK, Lang(42170));
-    const std::wstring folder = state.folder[0] ? Format(L"%s: %s", Lang(42247), state.folder) : Lang(42249);
+    const std::wstring folder = state.folder[0] ? FormatText(L"%s: %s", Lang(42247), state.folder) : Lang(42249);
     ::SetDlgItemTextW(dialog, IDC_TEMPPW_FOLDER, folder.c_str());
 
     for (int i = 0; i < 6; ++i) {
@@ -114,14 +106,14 @@ void TempPWPageCommon::InitExpirationPage()
     }
     SYSTEMTIME now;
     ::GetLocalTime(&now);
-    lists_[kYear].AddString(Format(L"%d", now.wYear).c_str(), now.wYear);
-    lists_[kYear].AddString(Format(L"%d", now.wYear + 1).c_str(), now.wYear + 1);
+    lists_[kYear].AddString(FormatText(L"%d", now.wYear).c_str(), now.wYear);
+    lists_[kYear].AddString(FormatText(L"%d", now.wYear + 1).c_str(), now.wYear + 1);
     for (int month = 1; month <= 12; ++month)
-        lists_[kMonth].AddString(Format(L"%02d-%s", month, state.months[month - 1]).c_str(), month);
+        lists_[kMonth].AddString(FormatText(L"%02d-%s", month, state.months[month - 1]).c_str(), month);
     for (int day = 1; day <= 31; ++day)
-        lists_[kDay].AddString(Format(L"%02d", day).c_str(), day);
+        lists_[kDay].AddString(FormatText(L"%02d", day).c_str(), day);
     for (int minute = 0; minute <= 55; minute += 5)
-        lists_[kMinute].AddString(Format(L"%02d", minute).c_str(), minute);
+        lists_[kMinute].AddString(FormatText(L"%02d", minute).c_str(), minute);
     lists_[kAmPm].AddString(state.am, 0);
     lists_[kAmPm].AddString(state.pm, 1);
 
@@ -132,13 +124,13 @@ void TempPWPageCommon::InitExpirationPage()
     lists_[kMinute].SelectData(e.minute - e.minute % 5);
     if (IsTime24h()) {
         for (int hour = 0; hour < 24; ++hour)
-            lists_[kHour].AddString(Format(L"%02d", hour).c_str(), hour);
+            lists_[kHour].AddString(FormatText(L"%02d", hour).c_str(), hour);
         lists_[kAmPm].Show(FALSE);
         lists_[kHour].SelectData(e.hour);
     } else {
         lists_[kHour].AddString(L"12", 12);
         for (int hour = 1; hour < 12; ++hour)
-            lists_[kHour].AddString(Format(L"%02d", hour).c_str(), hour);
+            lists_[kHour].AddString(FormatText(L"%02d", hour).c_str(), hour);
         lists_[kAmPm].Show(TRUE);
         lists_[kAmPm].SelectData(e.hour >= 12 ? 1 : 0);
         lists_[kHour].SelectData(e.hour == 0 ? 12 : (e.hour > 12 ? e.hour - 12 : e.hour));

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cwchar>
 
+#include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
 
 namespace {
@@ -29,12 +30,10 @@ const wchar_t* Lang(UINT id)
 
 void Append(std::wstring& out, const wchar_t* format, ...)
 {
-    wchar_t buffer[1024];
     va_list args;
     va_start(args, format);
-    std::vswprintf(buffer, std::size(buffer), format, args);
+    out += qx::core::FormatTextV(format, args);
     va_end(args);
-    out += buffer;
 }
 
 std::wstring WithoutAmpersand(const wchar_t* text)
