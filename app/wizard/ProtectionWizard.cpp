@@ -101,8 +101,9 @@ int RunProtectionWizard(HWND parent, int pageMask, HTREEITEM item, const wchar_t
         pages.push_back(std::move(page));
     }
     const INT_PTR result = sheet.Run(0);
-    // A sheet that could not be shown is a cancel, whatever mode the start gave.
-    if (result < 0)
+    // A sheet that could not be shown, or that ended before any page was shown (a script's
+    // answer), is a cancel whatever mode the start gave: only a page ends it the other way.
+    if (result < 0 || (result == 0 && !state.sheetInitialised))
         state.mode = kWizardModeUndecided;
     const int applied = ApplyWizardResult(state, result < 0 ? 0 : result, host);
     host->RefreshItemLists();

@@ -474,6 +474,16 @@ TEST_F(RunFixture, RestrictAppliesTheLevelsOfTheFinishedSheet)
     EXPECT_EQ(host.listsRefreshed, 1);
 }
 
+TEST_F(RunFixture, ASheetEndedBeforeAnyPageIsACancel)
+{
+    HTREEITEM item = host.AddItem(L"C:\\Data");
+    qx::prompt::ScriptedResponder script;
+    script.Then(0);
+    EXPECT_EQ(RunProtectionWizard(nullptr, 24, item, nullptr, 0), 0);
+    EXPECT_TRUE(host.levelChanges.empty());
+    EXPECT_EQ(host.temporaryItemsDeleted, 1);
+}
+
 TEST_F(RunFixture, EndsARenameOrALongPathWithoutTheSheet)
 {
     {
