@@ -311,11 +311,22 @@ void ApplyLock(ProtectionWizardState& state, ProtectionWizardHost* host)
     UINT index = state.passwordIndex < 0 ? 0 : static_cast<UINT>(state.passwordIndex);
     if (index > count)
         index = count;
-    record->passwords->SetEntry(index, state.password, state.passwordFlags);
+    const wchar_t* text = state.password;
+    FolderPasswordEntry kept;
+    if (index < count && !(state.pageMask & kWizardPagePassword)) {
+        // Only the properties were edited: the password stays as stored, whole, and with its
+        // hash. Storing the wizard's copy would cut a longer text to 32 characters and give a
+        // password known only by its hash the hash of an empty text.
+        kept = record->passwords->GetEntry(index);
+        record->passwords->SetEntryWithHash(index, state.passwordFlags, kept.GetHash(), kept.GetText());
+        text = kept.GetText();
+    } else {
+        record->passwords->SetEntry(index, state.password, state.passwordFlags);
+    }
     for (const OptionFlag& row : kPasswordDefaults)
         host->SetConsoleOption(row.option, (state.passwordFlags & row.flag) != 0);
-    if (index == 0 && state.password[0])
-        record->legacyLock = LegacyLockOf(state.password);
+    if (index == 0 && text[0])
+        record->legacyLock = LegacyLockOf(text);
 }
 
 void ApplyRestrict(ProtectionWizardState& state, ProtectionWizardHost* host)

@@ -4,6 +4,7 @@
 
 #include <prsht.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/wizard/ProtectionWizard.h"
@@ -345,6 +346,31 @@ TEST_F(ApplyFixture, LockAddsAtTheEndAndKeepsTheFirstPasswordsLock)
     EXPECT_STREQ(record->passwords->GetEntry(1).GetText(), L"two");
     EXPECT_EQ(record->legacyLock, LockOf(L"one"));
     EXPECT_EQ(host.view, kPaneLocked);
+}
+
+TEST_F(ApplyFixture, PropertiesOnlyKeepTheStoredPasswordWhole)
+{
+    const std::wstring longText(40, L'k');   // longer than the wizard's copy holds
+    BYTE hash[32];
+    CalcFolderPWHash(hash, L"hidden");
+    record->passwords = std::make_unique<FolderPasswordList>();
+    record->passwords->SetEntry(0, longText.c_str(), kLocal);
+    record->passwords->SetEntryWithHash(1, kLocal, hash, L"");
+    record->legacyLock = LockOf(longText.c_str());
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        state.pageMask = kWizardPageProperties;
+        state.mode = kWizardModeLock;
+        state.passwordIndex = index;
+        PreparePasswordState(state, &host);
+        state.passwordFlags = kLocal | FolderPasswordEntry::kReadOnly;
+        ApplyWizardResult(state, 1, &host);
+        EXPECT_EQ(record->passwords->GetEntry(static_cast<UINT>(index)).GetFlags(), state.passwordFlags);
+    }
+    EXPECT_EQ(std::wstring(record->passwords->GetEntry(0).GetText()), longText);
+    EXPECT_EQ(record->legacyLock, LockOf(longText.c_str()));
+    EXPECT_STREQ(record->passwords->GetEntry(1).GetText(), L"");
+    EXPECT_EQ(std::memcmp(record->passwords->GetEntry(1).GetHash(), hash, sizeof hash), 0);
 }
 
 TEST_F(ApplyFixture, RestrictStoresBothLevelsThenDropsThePasswords)
