@@ -180,17 +180,23 @@ BOOL NormaliseWizardStart(const WizardStartInput& input, ProtectionWizardState& 
     return TRUE;
 }
 
-void PreparePasswordState(ProtectionWizardState& state, ProtectionWizardHost* host)
+BOOL TakePasswordEntry(ProtectionWizardState& state)
 {
     FolderPasswordList* list = state.record ? state.record->passwords.get() : nullptr;
     state.WipePassword();
-    if (list && state.passwordIndex >= 0 && static_cast<UINT>(state.passwordIndex) < list->GetCount()) {
-        const FolderPasswordEntry& entry = list->GetEntry(static_cast<UINT>(state.passwordIndex));
-        std::wcsncpy(state.password, entry.GetText(), kWizardMaxPassword);
-        state.password[kWizardMaxPassword] = 0;
-        state.passwordFlags = entry.GetFlags();
-        state.adding = 0;
-    } else {
+    if (!list || state.passwordIndex < 0 || static_cast<UINT>(state.passwordIndex) >= list->GetCount())
+        return FALSE;
+    const FolderPasswordEntry& entry = list->GetEntry(static_cast<UINT>(state.passwordIndex));
+    std::wcsncpy(state.password, entry.GetText(), kWizardMaxPassword);
+    state.password[kWizardMaxPassword] = 0;
+    state.passwordFlags = entry.GetFlags();
+    state.adding = 0;
+    return TRUE;
+}
+
+void PreparePasswordState(ProtectionWizardState& state, ProtectionWizardHost* host)
+{
+    if (!TakePasswordEntry(state)) {
         state.adding = 1;
         state.passwordFlags = FolderPasswordEntry::kAnyLocalUser;
         for (const OptionFlag& row : kPasswordDefaults)

@@ -77,6 +77,9 @@ struct WizardStartInput {
 BOOL NormaliseWizardStart(const WizardStartInput& input, ProtectionWizardState& state,
                           ProtectionWizardHost* host);
 
+// The text (at most 32 characters) and flags of the record's entry at the password index, which
+// is then not being added; FALSE, with the text emptied, when there is no such entry.
+BOOL TakePasswordEntry(ProtectionWizardState& state);
 // The password state from the record's entry at the password index, or a new password with the
 // default properties of the console options.
 void PreparePasswordState(ProtectionWizardState& state, ProtectionWizardHost* host);

@@ -779,14 +779,7 @@ BOOL QSWPageCommon::LeaveWhichPasswordPage()
     FolderPasswordList* list = state.record ? state.record->passwords.get() : nullptr;
     const int count = list ? static_cast<int>(list->GetCount()) : 0;
     state.passwordIndex = row < 0 ? count : row;
-    state.WipePassword();
-    if (state.passwordIndex < count) {
-        const FolderPasswordEntry& entry = list->GetEntry(static_cast<UINT>(state.passwordIndex));
-        std::wcsncpy(state.password, entry.GetText(), kWizardMaxPassword);
-        state.password[kWizardMaxPassword] = 0;
-        state.passwordFlags = entry.GetFlags();
-        state.adding = 0;
-    } else {
+    if (!TakePasswordEntry(state)) {
         state.passwordFlags = 0;
         state.adding = 1;
     }

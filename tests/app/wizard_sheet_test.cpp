@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AdminApp.h"
 #include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/ProtectionWizardModel.h"
+#include "app/wizard/TempPWPageCommon.h"
+#include "app/wizard/TempPasswordWizard.h"
 #include "app/wizard/WizardIds.h"
+#include "platform/core/Options.h"
 #include "platform/prompt/Prompt.h"
 #include "tests/app/wizard_host_fake.h"
 
@@ -184,6 +188,65 @@ TEST_F(SheetFixture, RestrictsWithTheLevelPagesAndSurvivesANoToCancel)
     const std::vector<FakeWizardHost::LevelChange> want{{0, 1, 3}, {0, 0, 3}};
     EXPECT_EQ(host.levelChanges, want);
     EXPECT_EQ(host.temporaryItemsDeleted, 0);
+}
+
+std::wstring Text(HWND page, int id)
+{
+    wchar_t text[2048] = {};
+    ::GetDlgItemTextW(page, id, text, 2048);
+    return text;
+}
+
+TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
+{
+    CAdminApp app;
+    app.protOptions.Set(kProtOptTempPasswords, TRUE);
+    app.protOptions.SetTempPWKey(424242);
+    app.uiOptions.Set(kAppOptPwLockOnClose, FALSE);
+    BoxAnswers boxes;
+    std::wstring password;
+    std::wstring details;
+    SheetDriver generate;
+    generate.steps = {
+        {IDC_TEMPPW_YEAR,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_QSW_LOCK_ON_CLOSE);
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             password = Text(page, IDC_TEMPPW_TEXT);
+             details = Text(page, IDC_TEMPPW_DETAILS);
+             Press(sheet, PSBTN_FINISH);
+         }},
+    };
+    EXPECT_EQ(generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); }), 1);
+    EXPECT_FALSE(password.empty());
+    EXPECT_NE(details.find(L"Any folder, and to pause the protection."), std::wstring::npos) << details;
+    EXPECT_NE(details.find(L"Lock the folder when the Explorer window is closed"), std::wstring::npos);
+    EXPECT_TRUE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "the lock choice is kept for the next run";
+    EXPECT_TRUE(boxes.asked.empty());
+
+    // Verify mode: Finish verifies and keeps the wizard; only Cancel closes it.
+    std::wstring verified;
+    SheetDriver verify;
+    verify.steps = {
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             ::SetDlgItemTextW(page, IDC_TEMPPW_TEXT, L"");
+             ::SetDlgItemTextW(page, IDC_TEMPPW_TEXT, password.c_str());
+             Press(sheet, PSBTN_FINISH);
+         }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             verified = Text(page, IDC_TEMPPW_DETAILS);
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    app.uiOptions.Set(kAppOptPwLockOnClose, FALSE);
+    EXPECT_EQ(verify.Run([] { return RunTempPasswordWizard(nullptr, 1, nullptr); }), 0);
+    EXPECT_NE(verified.find(password), std::wstring::npos) << verified;
+    EXPECT_FALSE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "a cancel stores nothing";
 }
 
 } // namespace
