@@ -135,6 +135,29 @@ TEST_F(Levels, NewConfigurationGivesStandardFoldersTheirLevels)
     EXPECT_GE(checked, 4);
 }
 
+TEST_F(Levels, ARestrictionOnTheDriveStopsAtTheStandardFolders)
+{
+    const std::vector<StandardFolder> table = StandardFolderTable(folders);
+    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(table[0].path, folders.windows);
+    ASSERT_NE(table[0].access, 0) << "the Windows folder has a standard access level of its own";
+    const HTREEITEM windows = FindTreeItemByPath(Tree(), folders.windows.c_str(), FALSE);
+    ASSERT_NE(windows, nullptr);
+    const HTREEITEM drive = FindTreeItemByPath(Tree(), folders.windows.substr(0, 2).c_str(), FALSE);
+    ASSERT_NE(drive, nullptr);
+    // A folder right below the drive, outside every standard folder.
+    const std::wstring plainPath = folders.windows.substr(0, 3) + L"QxDriveLevelTest";
+    ::CreateDirectoryW(plainPath.c_str(), nullptr);
+    const HTREEITEM plain = Item(plainPath);
+    ASSERT_NE(plain, nullptr);
+
+    Rec(drive).SetLevels(0, 3, 0);   // the whole drive inaccessible for everybody
+    view->ComputeEffectiveLevels(0);
+    EXPECT_EQ(Rec(windows).effAccess, table[0].access) << "the Windows folder keeps its own level";
+    EXPECT_EQ(Rec(plain).effAccess, 3) << "a folder without a level of its own takes the drive's";
+    ::RemoveDirectoryW(plainPath.c_str());
+}
+
 TEST_F(Levels, SensitiveRowsWithThisMachinesFolders)
 {
     const std::wstring drive = folders.windows.substr(0, 2);
