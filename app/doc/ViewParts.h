@@ -15,6 +15,7 @@
 class MyDriverCore;
 class FolderItemData;
 class LevelTreeChecks;
+class ProtectionWizardHost;
 class XmlTree;
 struct LegacyArchive;
 struct LegacyFilter;
@@ -82,6 +83,17 @@ public:
     virtual void UpgradeLegacyLocks() {}
     // The tree's side of the level changes (app/levels/LevelRules.h).
     virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // What the protection wizard uses of the tree and the frame (app/wizard/ProtectionWizardHost.h).
+    virtual ProtectionWizardHost* GetWizardHost() { return nullptr; }
+    // The feature commands on one item: set its passwords through the wizard, clear its settings.
+    virtual BOOL SetItemPasswords(HTREEITEM /*item*/, FolderItemData* /*record*/, int /*passwordIndex*/,
+                                  UINT /*wizardFlags*/)
+    {
+        return FALSE;
+    }
+    virtual void ClearItemSettings(HTREEITEM /*item*/, FolderItemData* /*record*/) {}
+    // The full paths of the folders that hold passwords, in tree order.
+    virtual std::vector<std::wstring> GetLockedFolderPaths() { return {}; }
     // The tree's selected item (the computer included) and its record; null when none.
     virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
     {
@@ -149,6 +161,8 @@ public:
     virtual void SaveOptions() = 0;
     // The frame closes: the view empties its list.
     virtual void ClearView() {}
+    // Ticks the row of a protection option that was switched on elsewhere.
+    virtual void CheckOption(DWORD /*bit*/) {}
 };
 
 void SetFolderViewPart(FolderViewPart* part);

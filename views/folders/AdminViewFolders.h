@@ -39,6 +39,7 @@ class CMainFrame;
 class FolderItemData;
 class FolderTreeSnapshot;
 class FolderTreeWalk;
+class ProtectionWizardHost;
 class XmlTree;
 
 class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public LevelTreeChecks
@@ -155,7 +156,10 @@ public:
     void ClearDescendantSettings(HTREEITEM item);
     BOOL HasNoVisibleSubitems(HTREEITEM item) override;
     BOOL HasNoHiddenAncestor(HTREEITEM item) override;
-    void ClearItemSettings(HTREEITEM item, FolderItemData* record);
+    void ClearItemSettings(HTREEITEM item, FolderItemData* record) override;
+    ProtectionWizardHost* GetWizardHost() override;
+    std::vector<std::wstring> GetLockedFolderPaths() override;
+    BOOL SetItemPasswords(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags) override;
 
     // The level commands 34001-34027 on the selection (FolderLevelCommands.cpp).
     void OnUpdateLevelCommand(CCmdUI* cmdUI, int kind, BYTE level);
