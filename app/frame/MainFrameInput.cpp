@@ -116,6 +116,12 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
 {
     const int count = static_cast<int>(::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
     wchar_t path[MAX_PATH] = {};
+    // A path that does not fit is refused whole: cut short it would name another item.
+    if (count == 1 && ::DragQueryFileW(drop, 0, nullptr, 0) >= MAX_PATH) {
+        Msg(m_hWnd, MB_ICONEXCLAMATION, IDS_DROP_PATH_TOO_LONG);
+        ::DragFinish(drop);
+        return;
+    }
     if (count == 1)
         ::DragQueryFileW(drop, 0, path, MAX_PATH);
     const DropDecision decision = DecideDrop(count, currentView, count == 1 && FileExists(path),
@@ -163,10 +169,12 @@ void CMainFrame::ResetOnClose()
     ShowViewMenus(FALSE, FALSE);
     CAdminApp* app = GetAdminApp();
     app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
-    // The views let go of what they show (the locked and restricted lists empty theirs once
-    // they exist).
+    // The views let go of what they show.
     if (FolderViewPart* folders = GetFolderViewPart())
         folders->ClearView();
+    for (int pane : {kPaneLocked, kPaneRestricted})
+        if (ItemListPart* list = GetItemListPart(pane))
+            list->ClearView();
     if (FilterViewPart* filters = GetFilterViewPart())
         filters->SaveColumnWidths();
     if (TrustedViewPart* trusted = GetTrustedViewPart())
