@@ -38,7 +38,6 @@
 #define IDS_USER_NAME_FORMAT 1053
 #define IDS_CANNOT_WRITE_FILE 1559
 #define IDS_DROP_ONE_ITEM 1566
-#define IDS_DROP_PATH_TOO_LONG 1567
 #define IDS_REMOVED_RESTRICTIONS 7026
 // The protection image compiler's refusals and warnings (app/compiler/ImageMessages.h).
 #define IDS_IMAGE_SECTION_TOO_LONG 7140

@@ -11,6 +11,7 @@
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/Menu.h"
 #include "platform/classlib/View.h"
+#include "platform/core/CoreMessages.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
 #include "platform/util/Dpi.h"
@@ -116,14 +117,15 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
 {
     const int count = static_cast<int>(::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
     wchar_t path[MAX_PATH] = {};
-    // A path that does not fit is refused whole: cut short it would name another item.
-    if (count == 1 && ::DragQueryFileW(drop, 0, nullptr, 0) >= MAX_PATH) {
-        Msg(m_hWnd, MB_ICONEXCLAMATION, IDS_DROP_PATH_TOO_LONG);
-        ::DragFinish(drop);
-        return;
-    }
-    if (count == 1)
+    if (count == 1) {
+        // A longer path would come back cut, naming another item: it is refused whole.
+        if (::DragQueryFileW(drop, 0, nullptr, 0) >= MAX_PATH) {
+            Msg(m_hWnd, MB_ICONINFORMATION, qx::core::kMsgPathTooLong);
+            ::DragFinish(drop);
+            return;
+        }
         ::DragQueryFileW(drop, 0, path, MAX_PATH);
+    }
     const DropDecision decision = DecideDrop(count, currentView, count == 1 && FileExists(path),
                                              count == 1 && FolderExists(path));
     switch (decision.action) {

@@ -10,7 +10,6 @@ namespace {
 
 LockedListActions g_consoleActions;
 LockedListActions* g_actions = nullptr;
-ItemMenuTracker g_menuTracker = nullptr;
 
 HWND MainWindow()
 {
@@ -49,9 +48,11 @@ void LockedListActions::PostFrameCommand(UINT command, BOOL idleFirst)
         PostCommand(frame, command);
 }
 
-UINT LockedListActions::TrackItemMenu(HWND owner, POINT at)
+UINT LockedListActions::TrackItemMenu(HWND /*owner*/, POINT /*at*/)
 {
-    return g_menuTracker != nullptr ? g_menuTracker(owner, at) : 0;
+    // The folder tree view's item menu (CAdminViewFolders::TrackItemMenu) is not there yet: no
+    // command is chosen.
+    return 0;
 }
 
 LockedListActions& GetLockedListActions()
@@ -62,9 +63,4 @@ LockedListActions& GetLockedListActions()
 void SetLockedListActions(LockedListActions* actions)
 {
     g_actions = actions;
-}
-
-void SetItemMenuTracker(ItemMenuTracker tracker)
-{
-    g_menuTracker = tracker;
 }

@@ -27,7 +27,3 @@ public:
 // The actions in force: the console's own unless a test set others (null restores them).
 LockedListActions& GetLockedListActions();
 void SetLockedListActions(LockedListActions* actions);
-
-// The folder tree's item menu, for the lists' context menu; set by whoever builds that menu.
-using ItemMenuTracker = UINT (*)(HWND owner, POINT at);
-void SetItemMenuTracker(ItemMenuTracker tracker);
