@@ -108,9 +108,13 @@ protected:
         SetPaneViewClass(kPaneRestricted, nullptr);
     }
 
+    // The path's item, made when it is not there yet (a folder on the disk may be, from the
+    // standard folders of the new configuration).
     HTREEITEM Place(const wchar_t* path, BOOL isFolder = TRUE)
     {
-        const HTREEITEM item = InsertPathIntoTree(Tree(), path, nullptr, isFolder);
+        HTREEITEM item = InsertPathIntoTree(Tree(), path, nullptr, isFolder);
+        if (item == nullptr)
+            item = FindTreeItemByPath(Tree(), path, FALSE);
         EXPECT_NE(item, nullptr);
         return item;
     }
@@ -166,6 +170,7 @@ TEST_F(LockedLists, EachPaneShowsItsOwnItemsAndTheClosingRow)
     const HTREEITEM readOnly = Place(L"Q:\\ReadOnly");
     const HTREEITEM doc = Place(L"Q:\\Plain\\Doc.txt", FALSE);
     const HTREEITEM product = Place(working);
+    ASSERT_NE(product, nullptr);
     Lock(locked, 1);
     Rec(closed).SetLevels(0, 3, 3);
     Rec(inner).SetLevels(0, 3, 3);       // the same as its folder, but not full access

@@ -74,6 +74,7 @@ protected:
     afx_msg void OnLevelCommandId(UINT id);
     afx_msg void OnUpdateLevelCommandId(CCmdUI* cmdUI);
     afx_msg void OnRestrictSelected();
+    afx_msg void OnUpdateRestrictSelected(CCmdUI* cmdUI);
     afx_msg void OnUnrestrictSelected();
     afx_msg void OnUpdateUnrestrictSelected(CCmdUI* cmdUI);
     DECLARE_MESSAGE_MAP()

@@ -178,6 +178,12 @@ void CAdminViewLocked::OnRestrictSelected()
     }
 }
 
+void CAdminViewLocked::OnUpdateRestrictSelected(CCmdUI* cmdUI)
+{
+    // With no item row it starts the wizard for a new item.
+    cmdUI->Enable(TRUE);
+}
+
 UINT CAdminViewLocked::UnrestrictCommand() const
 {
     return IsLockedList() ? ID_REMOVE_PASSWORDS : ID_UNRESTRICT_SELECTED;
