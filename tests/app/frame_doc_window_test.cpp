@@ -623,6 +623,16 @@ TEST_F(FrameDocWindow, TitleShowsTheModifiedMarkAtIdle)
     frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
     EXPECT_STREQ(title, L"Quorvex") << "the mark goes with the changes";
+
+    // In Group Policy mode the managed object's name follows the mark.
+    app->gpoMode = 1;
+    wcscpy(app->uiOptions.gpoPath, L"LDAP://cn={1},cn=policies|Office Policy");
+    doc->SetModifiedFlag(TRUE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    app->gpoMode = 0;
+    app->uiOptions.gpoPath[0] = L'\0';
+    EXPECT_STREQ(title, L"Quorvex * - Managing the GPO: Office Policy");
 }
 
 TEST_F(FrameDocWindow, SelectionIsCachedWhileValidAndAskedAgainAfterASwitch)
