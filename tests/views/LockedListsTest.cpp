@@ -424,3 +424,14 @@ TEST_F(LockedLists, DroppedPathOver259CharactersIsRefusedNotCut)
     EXPECT_EQ(wizard, (std::vector<std::wstring>{L"193 " + scratch.Path()}));
     SetProtectionWizardRunner(nullptr);
 }
+
+TEST_F(LockedLists, TheFramesCloseEmptiesTheList)
+{
+    const HTREEITEM data = Place(L"Q:\\Data");
+    Rec(data).SetLevels(0, 3, 0);
+    Show(kPaneRestricted);
+    ASSERT_EQ(g_pViewRestricted->GetRowCount(), 2);
+    frame->ResetOnClose();
+    EXPECT_EQ(g_pViewRestricted->GetRowCount(), 0);
+    EXPECT_EQ(g_pViewRestricted->GetSelectedRow(), nullptr);
+}
