@@ -12,6 +12,7 @@
 
 #include "app/records/FolderPwItemWithPath.h"
 
+class CFont;
 class MyDriverCore;
 class FolderItemData;
 class LevelTreeChecks;
@@ -165,6 +166,20 @@ public:
     virtual void CheckOption(DWORD /*bit*/) {}
 };
 
+// The locked and the restricted list (panes 0 and 1), each a list of rows standing for items of
+// the folder tree.
+class ItemListPart {
+public:
+    virtual ~ItemListPart() = default;
+
+    // The selected row's tree item and its record (the closing row gives the computer); null
+    // when no row is selected.
+    virtual FolderItemData* GetSelectedRowItem(HTREEITEM* item) = 0;
+    virtual void SetViewFont(CFont* font, BOOL redraw) = 0;
+    // The frame closes: the list empties.
+    virtual void ClearView() = 0;
+};
+
 void SetFolderViewPart(FolderViewPart* part);
 void SetFilterViewPart(FilterViewPart* part);
 void SetTrustedViewPart(TrustedViewPart* part);
@@ -173,3 +188,6 @@ FolderViewPart* GetFolderViewPart();
 FilterViewPart* GetFilterViewPart();
 TrustedViewPart* GetTrustedViewPart();
 OptionsViewPart* GetOptionsViewPart();
+// pane: kPaneLocked or kPaneRestricted; null for any other pane or while the list is not made.
+void SetItemListPart(int pane, ItemListPart* part);
+ItemListPart* GetItemListPart(int pane);

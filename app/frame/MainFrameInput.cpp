@@ -171,10 +171,12 @@ void CMainFrame::ResetOnClose()
     ShowViewMenus(FALSE, FALSE);
     CAdminApp* app = GetAdminApp();
     app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
-    // The views let go of what they show (the locked and restricted lists empty theirs once
-    // they exist).
+    // The views let go of what they show.
     if (FolderViewPart* folders = GetFolderViewPart())
         folders->ClearView();
+    for (int pane : {kPaneLocked, kPaneRestricted})
+        if (ItemListPart* list = GetItemListPart(pane))
+            list->ClearView();
     if (FilterViewPart* filters = GetFilterViewPart())
         filters->SaveColumnWidths();
     if (TrustedViewPart* trusted = GetTrustedViewPart())

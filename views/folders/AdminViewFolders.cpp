@@ -212,22 +212,6 @@ void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
         ShowBranchLevels(*this, nullptr, user, ItemLevels{});
 }
 
-void CAdminViewFolders::RefreshItemLists()
-{
-    RefreshItemLists(nullptr, -1, 1, 1);
-}
-
-void CAdminViewFolders::RefreshItemLists(HTREEITEM /*item*/, int /*user*/, BYTE /*inheritedAccess*/,
-                                         BYTE /*inheritedVisibility*/)
-{
-    // Only the locked and restricted panes show item lists; their rows are built here once those
-    // lists exist.
-    if (g_pMainFrame == nullptr)
-        return;
-    if (g_pMainFrame->currentView != kPaneLocked && g_pMainFrame->currentView != kPaneRestricted)
-        return;
-}
-
 HTREEITEM CAdminViewFolders::GetRootItem()
 {
     return GetTreeCtrl().GetRootItem();
