@@ -45,6 +45,20 @@ function(qx_library name)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
+# windres tells the build nothing of what a script includes: every resource script, header, image
+# and manifest of the tree counts as an input of each script given here (windres is quick, so a
+# coarse list costs little and a changed dialog template is never left out of a build).
+function(qx_resource_inputs)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
+    LIST_DIRECTORIES false
+    ${PROJECT_SOURCE_DIR}/res/* ${PROJECT_SOURCE_DIR}/app/*.rc ${PROJECT_SOURCE_DIR}/app/*.h
+    ${PROJECT_SOURCE_DIR}/views/*.rc ${PROJECT_SOURCE_DIR}/views/*.h ${PROJECT_SOURCE_DIR}/views/*.ico
+    ${PROJECT_SOURCE_DIR}/views/*.bmp ${PROJECT_SOURCE_DIR}/kit/*.rc ${PROJECT_SOURCE_DIR}/kit/*.h
+    ${PROJECT_SOURCE_DIR}/platform/*.rc ${PROJECT_SOURCE_DIR}/platform/*.h
+    ${PROJECT_SOURCE_DIR}/tests/*.rc ${PROJECT_SOURCE_DIR}/tests/*.manifest)
+  set_source_files_properties(${ARGN} PROPERTIES OBJECT_DEPENDS "${inputs}")
+endfunction()
+
 # qx_test(name LIBS lib... [RC file.rc] [LOCK resource]): one test executable of every .cpp in
 # the calling folder, run under Wine as one ctest entry. Executables that name the same LOCK
 # never run at the same time (`./qx test` runs the others side by side).
@@ -55,6 +69,7 @@ function(qx_test name)
     return()
   endif()
   add_executable(${name} ${srcs} ${QX_TEST_RC} ${Q_RC})
+  qx_resource_inputs(${QX_TEST_RC} ${Q_RC})
   qx_target_defaults(${name})
   if(QX_CCACHE)
     qx_common_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h> <gmock/gmock.h>)

@@ -6,6 +6,7 @@
 #include "app/doc/AdminDoc.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
+#include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/core/DriverState.h"
 #include "platform/core/Folders.h"
@@ -240,6 +241,76 @@ TEST_F(AppLife, DeactivationKeysCountOnlyWhenTheWindowCloses)
     EXPECT_EQ(frame->fullUnload, 0);
     EXPECT_FALSE(IsDriverLoaded(1));
     EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, ApplicationCommandStatesFollowTheProtectionTheModeAndTheChanges)
+{
+    struct RecordedCmdUI : CCmdUI {
+        int enabled = -1;
+        int checked = -1;
+        void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+        void SetCheck(int check) override { checked = check; }
+    };
+    auto state = [&](UINT id) {
+        RecordedCmdUI cmdUI;
+        cmdUI.m_nID = id;
+        cmdUI.DoUpdate(frame, FALSE);
+        return std::make_pair(cmdUI.checked, cmdUI.enabled);
+    };
+    struct Case {
+        int protection, gpo;
+        BOOL modified;
+        UINT id;
+        std::pair<int, int> checkedAndEnabled;   // -1: not set by the handler
+    } cases[] = {
+        {0, 0, FALSE, ID_PROTECT_ON, {0, 1}},
+        {1, 0, FALSE, ID_PROTECT_ON, {1, 1}},
+        {1, 1, FALSE, ID_PROTECT_ON, {1, 0}},
+        {0, 0, FALSE, ID_PROTECT_OFF, {1, 1}},
+        {1, 0, FALSE, ID_PROTECT_OFF, {0, 1}},
+        {0, 1, FALSE, ID_PROTECT_OFF, {1, 0}},
+        {0, 0, FALSE, ID_LOCK_ALL, {-1, 0}},
+        {1, 0, FALSE, ID_LOCK_ALL, {-1, 1}},
+        {0, 0, FALSE, ID_APPLY_CHANGES, {-1, 0}},
+        {0, 0, TRUE, ID_APPLY_CHANGES, {-1, 1}},
+        {0, 0, FALSE, ID_DISCARD_CHANGES, {-1, 0}},
+        {0, 0, TRUE, ID_DISCARD_CHANGES, {-1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << c.id << " protection " << c.protection << " gpo "
+                                          << c.gpo << " modified " << c.modified);
+        app->protEnabled = c.protection;
+        app->gpoMode = c.gpo;
+        doc->SetModifiedFlag(c.modified);
+        EXPECT_EQ(state(c.id), c.checkedAndEnabled);
+    }
+    app->protEnabled = 0;
+    app->gpoMode = 0;
+    doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(AppLife, LockEverythingThatTheCoreRefusesSaysSoAndStartOverDeclinedChangesNothing)
+{
+    // The console believes the protection is on, the core knows it is off: the lock fails.
+    app->protEnabled = 1;
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK);
+        frame->SendMessage(WM_COMMAND, ID_LOCK_ALL);
+        const auto asked = script.Asked();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].id, L"42317");
+    }
+    app->protEnabled = 0;
+
+    WriteMarkedConfig(file, L"kept");
+    app->SetCurrentPath(file.c_str());
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDNO);
+    frame->SendMessage(WM_COMMAND, ID_START_OVER);
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].id, L"42303");
+    EXPECT_EQ(ReadMarker(file), L"kept") << "declined: the protection file stays";
 }
 
 TEST_F(AppLife, DiscardChangesReloadsTheFileOrLeavesTheDocumentAsItWas)
