@@ -180,6 +180,8 @@ TEST_F(FeatureCommands, UpdateStatesInAndOutOfGroupPolicyMode)
         {ID_FONT_SYSTEM, 0, FALSE, 1, 1},         {ID_FONT_SYSTEM, 1, TRUE, 1, 0},
         {ID_FONT_CUSTOM, 0, FALSE, 1, 0},         {ID_FONT_CUSTOM, 1, TRUE, 1, 1},
         {ID_HOME_PAGE, 0, FALSE, 1, -1},          {ID_HOME_PAGE, 1, FALSE, 1, -1},
+        // The exit that deactivate-and-exit and the restarts post has its handler.
+        {ID_APP_EXIT, 0, FALSE, 1, -1},
     };
     for (const Row& row : rows) {
         app->gpoMode = row.gpoMode;
