@@ -27,6 +27,7 @@
 #include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "views/locked/AdminViewLocked.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
 
@@ -168,7 +169,7 @@ protected:
     void TearDown() override
     {
         ConsoleFixture::TearDown();
-        for (int pane : {kPaneFilters, kPaneTrusted, kPaneOptions})
+        for (int pane : {kPaneLocked, kPaneRestricted, kPaneFilters, kPaneTrusted, kPaneOptions})
             SetPaneViewClass(pane, nullptr);
     }
 
@@ -185,6 +186,8 @@ protected:
             app->uiFont.CreateFontIndirect(custom);
         }
         SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+        SetPaneViewClass(kPaneLocked, RUNTIME_CLASS(CAdminViewLocked));
+        SetPaneViewClass(kPaneRestricted, RUNTIME_CLASS(CAdminViewLocked));
         SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
         SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
@@ -192,8 +195,12 @@ protected:
         app->OnFileNew();
         ASSERT_NE(g_pMainFrame, nullptr);
         view = g_pViewFolders;
-        ASSERT_TRUE(view && g_pViewFilters && g_pViewTrusted && g_pViewOptions);
+        ASSERT_TRUE(view && g_pViewFilters && g_pViewTrusted && g_pViewOptions && g_pViewLocked && g_pViewRestricted);
         Pump();
+        // The locked list's closing row (the computer), measured with the list's font.
+        g_pMainFrame->SwitchView(kPaneLocked);
+        Pump();
+        ASSERT_GT(g_pViewLocked->GetList().GetItemCount(), 0);
     }
 
     static LOGFONTW BigFont()
@@ -208,10 +215,19 @@ protected:
         return reinterpret_cast<HFONT>(window.SendMessage(WM_GETFONT));
     }
     HFONT Interface() { return static_cast<HFONT>(app->uiFont.GetSafeHandle()); }
-    // The first row's height in the trusted and the options lists, which measure with the font.
-    std::pair<int, int> RowHeights()
+    // The first row's height in the trusted, the options and the locked lists, which measure
+    // with the font.
+    std::vector<int> RowHeights()
     {
-        return {g_pViewTrusted->GetList().FindItem(0)->height, g_pViewOptions->GetList().FindItem(0)->height};
+        return {g_pViewTrusted->GetList().FindItem(0)->height, g_pViewOptions->GetList().FindItem(0)->height,
+                g_pViewLocked->GetList().FindItem(0)->height};
+    }
+    static bool AllLess(const std::vector<int>& a, const std::vector<int>& b)
+    {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] >= b[i])
+                return false;
+        return true;
     }
     ScriptedResponder* Choose(int answer)
     {
@@ -233,7 +249,7 @@ TEST_F(Fonts, ViewsMadeWithACustomFontTakeItAtSetUp)
     ASSERT_NE(Interface(), nullptr);
     EXPECT_EQ(FontOf(view->GetTreeCtrl()), Interface());
     EXPECT_EQ(FontOf(g_pViewFilters->GetListCtrl()), Interface());
-    const std::pair<int, int> custom = RowHeights();
+    const std::vector<int> custom = RowHeights();
     const HFONT customHandle = Interface();
 
     // Back to the system font: every view returns to its own, smaller font.
@@ -242,14 +258,13 @@ TEST_F(Fonts, ViewsMadeWithACustomFontTakeItAtSetUp)
     EXPECT_EQ(Interface(), nullptr);
     EXPECT_NE(FontOf(view->GetTreeCtrl()), customHandle);
     EXPECT_NE(FontOf(g_pViewFilters->GetListCtrl()), customHandle);
-    EXPECT_LT(RowHeights().first, custom.first);
-    EXPECT_LT(RowHeights().second, custom.second);
+    EXPECT_TRUE(AllLess(RowHeights(), custom)) << RowHeights()[0] << " " << custom[0];
 }
 
 TEST_F(Fonts, ChosenFontReachesEveryViewAndACancelKeepsWhatWasThere)
 {
     MakeConsole(nullptr);
-    const std::pair<int, int> system = RowHeights();
+    const std::vector<int> system = RowHeights();
     const HFONT treeFont = FontOf(view->GetTreeCtrl());
 
     // Cancelled on the first use: no custom font is left behind and the views are untouched.
@@ -271,12 +286,11 @@ TEST_F(Fonts, ChosenFontReachesEveryViewAndACancelKeepsWhatWasThere)
     EXPECT_EQ(made.lfHeight, -40);
     EXPECT_EQ(FontOf(view->GetTreeCtrl()), Interface());
     EXPECT_EQ(FontOf(g_pViewFilters->GetListCtrl()), Interface());
-    EXPECT_GT(RowHeights().first, system.first);
-    EXPECT_GT(RowHeights().second, system.second);
+    EXPECT_TRUE(AllLess(system, RowHeights()));
 
     // A later cancel keeps that font.
     const HFONT chosen = Interface();
-    const std::pair<int, int> custom = RowHeights();
+    const std::vector<int> custom = RowHeights();
     Choose(IDCANCEL);
     EXPECT_TRUE(app->uiOptions.hasCustomFont);
     EXPECT_EQ(app->uiOptions.customFont.lfHeight, -40);

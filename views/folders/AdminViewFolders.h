@@ -17,7 +17,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/doc/ViewParts.h"
@@ -35,6 +37,9 @@ class CFont;
 class CImageList;
 class CMainFrame;
 class FolderItemData;
+class FolderTreeSnapshot;
+class FolderTreeWalk;
+class ProtectionWizardHost;
 class XmlTree;
 
 class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public PaneFont, public LevelTreeChecks
@@ -79,6 +84,7 @@ public:
     size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
     void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
+    void HoldTreeForImage(BOOL hold) override;
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
@@ -152,7 +158,10 @@ public:
     void ClearDescendantSettings(HTREEITEM item);
     BOOL HasNoVisibleSubitems(HTREEITEM item) override;
     BOOL HasNoHiddenAncestor(HTREEITEM item) override;
-    void ClearItemSettings(HTREEITEM item, FolderItemData* record);
+    void ClearItemSettings(HTREEITEM item, FolderItemData* record) override;
+    ProtectionWizardHost* GetWizardHost() override;
+    std::vector<std::wstring> GetLockedFolderPaths() override;
+    BOOL SetItemPasswords(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags) override;
 
     // The level commands 34001-34027 on the selection (FolderLevelCommands.cpp).
     void OnUpdateLevelCommand(CCmdUI* cmdUI, int kind, BYTE level);
@@ -189,6 +198,10 @@ private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
     void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
+    // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
+    // that the disk is known to lack the parent.
+    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;
@@ -196,6 +209,10 @@ private:
     HACCEL treeAccel_ = nullptr;
     HACCEL editAccel_ = nullptr;
     RECT customDrawRect_ = {};
+    // The tree as read at the start of a compile, while HoldTreeForImage holds it.
+    std::unique_ptr<FolderTreeSnapshot> heldTree_;
+    // What the disk said of each restricted path during the held compile.
+    std::unordered_map<std::wstring, wchar_t> heldTypeWords_;
 };
 
 // The one folder tree view; set while it exists.
