@@ -64,6 +64,7 @@ bool g_removableNoteShown = false;
 
 BEGIN_MESSAGE_MAP(CAdminApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, &CAdminApp::OnFileNewCommand)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
     ON_COMMAND(ID_SETTINGS, &CAdminApp::OnSettings)
     ON_COMMAND(ID_APP_ABOUT, &CAdminApp::OnAbout)
     ON_UPDATE_COMMAND_UI(ID_APP_ABOUT, &CAdminApp::OnUpdateAbout)

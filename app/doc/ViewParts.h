@@ -84,6 +84,15 @@ public:
     virtual void UpgradeLegacyLocks() {}
     // The tree's side of the level changes (app/levels/LevelRules.h).
     virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // The item of a path for the frame's commands: a file that exists is added to the tree
+    // first, missing levels are made, and the item is selected without switching the view. Its
+    // record, with its tree item to item; null when the path has no place in the tree.
+    virtual FolderItemData* PlaceItemByPath(const wchar_t* /*path*/, HTREEITEM* item)
+    {
+        if (item != nullptr)
+            *item = nullptr;
+        return nullptr;
+    }
     // What the protection wizard uses of the tree and the frame (app/wizard/ProtectionWizardHost.h).
     virtual ProtectionWizardHost* GetWizardHost() { return nullptr; }
     // The feature commands on one item: set its passwords through the wizard, clear its settings.

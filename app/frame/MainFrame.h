@@ -9,7 +9,9 @@
 // sections), MainFrameUsers.cpp (the user list and its commands), MainFrameLevels.cpp (level
 // changes on items, the level popups and command states), MainFrameCompile.cpp (the
 // protection image and command 34102), CommandTexts.cpp (menu captions, status and tooltip
-// texts from the language table).
+// texts from the language table), MainFrameFeatures.cpp (emergency recovery, stealth mode,
+// deactivate and exit, language, This PC and GPO, fonts, home page, the restart),
+// OwnLocations.cpp (the product's own locations).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -132,6 +134,22 @@ public:
     // The active view repaints and the bars and pane are laid out again (after the settings).
     void RefreshLayout();
 
+    // The product's own locations (OwnLocations.cpp) as a list of zero-terminated paths ended by
+    // one more zero. Returns its length in characters, every zero included; with a buffer of
+    // that many characters also writes it.
+    DWORD GetOwnLocations(wchar_t* buffer);
+    // Appends one location at *cursor (when there is a buffer) and adds its length to *total:
+    // which is one of the fixed folders below or a shell folder's CSIDL; in a shell folder the
+    // product's shortcut (isShortcut) or the product's folder, each only when it exists.
+    enum OwnLocation : int { kOwnHomeFolder = -1, kOwnConfigFolder = -2, kOwnWorkingFolder = -3 };
+    void AddOwnLocation(wchar_t** cursor, DWORD* total, int which, BOOL isShortcut);
+
+    // The feature commands' helpers (MainFrameFeatures.cpp).
+    // Ends this run and starts the console again, elevated and told that it restarts.
+    void Restart();
+    // Gives the interface font (none: the views' own) to the six views.
+    void ApplyFontToViews();
+
     CAdminDoc* GetDocument() const;
     void SetDocModified(BOOL modified);
     BOOL IsGpoMode() const;
@@ -210,6 +228,20 @@ protected:
     afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
     afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
     afx_msg BOOL OnUserBarCheck(UINT nID);
+    afx_msg void OnEmergencyRecovery();
+    afx_msg void OnStealthMode();
+    afx_msg void OnUpdateStealthMode(CCmdUI* pCmdUI);
+    afx_msg void OnDeactivateAndExit();
+    afx_msg void OnLanguage();
+    afx_msg void OnManageComputer();
+    afx_msg void OnUpdateManageComputer(CCmdUI* pCmdUI);
+    afx_msg void OnManageGpo();
+    afx_msg void OnUpdateManageGpo(CCmdUI* pCmdUI);
+    afx_msg void OnSystemFont();
+    afx_msg void OnUpdateSystemFont(CCmdUI* pCmdUI);
+    afx_msg void OnCustomFont();
+    afx_msg void OnUpdateCustomFont(CCmdUI* pCmdUI);
+    afx_msg void OnHomePage();
     // The commands on the selected folder or file (MainFrameProtect.cpp).
     afx_msg void OnProtectFolder();
     afx_msg void OnUpdateProtectFolder(CCmdUI* pCmdUI);

@@ -1,5 +1,6 @@
 #include "app/frame/PaneViews.h"
 
+#include "app/AdminApp.h"
 #include "app/frame/PlainPaneView.h"
 
 namespace {
@@ -19,4 +20,12 @@ CRuntimeClass* GetPaneViewClass(int index)
     if (index >= 0 && index < kPaneCount && g_paneClasses[index])
         return g_paneClasses[index];
     return RUNTIME_CLASS(CPlainPaneView);
+}
+
+CFont* GetCustomViewFont()
+{
+    CAdminApp* app = GetAdminApp();
+    if (app == nullptr || !app->uiOptions.hasCustomFont || app->uiFont.GetSafeHandle() == nullptr)
+        return nullptr;
+    return &app->uiFont;
 }

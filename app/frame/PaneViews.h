@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+class CFont;
 struct CRuntimeClass;
 
 enum PaneIndex : int {
@@ -33,4 +34,15 @@ class PaneAccelerators {
 public:
     virtual ~PaneAccelerators() = default;
     virtual BOOL TranslateAccel(MSG* msg) = 0;
+};
+
+// The interface font when the console has a custom font; null when the views keep their own.
+CFont* GetCustomViewFont();
+
+// A pane view that shows the console's interface font; a font without a handle gives the view
+// its own font back.
+class PaneFont {
+public:
+    virtual ~PaneFont() = default;
+    virtual void SetViewFont(CFont* font, BOOL redraw) = 0;
 };

@@ -137,7 +137,9 @@ int DoSelectLang(HWND parent, wchar_t* code, int size, int /*scope*/, const wcha
         if (info->resId == current)
             menu.CheckItemByID(static_cast<UINT>(i + 1));
     }
-    const UINT chosen = menu.Track(parent);
+    // The owner is told nothing: a frame's menu updates would disable these items, which no
+    // command handler of its own serves.
+    const UINT chosen = menu.Track(parent, -1, -1, TPM_NONOTIFY);
     if (chosen == 0 || chosen > static_cast<UINT>(GetLangCount()))
         return 0;
     const std::wstring chosenCode = GetLangInfo(static_cast<int>(chosen - 1))->code;

@@ -75,7 +75,8 @@ BOOL AppOpts::Load() {
     if (!key.IsReady())
         return loaded;
     key.GetString(L"GPOPath", gpoPath, _countof(gpoPath));
-    key.GetString(L"GPOPathNext", gpoPathNext, _countof(gpoPathNext));
+    // The next start manages the same object until a command records another one.
+    std::wcscpy(gpoPathNext, gpoPath);
     hasCustomFont = FALSE;
     if (key.GetBinSize(L"CustomFont") == sizeof customFont &&
         key.GetBin(L"CustomFont", &customFont, sizeof customFont) == sizeof customFont) {
@@ -94,7 +95,8 @@ BOOL AppOpts::Store() {
     RegKey key(HKEY_CURRENT_USER, OptionsKey().c_str(), RegKey::modeWrite);
     if (!key.IsReady())
         return FALSE;
-    BOOL ok = key.PutString(L"GPOPath", gpoPath) && key.PutString(L"GPOPathNext", gpoPathNext) &&
+    // What the next start manages: the object recorded for it (empty: this computer).
+    BOOL ok = key.PutString(L"GPOPath", gpoPathNext) &&
               key.PutBin(L"FilterColumns", filterColumnWidths, sizeof filterColumnWidths) &&
               key.PutBin(L"FilterEditPlacement", &filterEditPlacement, sizeof filterEditPlacement) &&
               key.PutDWORD(L"SpecialFolder", static_cast<DWORD>(specialFolderIndex));

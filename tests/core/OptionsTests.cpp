@@ -114,7 +114,7 @@ TEST_F(ConsoleOptions, DefaultsUntilStoredThenLoadedWithTheirValues) {
     AppOpts stored;
     stored.Set(kAppOptSafeModeMoved | kAppOptKeepMissing, TRUE);
     stored.Set(kAppOptSplash, FALSE);
-    wcscpy(stored.gpoPath, L"LDAP://CN={31B2F340}|Default Domain Policy");
+    wcscpy(stored.gpoPathNext, L"LDAP://CN={31B2F340}|Default Domain Policy");
     stored.hasCustomFont = TRUE;
     wcscpy(stored.customFont.lfFaceName, L"Tahoma");
     stored.customFont.lfHeight = -13;
@@ -125,13 +125,38 @@ TEST_F(ConsoleOptions, DefaultsUntilStoredThenLoadedWithTheirValues) {
     AppOpts loaded;
     ASSERT_TRUE(loaded.Load());
     EXPECT_EQ(loaded.GetAll(), stored.GetAll());
-    EXPECT_STREQ(loaded.gpoPath, stored.gpoPath);
+    EXPECT_STREQ(loaded.gpoPath, stored.gpoPathNext);
+    EXPECT_STREQ(loaded.gpoPathNext, stored.gpoPathNext);
     EXPECT_EQ(loaded.GetGPOName(), L"Default Domain Policy");
     EXPECT_TRUE(loaded.hasCustomFont);
     EXPECT_STREQ(loaded.customFont.lfFaceName, L"Tahoma");
     EXPECT_EQ(loaded.customFont.lfHeight, -13);
     EXPECT_EQ(loaded.filterColumnWidths[7], 120);
     EXPECT_EQ(loaded.specialFolderIndex, 3);
+}
+
+TEST_F(ConsoleOptions, TheObjectRecordedForTheNextStartIsTheOneManagedThen) {
+    // Each row: the object managed in the run that stores, the one it recorded, and what the
+    // next start manages.
+    struct Row {
+        const wchar_t* managed;
+        const wchar_t* recorded;
+    };
+    const Row rows[] = {
+        {L"LDAP://CN={A}|Sales", L""},                      // This PC chosen
+        {L"", L"LDAP://CN={B}|Research"},                   // an object chosen on this computer
+        {L"LDAP://CN={A}|Sales", L"LDAP://CN={B}|Research"}, // another object chosen
+    };
+    for (const Row& row : rows) {
+        AppOpts stored;
+        wcscpy(stored.gpoPath, row.managed);
+        wcscpy(stored.gpoPathNext, row.recorded);
+        ASSERT_TRUE(stored.Store());
+        AppOpts loaded;
+        loaded.Load();
+        EXPECT_STREQ(loaded.gpoPath, row.recorded) << row.managed;
+        EXPECT_STREQ(loaded.gpoPathNext, row.recorded) << row.managed;
+    }
 }
 
 } // namespace

@@ -132,6 +132,8 @@ BOOL CAdminViewFilters::CreateImageLists()
     const WORD icons[] = {IDI_FILTER};
     const BOOL smallLoaded = LoadImageListFromIcons(smallImages_, icons, 1, kIconSize, kIconSize);
     list.SetImageList(smallImages_, LVSIL_SMALL);
+    if (CFont* font = GetCustomViewFont())
+        SetViewFont(font, FALSE);
     return stateLoaded && smallLoaded;
 }
 

@@ -29,7 +29,7 @@ class FilterItemData;
 class IconMenu;
 class XmlTree;
 
-class CAdminViewFilters : public CListView, public FilterViewPart, public PaneAccelerators
+class CAdminViewFilters : public CListView, public FilterViewPart, public PaneAccelerators, public PaneFont
 {
     DECLARE_DYNCREATE(CAdminViewFilters)
 public:
@@ -46,7 +46,7 @@ public:
     void SetModified(BOOL modified);
     void DeleteAllFilters();
     void SaveColumnWidths() override;
-    void SetViewFont(CFont* font, BOOL redraw);
+    void SetViewFont(CFont* font, BOOL redraw) override;
     BOOL CreateImageLists();
     void SetupColumns();
 

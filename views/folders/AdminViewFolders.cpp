@@ -111,6 +111,8 @@ void CAdminViewFolders::OnInitialUpdate()
     CreateImageLists();
     CTreeView::OnInitialUpdate();
     ShowWindow(SW_HIDE);
+    if (CFont* font = GetCustomViewFont())
+        SetViewFont(font, FALSE);
     if (g_pMainFrame != nullptr)
         g_pMainFrame->CreateOtherViews();
     PostCommand(m_hWnd, kExpandCompactCommand);

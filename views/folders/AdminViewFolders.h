@@ -12,7 +12,7 @@
 // operations of the user list), AdminViewFoldersImage.cpp (the sections of the protection
 // image), SensitiveFolderChecks.cpp (standard levels, the checks of
 // sensitive folders, passwords and restrictions), FolderWizardCalls.cpp (the wizards on one item), FolderLevelCommands.cpp (the level commands and
-// the tree's side of a level change).
+// the tree's side of a level change), FolderPlaceItem.cpp (an item by its path for the frame).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -42,7 +42,7 @@ class FolderTreeWalk;
 class ProtectionWizardHost;
 class XmlTree;
 
-class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public LevelTreeChecks
+class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public PaneFont, public LevelTreeChecks
 {
     DECLARE_DYNCREATE(CAdminViewFolders)
 public:
@@ -57,7 +57,7 @@ public:
     BOOL TranslateAccel(MSG* msg) override;
 
     void SetModified(BOOL modified = TRUE);
-    void SetViewFont(CFont* font, BOOL redraw);
+    void SetViewFont(CFont* font, BOOL redraw) override;
     void ClearView() override {}
 
     // The document's side of the pane.
@@ -118,6 +118,8 @@ public:
     // A file path, or a folder path followed by file names (each ended by a zero, the list by an
     // empty string). FALSE only when the folder's item cannot be found or made.
     BOOL AddFiles(const wchar_t* pathList);
+    // The frame's way to an item by its path (FolderPlaceItem.cpp).
+    FolderItemData* PlaceItemByPath(const wchar_t* path, HTREEITEM* item) override;
     void ClearTemporaryFlags(HTREEITEM item);
     void DeleteTemporaryItems(HTREEITEM item);
     void UpgradeLegacyLocks(HTREEITEM item);

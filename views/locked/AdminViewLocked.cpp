@@ -111,6 +111,8 @@ void CAdminViewLocked::CreateList()
     list_.SetImageList(&images_);
     list_.SetMargins(10, 10, 10, 3);
     list_.SetImageMargins(10, 0);
+    if (CFont* font = GetCustomViewFont())
+        SetViewFont(font, FALSE);
     SetItemListPart(IsLockedList() ? kPaneLocked : kPaneRestricted, this);
 }
 

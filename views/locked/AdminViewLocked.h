@@ -23,7 +23,7 @@ class CFont;
 class FolderItemData;
 struct LockedListRow;
 
-class CAdminViewLocked : public CView, public ItemListPart, public PaneAccelerators
+class CAdminViewLocked : public CView, public ItemListPart, public PaneAccelerators, public PaneFont
 {
     DECLARE_DYNCREATE(CAdminViewLocked)
 public:

@@ -111,6 +111,8 @@ void CAdminViewOptions::CreateList()
     list_.SetListStyle(HTMLLIST_STYLE_CHECKBOX | HTMLLIST_STYLE_GRIDLINES);
     list_.SetMargins(10, 10, 10, 10);
     AddOptionRows();
+    if (CFont* font = GetCustomViewFont())
+        SetViewFont(font, FALSE);
 }
 
 void CAdminViewOptions::AddOptionRows()

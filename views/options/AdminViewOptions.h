@@ -15,7 +15,7 @@
 class AppOpts2;
 class CFont;
 
-class CAdminViewOptions : public CView, public OptionsViewPart, public PaneAccelerators
+class CAdminViewOptions : public CView, public OptionsViewPart, public PaneAccelerators, public PaneFont
 {
     DECLARE_DYNCREATE(CAdminViewOptions)
 public:
@@ -40,7 +40,7 @@ public:
     void UncheckOption(DWORD bit);
     BOOL IsOptionChecked(DWORD bit) const;
 
-    void SetViewFont(CFont* font, BOOL redraw);
+    void SetViewFont(CFont* font, BOOL redraw) override;
     void ClearView() override;
     void DeleteAllRows() { ClearView(); }
     void SetModified(BOOL modified = TRUE);

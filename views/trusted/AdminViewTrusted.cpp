@@ -114,6 +114,8 @@ void CAdminViewTrusted::CreateList()
     list_.SetImageList(&images_);
     list_.SetMargins(10, 10, 10, 3);
     list_.SetImageMargins(10, 0);
+    if (CFont* font = GetCustomViewFont())
+        SetViewFont(font, FALSE);
 }
 
 void CAdminViewTrusted::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)

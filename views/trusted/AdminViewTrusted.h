@@ -23,7 +23,7 @@ class CStringList;
 class XmlTree;
 struct TrustedListRow;
 
-class CAdminViewTrusted : public CView, public TrustedViewPart, public PaneAccelerators, private TrustedRowSource
+class CAdminViewTrusted : public CView, public TrustedViewPart, public PaneAccelerators, public PaneFont, private TrustedRowSource
 {
     DECLARE_DYNCREATE(CAdminViewTrusted)
 public:
@@ -57,7 +57,7 @@ public:
     void DeleteAllRows() { ClearView(); }
 
     void SetModified(BOOL modified = TRUE);
-    void SetViewFont(CFont* font, BOOL redraw);
+    void SetViewFont(CFont* font, BOOL redraw) override;
 
     CHTMLListCtrl& GetList() { return list_; }
     const TrustedListRow* GetRow(int index) const;
