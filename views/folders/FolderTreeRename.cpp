@@ -87,6 +87,12 @@ void CAdminViewFolders::OnBeginLabelEdit(NMHDR* /*header*/, LRESULT* result)
 void CAdminViewFolders::OnEndLabelEdit(NMHDR* header, LRESULT* result)
 {
     const auto* info = reinterpret_cast<const NMTVDISPINFOW*>(header);
+    // A message box of the end takes the focus from the edit, which ends the edit a second time.
+    if (!renaming)
+    {
+        *result = FALSE;
+        return;
+    }
     renaming = 0;
     if (g_pMainFrame != nullptr)
         g_pMainFrame->SetLabelEditAccel(FALSE);
