@@ -37,11 +37,14 @@ TEST_F(FolderItemMenu, LevelCommandFromTheItemMenuChangesTheItem)
     ASSERT_NE(tree, nullptr) << "the folder tree pane is shown";
     const HTREEITEM drive = ChildNamed(tree, RootItem(tree), L"Z:");
     ASSERT_NE(drive, nullptr);
+    ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(RootItem(tree)));
+    ::SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(drive));
     SelectItem(tree, drive);
     const UINT before = ItemState(tree, drive);
     ASSERT_EQ(before & TVIS_BOLD, 0u);
 
     // The menu key: the menu comes up below the selected item.
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ::SetForegroundWindow(main);
     ::PostMessageW(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
     const HWND menu = auto_::WaitForWindow({.className = kMenuClass, .processId = console_.Process().Id()},
