@@ -8,7 +8,8 @@
 // AdminAppImage.cpp (what follows a compile of the protection image),
 // AdminAppStartup.cpp (InitInstance and its steps, the progress window),
 // AdminAppProtection.cpp (switching the protection, the exit decision, ExitInstance),
-// AdminAppCommands.cpp (the message map and the commands), AdminAppNotify.cpp (notifications,
+// AdminAppCommands.cpp (the message map and the commands), AdminAppToolbars.cpp (the toolbars'
+// images and sizes), AdminAppNotify.cpp (notifications,
 // help), AdminAppSettingsFile.cpp (the settings file), AdminAppLanguage.cpp (the interface language). The decisions without
 // windows are in app/startup.
 #pragma once
@@ -24,6 +25,8 @@
 #include "platform/core/Options.h"
 
 class AppInstance;
+class BarImageList;
+class CToolBar2;
 class CAdminDoc;
 class CCmdUI;
 class CDocument;
@@ -100,6 +103,14 @@ public:
 
     // The removable-drive note, at most once in ten minutes and never once silenced.
     BOOL MaybeShowRemovableDriveNote(HWND owner);
+    // As if the note had never been shown in this process (for tests).
+    static void ForgetRemovableDriveNoteShown();
+    // The main toolbar's and the view bar's button and image sizes, the main toolbar's images and
+    // its stored layout (AdminAppToolbars.cpp); the frame's layout follows unless noRelayout.
+    void SizeMainToolbar(BOOL noRelayout);
+    // Makes the bar flat and, for the main toolbar (IDR_MAINFRAME) and the view bar
+    // (IDR_VIEW_BAR), gives it its images, which `images` keeps for the bar's life.
+    BOOL SetToolbarImages(CToolBar2& toolbar, BarImageList& images, UINT id);
     // Starts a Windows tool: 1 policy editor, 2 registry editor, 3 control panel, 4 explorer.
     BOOL LaunchSystemTool(int tool);
     // The advisor hint of the level changes.

@@ -328,6 +328,12 @@ void CAdminApp::OnImproveTranslation()
     GoOnline_ImproveTranslation(FrameWindow(), nullptr);
 }
 
+void CAdminApp::ForgetRemovableDriveNoteShown()
+{
+    g_removableNoteShown = false;
+    g_removableNoteShownAt = 0;
+}
+
 BOOL CAdminApp::MaybeShowRemovableDriveNote(HWND owner)
 {
     if (uiOptions.IsOn(kAppOptNoRemovableNote))

@@ -69,14 +69,11 @@ void SetBarCaptions(CToolBar& bar)
         }
         bar.SendMessage(TB_SETBUTTONINFOW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
     }
-    // The control measures the captions only when its button size changes: clear it, then set it
-    // again now that the captions are there.
-    int cx = 0;
-    int cy = 0;
-    if (auto images = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETIMAGELIST)))
-        ::ImageList_GetIconSize(images, &cx, &cy);
-    if (cx > 0 && cy > 0) {
+    // The control measures the captions only when its button size changes: clear it, then set
+    // the bar's own size again now that the captions are there.
+    const auto size = static_cast<DWORD>(bar.SendMessage(TB_GETBUTTONSIZE));
+    if (LOWORD(size) > 0 && HIWORD(size) > 0) {
         bar.SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(0, 0));
-        bar.SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(cx + 7, cy + 7));
+        bar.SendMessage(TB_SETBUTTONSIZE, 0, size);
     }
 }

@@ -71,6 +71,12 @@ BOOL CAdminDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return FALSE;
+    ResetConfiguration();
+    return TRUE;
+}
+
+void CAdminDoc::ResetConfiguration()
+{
     CMainFrame* frame = g_pMainFrame;
     if (frame) {
         if (!frame->GetPane(kPaneFilters))
@@ -89,7 +95,6 @@ BOOL CAdminDoc::OnNewDocument()
     app->protOptions.Reset();
     if (OptionsViewPart* options = GetOptionsViewPart())
         options->LoadOptions();
-    return TRUE;
 }
 
 BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
@@ -101,9 +106,23 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
     app->SetCurrentPath(lpszPathName);
 
     const ProtectionFileSet files{lpszPathName, app->GetPrevFilePath(lpszPathName), app->GetLegacyArchivePath()};
+    // A restore starts from a new configuration: nothing of a file that failed half-way through
+    // stays mixed into what the "-prev" copy or the archive brings.
+    bool firstRead = true;
+    auto startRead = [this, &firstRead] {
+        if (!firstRead)
+            ResetConfiguration();
+        firstRead = false;
+    };
     ProtectionFileReaders readers;
-    readers.readFile = [this](const wchar_t* path) { return ReadFile(path) != FALSE; };
-    readers.readLegacy = [this](const wchar_t* path) { return CDocument::OnOpenDocument(path) != FALSE; };
+    readers.readFile = [this, &startRead](const wchar_t* path) {
+        startRead();
+        return ReadFile(path) != FALSE;
+    };
+    readers.readLegacy = [this, &startRead](const wchar_t* path) {
+        startRead();
+        return CDocument::OnOpenDocument(path) != FALSE;
+    };
     const OpenOutcome outcome =
         OpenWithRestoreOffer(g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr, files, readers);
     if (!IsLoaded(outcome))

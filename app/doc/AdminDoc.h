@@ -35,6 +35,9 @@ public:
 
     // Reads a protection file into the console; TRUE when the file and all its sections loaded.
     BOOL ReadFile(const wchar_t* path);
+    // Every section as a new configuration has it: users, folder tree, filters, trusted lists,
+    // and options.
+    void ResetConfiguration();
     // Writes the configuration to path and posts command 34102; TRUE when the file was written.
     BOOL WriteFile(const wchar_t* path);
     BOOL LoadSections(QXTree* tree);

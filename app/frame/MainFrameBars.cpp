@@ -2,6 +2,8 @@
 // bars menu that a right click on any bar opens, and the bar commands of the View menu.
 #include "app/frame/MainFrame.h"
 
+#include "app/AdminApp.h"
+
 #include "app/bars/BarsMenu.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/core/CSMenu.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr DWORD kToolBarCtrlStyle = TBSTYLE_LIST | 0x10;
 constexpr DWORD kToolBarBarStyle = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-constexpr int kBarImageSize = 32;
 
 void AddCtrlStyle(CToolBar& bar, DWORD style)
 {
@@ -53,9 +54,11 @@ BOOL CMainFrame::CreateToolBars()
     if (ShouldUseViewBar())
         CreateViewBar();
 
+    // Both bars' sizes, the main toolbar's images and its stored layout; the frame lays itself
+    // out once it has all its bars.
+    if (CAdminApp* app = GetAdminApp())
+        app->SizeMainToolbar(TRUE);
     if (mainToolBar.GetSafeHwnd()) {
-        mainToolBar.images.Install(mainToolBar, IDB_MAIN_TOOLBAR, kBarImageSize);
-        mainToolBar.SetLayoutStore(CMainTB::kLayoutValue, CMainTB::kDefaultLayout, CMainTB::kDefaultLayoutCount);
         SetBarCaptions(mainToolBar);
         // Outside Group Policy mode there is no state to show; in it, protection is the policy's.
         if (IsGpoMode()) {
@@ -74,9 +77,12 @@ void CMainFrame::CreateViewBar()
     if (!viewBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_LEFT, ID_VIEW_VIEW_BAR))
         return;
     AddCtrlStyle(viewBar, kToolBarCtrlStyle);
-    viewBar.SetFlat(TRUE);
     viewBar.LoadToolBar(IDR_VIEW_BAR);
-    viewBar.images.Install(viewBar, IDB_VIEW_BAR, kBarImageSize);
+    // After the buttons, whose resource would give the bar a bitmap of its own.
+    if (CAdminApp* app = GetAdminApp())
+        app->SetToolbarImages(viewBar, viewBar.images, IDR_VIEW_BAR);
+    else
+        viewBar.SetFlat(TRUE);
     viewBar.SetBarStyle(viewBar.GetBarStyle() | kToolBarBarStyle);
     SetBarCaptions(viewBar);
 }

@@ -4,6 +4,8 @@
 #include "app/AdminApp.h"
 #include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
+#include "app/gpo/GpoDeployment.h"
+#include "app/gpo/GpoIds.h"
 #include "app/doc/ProtectionFileNames.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
@@ -535,6 +537,44 @@ TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
     ::DeleteFileW(legacy.c_str());
 }
 
+TEST_F(FrameDocWindow, APolicyObjectThatCannotBeOpenedIsReportedAndNothingIsWritten)
+{
+    app->uiOptions.gpoPath[0] = L'\0';   // no object: the open fails
+    frame->gpoState = kGpoEnabled;
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    EXPECT_FALSE(frame->WriteImageToGpo());
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, std::to_wstring(IDS_GPO_OPEN_FAILED));
+}
+
+TEST_F(FrameDocWindow, ARestoreKeepsNothingOfTheFileThatFailedHalfWay)
+{
+    BOOL existed = TRUE;
+    const std::wstring legacy = app->GetLegacyArchivePath(&existed);
+    ASSERT_FALSE(existed) << "a legacy archive lies in the default folder already";
+    AddUsers({L"alice", L"bob"});
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    // The users' section reads, the folders' section after it is gone: the load fails half-way.
+    std::string bytes = ReadBytes(file);
+    for (size_t at = bytes.find("Folders"); at != std::string::npos; at = bytes.find("Folders", at))
+        bytes.replace(at, 7, "Foldxrs");
+    WriteBytes(file, bytes);
+    ::DeleteFileW(prev.c_str());
+    WriteBytes(legacy, "");   // an empty archive: a restore that brings nothing
+    frame->ResetUserList();
+    folders.calls.clear();
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDYES).Then(IDOK);
+    EXPECT_TRUE(doc->OnOpenDocument(file.c_str()));
+    EXPECT_EQ(script.Unexpected(), 0u);
+    EXPECT_EQ(UserNames(), L"");
+    EXPECT_NE(folders.calls.find(L"reset"), std::wstring::npos);
+    ::DeleteFileW(legacy.c_str());
+}
+
 namespace {
 
 // An HDROP as the shell hands it over: a DROPFILES header and the paths, each ended by a zero,
@@ -583,6 +623,16 @@ TEST_F(FrameDocWindow, TitleShowsTheModifiedMarkAtIdle)
     frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
     EXPECT_STREQ(title, L"Quorvex") << "the mark goes with the changes";
+
+    // In Group Policy mode the managed object's name follows the mark.
+    app->gpoMode = 1;
+    wcscpy(app->uiOptions.gpoPath, L"LDAP://cn={1},cn=policies|Office Policy");
+    doc->SetModifiedFlag(TRUE);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::GetWindowTextW(frame->GetSafeHwnd(), title, 128);
+    app->gpoMode = 0;
+    app->uiOptions.gpoPath[0] = L'\0';
+    EXPECT_STREQ(title, L"Quorvex * - Managing the GPO: Office Policy");
 }
 
 TEST_F(FrameDocWindow, SelectionIsCachedWhileValidAndAskedAgainAfterASwitch)

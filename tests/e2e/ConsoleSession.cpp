@@ -91,9 +91,9 @@ void WaitUntilGone(HWND window, DWORD timeoutMs)
 
 }  // namespace
 
-HWND ConsoleSession::StartFirstTime(const std::wstring& password)
+HWND ConsoleSession::StartFirstTime(const std::wstring& password, DWORD consoleOptions)
 {
-    ResetToFirstStart();
+    ResetToFirstStart(consoleOptions);
     if (!Start() || !AnswerPassword(password) || !AnswerPassword(password) || !WaitForMainWindow())
         return nullptr;
     // The main window is up while start-up still opens the protection file; start-up is over
@@ -155,7 +155,7 @@ std::wstring ImageFolder()
     return ConfigurationFolder() + L"\\Protection";
 }
 
-void ResetToFirstStart()
+void ResetToFirstStart(DWORD consoleOptions)
 {
     HKEY machine = nullptr;
     if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tavelor\\Quorvex", 0, KEY_ALL_ACCESS, &machine) ==
@@ -164,14 +164,11 @@ void ResetToFirstStart()
         ::RegCloseKey(machine);
     }
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex");
-    // The console's options as a new installation has them, with the splash screen chosen
-    // off in the settings: its window thread faults now and then when the console closes
-    // within seconds of its start, which these tests do.
     HKEY user = nullptr;
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex\\Options", 0, nullptr, 0, KEY_ALL_ACCESS,
                           nullptr, &user, nullptr) == ERROR_SUCCESS) {
-        const DWORD options = 0x800;   // the user bar shown, no splash screen
-        ::RegSetValueExW(user, L"AppOpts", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&options), sizeof options);
+        ::RegSetValueExW(user, L"AppOpts", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&consoleOptions),
+                         sizeof consoleOptions);
         ::RegCloseKey(user);
     }
     const std::wstring folder = ConfigurationFolder();

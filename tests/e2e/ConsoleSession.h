@@ -15,6 +15,13 @@ namespace qx::e2e {
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
 constexpr DWORD kConsoleStartTimeoutMs = 30000;
 constexpr DWORD kConsoleEndTimeoutMs = 30000;
+// The console options the tests start with: the user bar shown, without the splash screen
+// (the tests close within seconds of the start) and with the removable-drive note silenced (as
+// its box ticked), so that a change on a drive asks nothing.
+constexpr DWORD kConsoleOptionSplash = 0x1;
+constexpr DWORD kConsoleOptionUserBar = 0x800;
+constexpr DWORD kConsoleOptionNoDriveNote = 0x1000;
+constexpr DWORD kTestConsoleOptions = kConsoleOptionUserBar | kConsoleOptionNoDriveNote;
 
 // The built console, as this process names it.
 std::wstring ConsoleProgram();
@@ -50,7 +57,7 @@ public:
     // Starts the console on a computer where it never ran, sets the master password as the
     // first start asks for it and waits for the end of the start-up; the main window, or
     // nullptr.
-    HWND StartFirstTime(const std::wstring& password);
+    HWND StartFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
     // Answers the console's next password question (a dialog with the edit box 100) with
     // `password`; false when none came in time.
     bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
@@ -68,8 +75,8 @@ private:
 };
 
 // What a console finds on a computer where it never ran: no master password, no protection
-// file, no settings file, no protection image.
-void ResetToFirstStart();
+// file, no settings file, no protection image; its console options are `consoleOptions`.
+void ResetToFirstStart(DWORD consoleOptions = kTestConsoleOptions);
 // The files the console keeps, in the folders of this Wine prefix.
 std::wstring ConfigurationFolder();
 std::wstring ImageFolder();

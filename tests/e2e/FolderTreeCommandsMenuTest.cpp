@@ -1,7 +1,7 @@
 // The folder tree's item menu in the running console: opened with the menu key on the selected
 // item, a level command chosen from its access popup changes that item.
 #include "tests/e2e/ConsoleSession.h"
-#include "tests/e2e/TreeControl.h"
+#include "tests/e2e/ConsoleTree.h"
 
 #include <cstdlib>
 
@@ -35,12 +35,13 @@ TEST_F(FolderItemMenu, LevelCommandFromTheItemMenuChangesTheItem)
     ASSERT_TRUE(auto_::SendCommand(main, kViewFolders));
     const HWND tree = FindTree(main);
     ASSERT_NE(tree, nullptr) << "the folder tree pane is shown";
-    const HTREEITEM drive = ChildNamed(tree, RootItem(tree), L"Z:");
+    const auto root = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    const HTREEITEM drive = ChildNamed(tree, root, L"Z:");
     ASSERT_NE(drive, nullptr);
-    ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(RootItem(tree)));
+    ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
     ::SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(drive));
-    SelectItem(tree, drive);
-    const UINT before = ItemState(tree, drive);
+    Select(tree, drive);
+    const UINT before = State(tree, drive);
     ASSERT_EQ(before & TVIS_BOLD, 0u);
 
     // The menu key: the menu comes up below the selected item.
@@ -68,7 +69,7 @@ TEST_F(FolderItemMenu, LevelCommandFromTheItemMenuChangesTheItem)
     for (int wait = 0; wait < 50 && after == before; ++wait)
     {
         ::Sleep(100);
-        after = ItemState(tree, drive);
+        after = State(tree, drive);
     }
     EXPECT_EQ(after, TVIS_BOLD | INDEXTOSTATEIMAGEMASK(2)) << "own level, read-only";
 

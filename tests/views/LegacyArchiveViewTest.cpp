@@ -46,7 +46,8 @@ std::vector<std::wstring> Components(const std::wstring& path)
 
 // An archive with two users, a trusted-program list, and under the scratch folder a folder
 // that exists ("Kept", locked by an old password), one that does not ("Gone") and a file.
-std::vector<BYTE> ArchiveFor(const std::wstring& scratch)
+// goneChild, when given, is the name of a folder below "Gone".
+std::vector<BYTE> ArchiveFor(const std::wstring& scratch, const std::wstring& goneChild = {})
 {
     Bytes b;
     b.Str("QXNT").Byte(0x04).Byte(0x09).Rights(kVersion, 0);
@@ -61,6 +62,8 @@ std::vector<BYTE> ArchiveFor(const std::wstring& scratch)
     b.Str("\\");
     b.Str("Kept").Int(0).Levels(1, 3, {{2, 3, 1}}, kVersion).Int(77).Block({});
     b.Str("Gone").Int(0).Folder(2, 2, kVersion);
+    if (!goneChild.empty())
+        b.Str("\\").WStr(goneChild).Int(0).Folder(1, 1, kVersion).Str("/");
     b.Str("note.txt").Int(1).Folder(2, 0, kVersion);
     for (size_t i = 0; i <= Components(scratch).size(); ++i)
         b.Str("/");
@@ -130,6 +133,23 @@ TEST_F(LegacyArchiveView, KeepAllKeepsEveryMissingFolderOfTheArchive)
     EXPECT_EQ(1u, script.Asked().size()) << "one question for all three missing items";
     EXPECT_EQ(L"2,2", LevelsOf(scratch.Sub(L"Gone")));
     EXPECT_EQ(L"1,3;2:3,1", LevelsOf(scratch.Sub(L"Kept")));
+}
+
+TEST_F(LegacyArchiveView, AnItemWhosePathWouldPassTheLimitIsLeftOutUnasked)
+{
+    viewtest::ScratchFolder scratch;
+    const std::wstring gone = scratch.Sub(L"Gone");
+    // The child's path is one character over the 259 a path may hold.
+    const std::wstring child(259 - gone.size(), L'x');
+    qx::prompt::ScriptedResponder script;
+    script.Then(3005);   // "Keep All" (an earlier test's answer may hold for the whole run)
+    ReadArchive(ArchiveFor(scratch.Path(), child));
+    EXPECT_LE(script.Asked().size(), 1u) << "the over-long path is never asked about";
+    HTREEITEM goneItem = FindTreeItemByPath(Tree(), gone.c_str(), FALSE);
+    ASSERT_NE(goneItem, nullptr) << "the folder itself is kept";
+    Tree().Expand(goneItem, TVE_EXPAND);
+    EXPECT_EQ(Tree().GetChildItem(goneItem), nullptr) << "its over-long child is not placed";
+    EXPECT_TRUE(app->GetMarkModifiedAfterLoad());
 }
 
 TEST_F(LegacyArchiveView, ADamagedArchiveChangesNothing)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/UserListEntry.h"
@@ -133,6 +134,29 @@ TEST_F(Levels, NewConfigurationGivesStandardFoldersTheirLevels)
         ++checked;
     }
     EXPECT_GE(checked, 4);
+}
+
+TEST_F(Levels, ARestrictionOnTheDriveStopsAtTheStandardFolders)
+{
+    const std::vector<StandardFolder> table = StandardFolderTable(folders);
+    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(table[0].path, folders.windows);
+    ASSERT_NE(table[0].access, 0) << "the Windows folder has a standard access level of its own";
+    const HTREEITEM windows = FindTreeItemByPath(Tree(), folders.windows.c_str(), FALSE);
+    ASSERT_NE(windows, nullptr);
+    const HTREEITEM drive = FindTreeItemByPath(Tree(), folders.windows.substr(0, 2).c_str(), FALSE);
+    ASSERT_NE(drive, nullptr);
+    // A folder right below the drive, outside every standard folder.
+    const std::wstring plainPath = folders.windows.substr(0, 3) + L"QxDriveLevelTest";
+    ::CreateDirectoryW(plainPath.c_str(), nullptr);
+    const HTREEITEM plain = Item(plainPath);
+    ASSERT_NE(plain, nullptr);
+
+    Rec(drive).SetLevels(0, 3, 0);   // the whole drive inaccessible for everybody
+    view->ComputeEffectiveLevels(0);
+    EXPECT_EQ(Rec(windows).effAccess, table[0].access) << "the Windows folder keeps its own level";
+    EXPECT_EQ(Rec(plain).effAccess, 3) << "a folder without a level of its own takes the drive's";
+    ::RemoveDirectoryW(plainPath.c_str());
 }
 
 TEST_F(Levels, SensitiveRowsWithThisMachinesFolders)
@@ -292,11 +316,13 @@ TEST_F(Levels, ComputerAndDrivesRefuseWhatTheyCannotBe)
     ASSERT_NE(drive, nullptr);
     Rec(drive).SetDriveType(DRIVE_FIXED);
     Select(drive);
+    CAdminApp::ForgetRemovableDriveNoteShown();
     {
+        // The drive's restriction brings the removable-drive note first, once.
         ScriptedResponder script;
-        script.Then(IDOK);
+        script.Then(IDOK).Then(IDOK);
         Command(34007);
-        EXPECT_EQ(AskedIds(script), (Ids{L"42300"}));
+        EXPECT_EQ(AskedIds(script), (Ids{L"42302", L"42300"}));
         EXPECT_EQ(Own(drive, kLevelVisibility), 0);
         Command(34005);
         EXPECT_EQ(Own(drive, kLevelVisibility), 2) << "a drive may be empty";
@@ -526,6 +552,48 @@ TEST_F(Protection, DescendantChecks)
     Lock(inner);
     EXPECT_EQ(view->FindPasswordAncestor(deepest), inner);
     EXPECT_EQ(view->FindPasswordAncestor(inner), inner);
+}
+
+}  // namespace
+
+namespace {
+
+// A drive of this computer that gets passwords or a restriction brings the removable-drive note,
+// at most once in ten minutes and never once its box is ticked; network nodes, folders and
+// quiet checks never do.
+TEST_F(Protection, DrivesBringTheRemovableDriveNote)
+{
+    CAdminApp::ForgetRemovableDriveNoteShown();
+    app->uiOptions.Set(kAppOptNoRemovableNote, FALSE);
+    const HTREEITEM removable = InsertPathIntoTree(Tree(), L"Q:", nullptr, TRUE);
+    const HTREEITEM network = InsertPathIntoTree(Tree(), L"R:", nullptr, TRUE);
+    ASSERT_TRUE(removable && network);
+    Rec(removable).SetDriveType(DRIVE_REMOVABLE);
+    Rec(network).SetDriveType(DRIVE_REMOTE);
+    {
+        ScriptedResponder script;
+        script.Then(IDOK);
+        EXPECT_TRUE(view->CanRestrict(removable, nullptr, TRUE));
+        EXPECT_TRUE(view->CanRestrict(network, nullptr, FALSE));
+        EXPECT_TRUE(view->CanRestrict(outer, nullptr, FALSE));
+        EXPECT_TRUE(script.Asked().empty()) << "quiet, a network node, a folder";
+        EXPECT_TRUE(view->CanRestrict(removable, nullptr, FALSE));
+        EXPECT_EQ(AskedIds(script), (Ids{L"42302"}));
+        EXPECT_TRUE(view->CanSetPasswords(removable, nullptr, FALSE));
+        EXPECT_EQ(script.Asked().size(), 1u) << "shown again within ten minutes";
+    }
+    CAdminApp::ForgetRemovableDriveNoteShown();
+    {
+        ScriptedResponder script;
+        script.Then(IDOK, L"checked");
+        EXPECT_TRUE(view->CanSetPasswords(removable, nullptr, FALSE));
+        EXPECT_EQ(AskedIds(script), (Ids{L"42302"}));
+        EXPECT_TRUE(app->uiOptions.IsOn(kAppOptNoRemovableNote)) << "the ticked box silences the note";
+        CAdminApp::ForgetRemovableDriveNoteShown();
+        EXPECT_TRUE(view->CanRestrict(removable, nullptr, FALSE));
+        EXPECT_EQ(script.Asked().size(), 1u);
+    }
+    app->uiOptions.Set(kAppOptNoRemovableNote, FALSE);
 }
 
 }  // namespace

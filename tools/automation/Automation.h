@@ -134,6 +134,22 @@ bool PostCommand(HWND window, UINT id);
 // Asks the window to close (posts WM_CLOSE).
 bool RequestClose(HWND window);
 
+// ---- Toolbars of another process (Toolbar.cpp) ----
+
+// One button of a toolbar control, as the control reports it.
+struct ToolbarButton {
+    int command = 0;        // 0 for a separator
+    bool separator = false;
+    bool hidden = false;
+    bool enabled = false;
+    bool checked = false;
+    std::wstring text;      // its caption, empty when it has none
+};
+
+// The buttons of a toolbar control (ToolbarWindow32) in their order, read through memory of
+// the process that owns it; nothing when the control or its process cannot be read.
+std::optional<std::vector<ToolbarButton>> ReadToolbarButtons(HWND toolbar);
+
 // ---- Text (Utf8.cpp) ----
 
 // Wide text as UTF-8, as a shell, a log or a build file carries it, and back.

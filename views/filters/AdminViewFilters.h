@@ -45,7 +45,7 @@ public:
 
     void SetModified(BOOL modified);
     void DeleteAllFilters();
-    void SaveColumnWidths();
+    void SaveColumnWidths() override;
     void SetViewFont(CFont* font, BOOL redraw);
     BOOL CreateImageLists();
     void SetupColumns();

@@ -3,6 +3,7 @@
 // another folder's passwords.
 #include "views/folders/AdminViewFolders.h"
 
+#include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/core/Advisor.h"
@@ -30,6 +31,17 @@ constexpr UINT kAskToClear = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;
 HWND MainWindow()
 {
     return g_pMainFrame != nullptr ? g_pMainFrame->GetSafeHwnd() : nullptr;
+}
+
+// A drive of this computer, not a network node: what it protects stays behind when it is
+// removed, which the note says once in a while.
+void NoteWhenDrive(const FolderItemData& record)
+{
+    const DWORD type = record.GetDriveType();
+    if (type == 0 || type == DRIVE_REMOTE)
+        return;
+    if (CAdminApp* app = GetAdminApp())
+        app->MaybeShowRemovableDriveNote(MainWindow());
 }
 
 WORD CurrentUser()
@@ -151,6 +163,8 @@ BOOL CAdminViewFolders::CanSetPasswords(HTREEITEM item, FolderItemData* record, 
             return FALSE;
         found.item = TRUE;
     }
+    if (!quiet)
+        NoteWhenDrive(*record);
     if (HasSetDescendants(item))
     {
         if (quiet || MsgById(MainWindow(), kAskToClear, kMsgBranchSettingsWillGo) != IDYES)
@@ -187,6 +201,8 @@ BOOL CAdminViewFolders::CanRestrict(HTREEITEM item, FolderItemData* record, BOOL
             return FALSE;
         found.item = TRUE;
     }
+    if (!quiet)
+        NoteWhenDrive(*record);
     Settle(*this, item, record, found, pending);
     return TRUE;
 }

@@ -41,7 +41,7 @@ public:
     BOOL IsOptionChecked(DWORD bit) const;
 
     void SetViewFont(CFont* font, BOOL redraw);
-    void ClearView();
+    void ClearView() override;
     void DeleteAllRows() { ClearView(); }
     void SetModified(BOOL modified = TRUE);
 

@@ -53,7 +53,7 @@ public:
     int FindInsertPos(const wchar_t* name, BOOL isUser) const;
     // The main frame's lists from the rows, in row order; the user bar's trusted mark follows.
     void StoreLists();
-    void ClearView();
+    void ClearView() override;
     void DeleteAllRows() { ClearView(); }
 
     void SetModified(BOOL modified = TRUE);

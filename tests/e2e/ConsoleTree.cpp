@@ -1,6 +1,4 @@
-#include "tests/e2e/TreeControl.h"
-
-#include <string>
+#include "tests/e2e/ConsoleTree.h"
 
 namespace qx::e2e {
 
@@ -21,7 +19,6 @@ HWND FindTree(HWND main)
     return found;
 }
 
-// The label of an item of another process's tree control, read through memory of that process.
 std::wstring ItemText(HWND tree, HTREEITEM item)
 {
     DWORD processId = 0;
@@ -67,20 +64,15 @@ HTREEITEM ChildNamed(HWND tree, HTREEITEM parent, const wchar_t* name)
     return nullptr;
 }
 
-void SelectItem(HWND tree, HTREEITEM item)
+void Select(HWND tree, HTREEITEM item)
 {
     ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
 
-UINT ItemState(HWND tree, HTREEITEM item)
+UINT State(HWND tree, HTREEITEM item)
 {
     return static_cast<UINT>(
         ::SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_BOLD | TVIS_STATEIMAGEMASK));
-}
-
-HTREEITEM RootItem(HWND tree)
-{
-    return reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
 }
 
 }  // namespace qx::e2e

@@ -1,0 +1,82 @@
+// The splash screen at start-up: a console asked to close while its splash is up (its start-up
+// still running) ends cleanly with exit code 0, again and again, and so does one closed right
+// after its start-up, while the splash thread may still be ending.
+#include "tests/e2e/ConsoleSession.h"
+
+namespace qx::e2e {
+namespace {
+
+constexpr wchar_t kPassword[] = L"e2e splash";
+constexpr int kRounds = 5;
+constexpr DWORD kSplashTimeoutMs = 10000;
+
+// The splash: a visible top-most tool window of the console's process.
+HWND FindSplash(DWORD processId)
+{
+    for (const auto_::WindowInfo& window : auto_::ListWindows(processId)) {
+        const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(window.window, GWL_EXSTYLE));
+        if (window.visible && (exStyle & WS_EX_TOPMOST) && (exStyle & WS_EX_TOOLWINDOW))
+            return window.window;
+    }
+    return nullptr;
+}
+
+HWND WaitForSplash(DWORD processId)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + kSplashTimeoutMs;
+    HWND splash = nullptr;
+    while (!(splash = FindSplash(processId)) && ::GetTickCount64() < deadline)
+        ::Sleep(5);
+    return splash;
+}
+
+class SplashClose : public ConsoleTest {
+protected:
+    // A first start with the splash chosen, up to the master password.
+    void StartWithSplash(ConsoleSession& console)
+    {
+        ResetToFirstStart(kConsoleOptionUserBar | kConsoleOptionSplash);
+        ASSERT_TRUE(console.Start());
+        ASSERT_TRUE(console.AnswerPassword(kPassword));
+        ASSERT_TRUE(console.AnswerPassword(kPassword));
+    }
+};
+
+TEST_F(SplashClose, ClosedWhileTheSplashIsUpEndsCleanly)
+{
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ConsoleSession console;
+        StartWithSplash(console);
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(WaitForSplash(console.Process().Id()), nullptr) << auto_::ToUtf8(console.Windows());
+        // The main window exists, hidden, while the start-up goes on behind the splash.
+        const HWND main = auto_::WaitForWindow(
+            {.className = kMainWindowClass, .processId = console.Process().Id(), .visibleOnly = false}, kSplashTimeoutMs);
+        ASSERT_NE(main, nullptr) << auto_::ToUtf8(console.Windows());
+        ASSERT_TRUE(auto_::RequestClose(main));
+        ASSERT_TRUE(console.AnswerMessageBox(L"No").has_value()) << auto_::ToUtf8(console.Windows());
+        const std::optional<DWORD> exitCode = console.Process().WaitForEnd(kConsoleEndTimeoutMs);
+        ASSERT_TRUE(exitCode.has_value()) << auto_::ToUtf8(console.Windows());
+        EXPECT_EQ(*exitCode, 0u);
+    }
+}
+
+TEST_F(SplashClose, ClosedRightAfterItsStartEndsCleanly)
+{
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ConsoleSession console;
+        StartWithSplash(console);
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(console.WaitForMainWindow(), nullptr) << auto_::ToUtf8(console.Windows());
+        const std::optional<DWORD> exitCode = console.CloseAnswering(L"No");
+        ASSERT_TRUE(exitCode.has_value()) << auto_::ToUtf8(console.Windows());
+        EXPECT_EQ(*exitCode, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace qx::e2e
