@@ -217,6 +217,10 @@ private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
     void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    // The window the commands' questions belong to: the main window, else the view.
+    HWND CommandOwner();
+    // Marks the document modified through the main frame (the view's own flag without one).
+    void MarkDocModified();
     // The add dialogs of command 34206, outside and in Group Policy mode.
     void AddFilesFromPicker();
     void AddPathsInGpoMode();

@@ -78,10 +78,7 @@ void CAdminViewFolders::OnRefreshBranch()
             tree.Expand(item, TVE_EXPAND);
         RefreshItemLists();
     }
-    if (g_pMainFrame != nullptr)
-        g_pMainFrame->SetDocModified(TRUE);
-    else
-        SetModified(TRUE);
+    MarkDocModified();
     if (app != nullptr)
         app->uiOptions.SetAll(answers.StoreAlways(app->uiOptions.GetAll()));
 }

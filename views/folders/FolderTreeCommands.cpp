@@ -32,21 +32,21 @@ constexpr int kInvalidPath = 50046;
 constexpr int kAlreadyInTree = 50164;
 constexpr int kObjectNotFound = 50165;
 
-HWND MainWindow(CWnd& fallback)
+}  // namespace
+
+HWND CAdminViewFolders::CommandOwner()
 {
     CWnd* main = AfxGetMainWnd();
-    return main != nullptr ? main->GetSafeHwnd() : fallback.GetSafeHwnd();
+    return main != nullptr ? main->GetSafeHwnd() : m_hWnd;
 }
 
-void MarkModified(CAdminViewFolders& view)
+void CAdminViewFolders::MarkDocModified()
 {
     if (g_pMainFrame != nullptr)
         g_pMainFrame->SetDocModified(TRUE);
     else
-        view.SetModified(TRUE);
+        SetModified(TRUE);
 }
-
-}  // namespace
 
 void CAdminViewFolders::OnSelChanged(NMHDR* header, LRESULT* result)
 {
@@ -94,7 +94,7 @@ void CAdminViewFolders::OnUpdateRestrictSelected(CCmdUI* cmdUI)
 
 void CAdminViewFolders::OnAddNetworkLocation()
 {
-    const HWND main = MainWindow(*this);
+    const HWND main = CommandOwner();
     wchar_t path[kTreePathSize] = {};
     while (BrowseForNetFolder(main, path))
     {
@@ -104,7 +104,7 @@ void CAdminViewFolders::OnAddNetworkLocation()
             continue;
         }
         if (FindTreeItemByPath(GetTreeCtrl(), path, TRUE) != nullptr)
-            MarkModified(*this);
+            MarkDocModified();
         return;
     }
 }
@@ -136,7 +136,7 @@ void CAdminViewFolders::RemoveSelectedAfterAsking()
     if (MsgFmt(m_hWnd, MB_YESNO | MB_ICONEXCLAMATION, kRemoveQuestion, label.GetString()) != IDYES)
         return;
     RemoveTreeItem(tree, selected);
-    MarkModified(*this);
+    MarkDocModified();
 }
 
 void CAdminViewFolders::OnAddFiles()
@@ -192,7 +192,7 @@ void CAdminViewFolders::AddPathsInGpoMode()
         }
         if (HTREEITEM item = InsertPathIntoTree(tree, full, altPath, isFolder))
         {
-            MarkModified(*this);
+            MarkDocModified();
             tree.SelectItem(item);
             return;
         }
@@ -223,7 +223,7 @@ void CAdminViewFolders::OnGoToSpecialFolder()
     CAdminApp* app = GetAdminApp();
     int index = app != nullptr ? app->uiOptions.specialFolderIndex : 0;
     wchar_t path[kTreePathSize] = {};
-    if (!DlgSpecFolder(MainWindow(*this), &index, path) || path[0] == L'\0')
+    if (!DlgSpecFolder(CommandOwner(), &index, path) || path[0] == L'\0')
         return;
     if (app != nullptr)
         app->uiOptions.specialFolderIndex = index;
@@ -237,7 +237,7 @@ void CAdminViewFolders::OnShowInExplorer()
     GetSelectedPath(path);
     if (path[0] == L'\0')
         return;
-    const HWND main = MainWindow(*this);
+    const HWND main = CommandOwner();
     if (FolderExists(path))
         LaunchShell(main, {L"open", path, L""});
     else if (FileExists(path))

@@ -30,20 +30,6 @@ constexpr int kRenameModeNetwork = 2;
 // The core library's rename keeps the object's attributes and short name settings.
 constexpr int kRenameKeepAttributes = 1;
 
-HWND MainWindow(CWnd& fallback)
-{
-    CWnd* main = AfxGetMainWnd();
-    return main != nullptr ? main->GetSafeHwnd() : fallback.GetSafeHwnd();
-}
-
-void MarkModified(CAdminViewFolders& view)
-{
-    if (g_pMainFrame != nullptr)
-        g_pMainFrame->SetDocModified(TRUE);
-    else
-        view.SetModified(TRUE);
-}
-
 void SetRecordName(wchar_t* field, const wchar_t* text)
 {
     CopyStringN(field, FolderItemData::kNameSize, text, FolderItemData::kNameSize - 1);
@@ -104,7 +90,7 @@ BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)
     FolderItemData* record = GetItemData(item);
     if (record == nullptr)
         return FALSE;
-    const HWND main = MainWindow(*this);
+    const HWND main = CommandOwner();
     wchar_t path[kTreePathSize];
     GetItemPath(item, path);
     switch (DecideInPlaceRename(FindFileName(path), text))
@@ -147,7 +133,7 @@ BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)
         MsgFmt(main, MB_ICONSTOP, kRenameFailed, text);
         return FALSE;
     }
-    MarkModified(*this);
+    MarkDocModified();
     SetRecordName(record->name, text);
     record->UpdateAltName(newPath);
     return TRUE;
@@ -156,7 +142,7 @@ BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)
 void CAdminViewFolders::RenameInDialog(HTREEITEM item, FolderItemData* record)
 {
     CTreeCtrl& tree = GetTreeCtrl();
-    const HWND main = MainWindow(*this);
+    const HWND main = CommandOwner();
     const int mode = IsDrivePath(record->GetName())     ? kRenameModeDrive
                      : IsNetworkPath(record->GetName()) ? kRenameModeNetwork
                                                         : kRenameModeFolder;
@@ -182,6 +168,6 @@ void CAdminViewFolders::RenameInDialog(HTREEITEM item, FolderItemData* record)
     SetRecordName(record->altName, altName);
     // The label is the record's name by callback.
     tree.SetItemText(item, LPSTR_TEXTCALLBACKW);
-    MarkModified(*this);
+    MarkDocModified();
     Invalidate();
 }
