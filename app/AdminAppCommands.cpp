@@ -6,6 +6,8 @@
 #include "app/doc/ViewParts.h"
 #include "app/frame/DroppedItems.h"
 #include "app/frame/MainFrame.h"
+#include "app/wizard/ProtectionWizard.h"
+#include "app/wizard/ProtectionWizardHost.h"
 #include "kit/splash/Splash.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
@@ -226,19 +228,17 @@ void CAdminApp::OnObsoleteItem()
 
 void CAdminApp::OnWizardRoot()
 {
-    if (const ProtectionWizardRunner& wizard = GetProtectionWizardRunner())
-        wizard(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, kWizardAllPages, nullptr);
+    FolderViewPart* folders = GetFolderViewPart();
+    ProtectionWizardHost* host = folders ? folders->GetWizardHost() : nullptr;
+    if (host)
+        RunProtectionWizard(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, kWizardAllPages, host->GetRootItem(),
+                            nullptr, -1);
 }
 
 void CAdminApp::OnWizardSelected()
 {
-    const ProtectionWizardRunner& wizard = GetProtectionWizardRunner();
-    if (!wizard)
-        return;
-    FolderViewPart* folders = GetFolderViewPart();
-    const std::wstring selected = folders ? folders->GetSelectedPath() : std::wstring();
-    wizard(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, kWizardAllPages,
-           selected.empty() ? nullptr : selected.c_str());
+    // No item: the wizard takes the tree's selected one.
+    RunProtectionWizard(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, kWizardAllPages, nullptr, nullptr, -1);
 }
 
 void CAdminApp::OnLockAll()

@@ -6,6 +6,7 @@
 #include "views/copyuser/DlgCopyUser.h"
 #include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/locked/AdminViewLocked.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
 
@@ -15,6 +16,8 @@ CAdminApp theApp;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
+    SetPaneViewClass(kPaneLocked, RUNTIME_CLASS(CAdminViewLocked));
+    SetPaneViewClass(kPaneRestricted, RUNTIME_CLASS(CAdminViewLocked));
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
     SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
     SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));

@@ -1,11 +1,14 @@
 #include "app/doc/ViewParts.h"
 
+#include "app/frame/PaneViews.h"
+
 namespace {
 
 FolderViewPart* g_folderPart = nullptr;
 FilterViewPart* g_filterPart = nullptr;
 TrustedViewPart* g_trustedPart = nullptr;
 OptionsViewPart* g_optionsPart = nullptr;
+ItemListPart* g_listParts[2] = {};
 
 } // namespace
 
@@ -17,3 +20,14 @@ FolderViewPart* GetFolderViewPart() { return g_folderPart; }
 FilterViewPart* GetFilterViewPart() { return g_filterPart; }
 TrustedViewPart* GetTrustedViewPart() { return g_trustedPart; }
 OptionsViewPart* GetOptionsViewPart() { return g_optionsPart; }
+
+void SetItemListPart(int pane, ItemListPart* part)
+{
+    if (pane == kPaneLocked || pane == kPaneRestricted)
+        g_listParts[pane] = part;
+}
+
+ItemListPart* GetItemListPart(int pane)
+{
+    return pane == kPaneLocked || pane == kPaneRestricted ? g_listParts[pane] : nullptr;
+}

@@ -12,9 +12,11 @@
 
 #include "app/records/FolderPwItemWithPath.h"
 
+class CFont;
 class MyDriverCore;
 class FolderItemData;
 class LevelTreeChecks;
+class ProtectionWizardHost;
 class XmlTree;
 struct LegacyArchive;
 struct LegacyFilter;
@@ -71,6 +73,10 @@ public:
     virtual void CollectFolderPasswords(FolderPasswordItems& /*items*/, std::vector<std::wstring>* /*keysTooLong*/) {}
     // Sets restricted[id] for every user id with an own entry on at least one folder or file.
     virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
+    // For the time of one compile, which adds, moves and removes no item: the tree is read once
+    // at the start, and ComputeEffectiveLevels and the image's sections above work on that
+    // reading.
+    virtual void HoldTreeForImage(BOOL /*hold*/) {}
     // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
     // then the default entry's effective levels.
     virtual void PlaceLegacyTree(LegacyArchive& /*archive*/) {}
@@ -78,6 +84,17 @@ public:
     virtual void UpgradeLegacyLocks() {}
     // The tree's side of the level changes (app/levels/LevelRules.h).
     virtual LevelTreeChecks* GetLevelChecks() { return nullptr; }
+    // What the protection wizard uses of the tree and the frame (app/wizard/ProtectionWizardHost.h).
+    virtual ProtectionWizardHost* GetWizardHost() { return nullptr; }
+    // The feature commands on one item: set its passwords through the wizard, clear its settings.
+    virtual BOOL SetItemPasswords(HTREEITEM /*item*/, FolderItemData* /*record*/, int /*passwordIndex*/,
+                                  UINT /*wizardFlags*/)
+    {
+        return FALSE;
+    }
+    virtual void ClearItemSettings(HTREEITEM /*item*/, FolderItemData* /*record*/) {}
+    // The full paths of the folders that hold passwords, in tree order.
+    virtual std::vector<std::wstring> GetLockedFolderPaths() { return {}; }
     // The tree's selected item (the computer included) and its record; null when none.
     virtual FolderItemData* GetSelectedTreeItem(HTREEITEM* item)
     {
@@ -145,6 +162,22 @@ public:
     virtual void SaveOptions() = 0;
     // The frame closes: the view empties its list.
     virtual void ClearView() {}
+    // Ticks the row of a protection option that was switched on elsewhere.
+    virtual void CheckOption(DWORD /*bit*/) {}
+};
+
+// The locked and the restricted list (panes 0 and 1), each a list of rows standing for items of
+// the folder tree.
+class ItemListPart {
+public:
+    virtual ~ItemListPart() = default;
+
+    // The selected row's tree item and its record (the closing row gives the computer); null
+    // when no row is selected.
+    virtual FolderItemData* GetSelectedRowItem(HTREEITEM* item) = 0;
+    virtual void SetViewFont(CFont* font, BOOL redraw) = 0;
+    // The frame closes: the list empties.
+    virtual void ClearView() = 0;
 };
 
 void SetFolderViewPart(FolderViewPart* part);
@@ -155,3 +188,6 @@ FolderViewPart* GetFolderViewPart();
 FilterViewPart* GetFilterViewPart();
 TrustedViewPart* GetTrustedViewPart();
 OptionsViewPart* GetOptionsViewPart();
+// pane: kPaneLocked or kPaneRestricted; null for any other pane or while the list is not made.
+void SetItemListPart(int pane, ItemListPart* part);
+ItemListPart* GetItemListPart(int pane);

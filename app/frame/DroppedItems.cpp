@@ -1,6 +1,7 @@
 #include "app/frame/DroppedItems.h"
 
 #include "app/frame/PaneViews.h"
+#include "app/wizard/ProtectionWizard.h"
 
 DropDecision DecideDrop(int count, int pane, bool isFile, bool isFolder)
 {
@@ -21,7 +22,9 @@ namespace {
 
 ProtectionWizardRunner& Runner()
 {
-    static ProtectionWizardRunner runner;
+    static ProtectionWizardRunner runner = [](HWND owner, UINT pages, const wchar_t* path) {
+        RunProtectionWizard(owner, static_cast<int>(pages), nullptr, path, -1);
+    };
     return runner;
 }
 

@@ -24,8 +24,8 @@ struct DropDecision {
 
 DropDecision DecideDrop(int count, int pane, bool isFile, bool isFolder);
 
-// The protection wizard, as the frame starts it for a dropped item; the wizard installs itself
-// here. Without one a drop that asks for the wizard does nothing.
+// The protection wizard, as the frame starts it for a dropped item: RunProtectionWizard unless a
+// test put its own in place. Without one a drop that asks for the wizard does nothing.
 using ProtectionWizardRunner = std::function<void(HWND owner, UINT pages, const wchar_t* path)>;
 void SetProtectionWizardRunner(ProtectionWizardRunner runner);
 const ProtectionWizardRunner& GetProtectionWizardRunner();

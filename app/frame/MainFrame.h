@@ -210,6 +210,17 @@ protected:
     afx_msg void OnUpdateChangeGpoState(CCmdUI* pCmdUI);
     afx_msg void OnUpdateGpoStateChoice(CCmdUI* pCmdUI);
     afx_msg BOOL OnUserBarCheck(UINT nID);
+    // The commands on the selected folder or file (MainFrameProtect.cpp).
+    afx_msg void OnProtectFolder();
+    afx_msg void OnUpdateProtectFolder(CCmdUI* pCmdUI);
+    afx_msg void OnRemovePasswords();
+    afx_msg void OnUpdateRemovePasswords(CCmdUI* pCmdUI);
+    afx_msg void OnUnrestrict();
+    afx_msg void OnUpdateUnrestrict(CCmdUI* pCmdUI);
+    afx_msg void OnTempPasswordForSelection(UINT id);
+    afx_msg void OnTempPasswordGenerate();
+    afx_msg void OnTempPasswordVerify();
+    afx_msg void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

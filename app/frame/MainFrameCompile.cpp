@@ -41,6 +41,27 @@ private:
     ModulePathMap* map_;
 };
 
+// The folder tree read once for a whole compile, whatever returns or throws.
+class HeldFolderTree
+{
+public:
+    explicit HeldFolderTree(FolderViewPart* folders) : folders_(folders)
+    {
+        if (folders_)
+            folders_->HoldTreeForImage(TRUE);
+    }
+    ~HeldFolderTree()
+    {
+        if (folders_)
+            folders_->HoldTreeForImage(FALSE);
+    }
+    HeldFolderTree(const HeldFolderTree&) = delete;
+    HeldFolderTree& operator=(const HeldFolderTree&) = delete;
+
+private:
+    FolderViewPart* folders_;
+};
+
 // Each folder once, whichever passes of the compile reported it.
 void KeepFirstOfEachPath(std::vector<std::wstring>& paths)
 {
@@ -128,6 +149,8 @@ BOOL CMainFrame::CompileProtectionImage(std::vector<BYTE>* inMemory)
         return FALSE;
     app->SetStatusText(CommandStatusText(ID_STATUS_APPLYING));
     CSWaitCursor wait;
+    // Every user's levels and sections are built from one reading of the tree.
+    HeldFolderTree held(GetFolderViewPart());
     const BOOL done = BuildAndPlaceImage(inMemory);
     app->SetStatusText(nullptr);
     // Building the blobs left the levels of the last user compiled in the views.

@@ -11,6 +11,7 @@
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/Menu.h"
 #include "platform/classlib/View.h"
+#include "platform/core/CoreMessages.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
 #include "platform/util/Dpi.h"
@@ -116,8 +117,15 @@ void CMainFrame::HandleDroppedFiles(HDROP drop)
 {
     const int count = static_cast<int>(::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
     wchar_t path[MAX_PATH] = {};
-    if (count == 1)
+    if (count == 1) {
+        // A longer path would come back cut, naming another item: it is refused whole.
+        if (::DragQueryFileW(drop, 0, nullptr, 0) >= MAX_PATH) {
+            Msg(m_hWnd, MB_ICONINFORMATION, qx::core::kMsgPathTooLong);
+            ::DragFinish(drop);
+            return;
+        }
         ::DragQueryFileW(drop, 0, path, MAX_PATH);
+    }
     const DropDecision decision = DecideDrop(count, currentView, count == 1 && FileExists(path),
                                              count == 1 && FolderExists(path));
     switch (decision.action) {
@@ -163,10 +171,12 @@ void CMainFrame::ResetOnClose()
     ShowViewMenus(FALSE, FALSE);
     CAdminApp* app = GetAdminApp();
     app->uiOptions.Set(kAppOptUserBar, userBar.GetSafeHwnd() && userBar.IsWindowVisible());
-    // The views let go of what they show (the locked and restricted lists empty theirs once
-    // they exist).
+    // The views let go of what they show.
     if (FolderViewPart* folders = GetFolderViewPart())
         folders->ClearView();
+    for (int pane : {kPaneLocked, kPaneRestricted})
+        if (ItemListPart* list = GetItemListPart(pane))
+            list->ClearView();
     if (FilterViewPart* filters = GetFilterViewPart())
         filters->SaveColumnWidths();
     if (TrustedViewPart* trusted = GetTrustedViewPart())

@@ -158,7 +158,15 @@ FolderItemData* CMainFrame::GetSelectedItemData(HTREEITEM* out)
         if (item != nullptr && checks != nullptr && checks->IsRootItem(item))
             record = nullptr;
     }
-    // The locked and restricted lists give the tree item of their selected row once they exist.
+    // The locked and restricted lists give the tree item of their selected row.
+    ItemListPart* list = GetItemListPart(currentView);
+    if (list != nullptr)
+    {
+        record = list->GetSelectedRowItem(&item);
+        LevelTreeChecks* checks = part != nullptr ? part->GetLevelChecks() : nullptr;
+        if (item != nullptr && checks != nullptr && checks->IsRootItem(item))
+            record = nullptr;
+    }
     selectedItem = record != nullptr ? item : nullptr;
     selectedData = record;
     if (record == nullptr)

@@ -47,6 +47,9 @@ constexpr Entry kMessages[] = {
      L"The stealth mode hides the folders and shortcuts of Quorvex itself:\n\n%s\n"
      L"Yes: enable the stealth mode.\nNo: disable it.\nCancel: change nothing."},
     {kMsgNoUpdates, L"Quorvex is up to date."},
+    {kMsgPathTooLong, L"The path is too long. A path may hold at most 259 characters."},
+    {kMsgTempPasswordFailed, L"The temporary password could not be made. Please check the temporary-passwords option and the expiration, and try again."},
+    {kMsgExpirationInvalid, L"The expiration date is not valid. Please choose a day of the month."},
     {kMsgLanguageStoreFailed, L"Cannot store the language choice. Please login as the administrator and try again."},
     {kMsgFolderMissing, L"The folder '%s' does not exist and cannot be created."},
     {kMsgFolderCreateFailed, L"Cannot create the folder '%s'."},

@@ -34,6 +34,9 @@ enum CoreMessage : int {
     kMsgNoRecoveryUtility = -52,
     kMsgStealthMode = -53,
     kMsgNoUpdates = -54,
+    kMsgPathTooLong = -60,            // a path over 259 characters is refused, not cut
+    kMsgTempPasswordFailed = -61,     // the temporary password could not be made
+    kMsgExpirationInvalid = -62,      // the chosen expiration is no date of the calendar
     kMsgLanguageStoreFailed = -20001,
     kMsgFolderMissing = -20021,       // %s: the working folder
     kMsgFolderCreateFailed = -20022,  // %s: the folder

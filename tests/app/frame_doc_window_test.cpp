@@ -16,6 +16,7 @@
 #include "platform/classlib/ComboBox.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/View.h"
+#include "platform/core/CoreMessages.h"
 #include "platform/core/Monitor.h"
 #include "platform/core/TreeFile.h"
 #include "platform/prompt/Prompt.h"
@@ -744,6 +745,16 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
         EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
         ASSERT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(script.Asked()[0].id, std::to_wstring(IDS_DROP_ONE_ITEM));
+    }
+    {
+        // A path too long to be read whole is refused, never cut to another item's path.
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK);
+        drop = MakeDrop({L"C:\\" + std::wstring(300, L'x')});
+        frame->HandleDroppedFiles(drop);
+        EXPECT_EQ(::GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << "the frame releases the drop";
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].id, std::to_wstring(qx::core::kMsgPathTooLong));
     }
     EXPECT_EQ(trusted.programs, std::vector<std::wstring>{program});
     ASSERT_EQ(wizard.size(), 2u);

@@ -11,6 +11,10 @@ namespace {
 constexpr int kUsers = 50;
 constexpr int kFoldersPerLevel = 8;
 constexpr int kFilesPerFolder = 6;
+// The items that carry levels and passwords are the first ones, all in the first top folders:
+// the protection image holds 65,535 words of each list per user, and every restricted item
+// names its folders there too, so restrictions spread over 100,000 items could not be applied.
+constexpr int kRestrictedItems = 4000;
 
 // Fills list with folders and files until `left` items are made; folders nest three deep.
 void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
@@ -22,13 +26,15 @@ void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
         if (n % 4 == 0)
             folder->SetAttrib(L"AltName", (L"FOLDER~" + std::to_wstring(n % 10)).c_str());
         folder->SetAttribUInt(L"Flags", 0);
-        std::wstring attr = n % 3 == 0 ? L"2,1" : L"0,0";
-        if (n % 10 < 3)
+        // Among the first items, a few folders read-only for everybody and 3 in 10 with levels
+        // of four users, most of them granting, one in eight taking the folder away.
+        std::wstring attr = n % 50 == 0 && n < kRestrictedItems ? L"2,1" : L"0,0";
+        if (n % 10 < 3 && n < kRestrictedItems)
             for (int u = 1; u <= 4; ++u)
-                attr += L";" + std::to_wstring((n + u * 7) % kUsers + 1) + L":" + std::to_wstring(u % 4) + L",3";
+                attr += L";" + std::to_wstring((n + u * 7) % kUsers + 1) + (n % 8 == u ? L":3,3" : L":1,1");
         folder->SetAttrib(L"Attr", attr.c_str());
         XmlTree* below = tree.AddSubTree(folder);
-        if (n % 20 == 0) {
+        if (n % 20 == 0 && n < kRestrictedItems) {
             XmlTreeItem* password = below->AddItem(L"Password");
             password->SetAttribUInt(L"Flags", 1);
             password->SetAttrib(L"Hash", std::wstring(64, L'A').c_str());
@@ -42,8 +48,10 @@ void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
             --left;
             file->SetAttrib(L"Name", (L"file " + std::to_wstring(m) + L".doc").c_str());
             file->SetAttribUInt(L"Flags", 0x80);
-            file->SetAttrib(L"Attr", m % 10 < 3 ? (L"3,3;" + std::to_wstring(m % kUsers + 1) + L":1,1").c_str()
-                                                 : L"3,0");
+            std::wstring attr = m % 50 == 0 && m < kRestrictedItems ? L"3,0" : L"0,0";
+            if (m % 10 < 3 && m < kRestrictedItems)
+                attr += L";" + std::to_wstring(m % kUsers + 1) + (m % 8 == 0 ? L":3,3" : L":1,1");
+            file->SetAttrib(L"Attr", attr.c_str());
         }
         if (depth < 3)
             Fill(tree, below, depth + 1, left, serial);

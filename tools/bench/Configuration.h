@@ -1,5 +1,6 @@
 // A configuration of a given number of items, as the console would save it: nested folders
-// and files, some with passwords, 50 users, 30 in 100 items with per-user levels.
+// and files, 50 users; among the first 4,000 items, 30 in 100 with per-user levels and some
+// folders with passwords.
 #pragma once
 
 class XmlTree;

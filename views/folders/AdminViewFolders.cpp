@@ -23,6 +23,7 @@
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeIds.h"
 #include "views/folders/FolderTreeInsert.h"
+#include "views/folders/FolderTreeSnapshot.h"
 #include "views/folders/PasswordTexts.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewFolders, CTreeView)
@@ -225,23 +226,10 @@ void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 
 void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
 {
-    ShowBranchLevels(*this, nullptr, user, ItemLevels{});
-}
-
-void CAdminViewFolders::RefreshItemLists()
-{
-    RefreshItemLists(nullptr, -1, 1, 1);
-}
-
-void CAdminViewFolders::RefreshItemLists(HTREEITEM /*item*/, int /*user*/, BYTE /*inheritedAccess*/,
-                                         BYTE /*inheritedVisibility*/)
-{
-    // Only the locked and restricted panes show item lists; their rows are built here once those
-    // lists exist.
-    if (g_pMainFrame == nullptr)
-        return;
-    if (g_pMainFrame->currentView != kPaneLocked && g_pMainFrame->currentView != kPaneRestricted)
-        return;
+    if (heldTree_ != nullptr)
+        ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, user, ItemLevels{});
+    else
+        ShowBranchLevels(*this, nullptr, user, ItemLevels{});
 }
 
 HTREEITEM CAdminViewFolders::GetRootItem()

@@ -20,7 +20,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/doc/ViewParts.h"
@@ -39,6 +41,9 @@ class CImageList;
 class CMainFrame;
 class FolderItemData;
 class IconMenu;
+class FolderTreeSnapshot;
+class FolderTreeWalk;
+class ProtectionWizardHost;
 class XmlTree;
 struct ItemMenuFacts;
 
@@ -84,6 +89,7 @@ public:
     size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
     void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
+    void HoldTreeForImage(BOOL hold) override;
 
     // The element items of list below parent; a malformed list throws the format exception.
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
@@ -155,7 +161,10 @@ public:
     void ClearDescendantSettings(HTREEITEM item);
     BOOL HasNoVisibleSubitems(HTREEITEM item) override;
     BOOL HasNoHiddenAncestor(HTREEITEM item) override;
-    void ClearItemSettings(HTREEITEM item, FolderItemData* record);
+    void ClearItemSettings(HTREEITEM item, FolderItemData* record) override;
+    ProtectionWizardHost* GetWizardHost() override;
+    std::vector<std::wstring> GetLockedFolderPaths() override;
+    BOOL SetItemPasswords(HTREEITEM item, FolderItemData* record, int passwordIndex, UINT wizardFlags) override;
 
     // The level commands 34001-34027 on the selection (FolderLevelCommands.cpp).
     void OnUpdateLevelCommand(CCmdUI* cmdUI, int kind, BYTE level);
@@ -230,6 +239,10 @@ private:
     void RenameInDialog(HTREEITEM item, FolderItemData* record);
     // The end of an in-place rename; TRUE when the control is to keep the new label.
     BOOL FinishInPlaceRename(HTREEITEM item, const wchar_t* text);
+    const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
+    // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
+    // that the disk is known to lack the parent.
+    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;
@@ -237,6 +250,10 @@ private:
     HACCEL treeAccel_ = nullptr;
     HACCEL editAccel_ = nullptr;
     RECT customDrawRect_ = {};
+    // The tree as read at the start of a compile, while HoldTreeForImage holds it.
+    std::unique_ptr<FolderTreeSnapshot> heldTree_;
+    // What the disk said of each restricted path during the held compile.
+    std::unordered_map<std::wstring, wchar_t> heldTypeWords_;
 };
 
 // The one folder tree view; set while it exists.

@@ -8,6 +8,7 @@
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/SList.h"
 #include "views/folders/FolderExports.h"
+#include "views/folders/FolderTreeSnapshot.h"
 
 namespace {
 
@@ -40,10 +41,29 @@ void FindKeysTooLong(const FolderTreeWalk& walk, HTREEITEM item, std::vector<std
 
 } // namespace
 
+void CAdminViewFolders::HoldTreeForImage(BOOL hold)
+{
+    heldTypeWords_.clear();
+    if (hold)
+        heldTree_ = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+    else
+        heldTree_.reset();
+}
+
+// The held reading of the tree, else a reading made into own for this one call.
+const FolderTreeWalk& CAdminViewFolders::ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own)
+{
+    if (heldTree_ != nullptr)
+        return *heldTree_;
+    own = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+    return *own;
+}
+
 size_t CAdminViewFolders::BuildFolderAttrBlock(const MyDriverCore& driver, WORD user, WORD* out,
                                                std::vector<std::wstring>* networkPasswordPaths)
 {
-    TreeCtrlWalk walk(GetTreeCtrl());
+    std::unique_ptr<FolderTreeSnapshot> own;
+    const FolderTreeWalk& walk = ImageWalk(own);
     CSList paths;
     const size_t words = ::BuildFolderAttrBlock(walk, driver, nullptr, user, ItemLevels{0, 0}, out,
                                                 networkPasswordPaths != nullptr ? &paths : nullptr);
@@ -58,19 +78,23 @@ size_t CAdminViewFolders::BuildFolderAttrBlock(const MyDriverCore& driver, WORD 
 
 size_t CAdminViewFolders::BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out)
 {
-    TreeCtrlWalk walk(GetTreeCtrl());
+    std::unique_ptr<FolderTreeSnapshot> own;
+    const FolderTreeWalk& walk = ImageWalk(own);
     return ::BuildHiddenPathList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr);
 }
 
 size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out)
 {
-    TreeCtrlWalk walk(GetTreeCtrl());
-    return ::BuildRestrictedItemList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr);
+    std::unique_ptr<FolderTreeSnapshot> own;
+    const FolderTreeWalk& walk = ImageWalk(own);
+    return ::BuildRestrictedItemList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr,
+                                     heldTree_ != nullptr ? &heldTypeWords_ : nullptr);
 }
 
 void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong)
 {
-    TreeCtrlWalk walk(GetTreeCtrl());
+    std::unique_ptr<FolderTreeSnapshot> own;
+    const FolderTreeWalk& walk = ImageWalk(own);
     const UINT leftOut = ::CollectFolderPasswords(walk, items, nullptr);
     // Rare: only then is the tree walked again to name them.
     if (leftOut != 0 && keysTooLong != nullptr)
@@ -79,7 +103,8 @@ void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::
 
 void CAdminViewFolders::CollectRestrictedUsers(std::vector<bool>& restricted)
 {
-    TreeCtrlWalk walk(GetTreeCtrl());
+    std::unique_ptr<FolderTreeSnapshot> own;
+    const FolderTreeWalk& walk = ImageWalk(own);
     std::vector<UserListEntry*> table(restricted.size(), nullptr);
     ::CollectRestrictedUsers(walk, nullptr, static_cast<UINT>(restricted.size()),
                              [this](WORD id) { return FindUser(id); }, table.data());

@@ -5,6 +5,7 @@
 #include "platform/classlib/WaitCursor.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeSnapshot.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ void TreeCtrlWalk::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
 
 void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
 {
+    SetItemLevelState(tree, item, record, effectiveAccess);
+    // The normal and selected images are asked for by callback, so the redraw shows the new ones.
+    RedrawTreeItem(tree, item);
+}
+
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess)
+{
     UINT stateImage = 0;
     if (record.GetKind() != AttrItemData::kKindRoot)
     {
@@ -114,9 +122,12 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
             stateImage += 3;
     }
     const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;
-    tree.SetItemState(item, bold | INDEXTOSTATEIMAGEMASK(stateImage), TVIS_BOLD | TVIS_STATEIMAGEMASK);
-    // The normal and selected images are asked for by callback, so the redraw shows the new ones.
-    RedrawTreeItem(tree, item);
+    return bold | INDEXTOSTATEIMAGEMASK(stateImage);
+}
+
+void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)
+{
+    tree.SetItemState(item, ItemLevelState(record, effectiveAccess), TVIS_BOLD | TVIS_STATEIMAGEMASK);
 }
 
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
@@ -128,12 +139,25 @@ void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
 
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
 {
-    CWaitCursor wait;
     CTreeCtrl& tree = view.GetTreeCtrl();
-    ComputeBranchLevels(TreeCtrlWalk(tree), item, user, inherited,
-                        [&tree](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
-                            ShowItemLevels(tree, at, record, levels.access);
+    FolderTreeSnapshot branch(tree, item);
+    ShowSnapshotLevels(tree, branch, item, user, inherited);
+}
+
+void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
+                        ItemLevels inherited)
+{
+    CWaitCursor wait;
+    bool changed = false;
+    ComputeBranchLevels(snapshot, item, user, inherited,
+                        [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+                            // Most items keep their state: only a change is sent to the control.
+                            if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
+                                changed = true;
                         });
+    // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
+    if (changed)
+        ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)

@@ -15,6 +15,7 @@ class AttrItemData;
 class CAdminViewFolders;
 class CTreeCtrl;
 class FolderItemData;
+class FolderTreeSnapshot;
 
 struct ItemLevels
 {
@@ -80,10 +81,18 @@ private:
 // Shows an item's state: bold when it has settings of its own for any user; the state image 0
 // for the root, else the effective access, 3 higher for a folder with passwords.
 void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
+// The state part of ShowItemLevels, for a caller that redraws many items at once; and the
+// bold and state-image bits it sets.
+void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
 // Redraws the item's rectangle at once.
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited);
+// The same on a reading of the tree that is kept for several passes; the reading follows the
+// states it sets.
+void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
+                        ItemLevels inherited);
 // After a change of the item's levels or branch: its branch again from its parent's stored
 // levels, or the whole tree when it has no parent.
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user);

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <iterator>
+#include <unordered_map>
 
 #include "app/records/FolderItemData.h"
 #include "platform/core/PathServices.h"
@@ -105,10 +106,19 @@ struct BlockContext
     const FolderTreeWalk& walk;
     const MyDriverCore& driver;
     WORD user;
+    // The counted length of each folder's block in this build: writing a folder counts its
+    // children first, which would count every branch again at each of its levels.
+    std::unordered_map<HTREEITEM, size_t>& counted;
 };
 
 size_t BuildBlock(const BlockContext& ctx, HTREEITEM folder, ItemLevels inherited, WORD* out, CSList* paths)
 {
+    if (out == nullptr)
+    {
+        const auto known = ctx.counted.find(folder);
+        if (known != ctx.counted.end())
+            return known->second;
+    }
     const FolderItemData* folderRecord = ctx.walk.Record(folder);
     if (folderRecord == nullptr)
         return 0;
@@ -172,17 +182,22 @@ size_t BuildBlock(const BlockContext& ctx, HTREEITEM folder, ItemLevels inherite
         hidden = true;
         anyEntry = true;
     }
-    if (!anyEntry)
-        return 0;
-    if (sink.Writing())
+    size_t length = 0;
+    if (anyEntry)
     {
-        out[0] = hidden ? 1 : 0;
-        out[1] = own.access;
-        out[2] = headerVisibility;
+        if (sink.Writing())
+        {
+            out[0] = hidden ? 1 : 0;
+            out[1] = own.access;
+            out[2] = headerVisibility;
+        }
+        sink.Put(0);
+        sink.Put(0);
+        length = sink.Pos();
     }
-    sink.Put(0);
-    sink.Put(0);
-    return sink.Pos();
+    if (!sink.Writing())
+        ctx.counted.emplace(folder, length);
+    return length;
 }
 
 // Every item of the branch below the root, children (in tree order) before their parent.
@@ -252,7 +267,8 @@ size_t BuildFolderAttrBlock(const FolderTreeWalk& walk, const MyDriverCore& driv
         if (item == nullptr)
             return 0;
     }
-    return BuildBlock(BlockContext{walk, driver, user}, item, inherited, out, networkPasswordPaths);
+    std::unordered_map<HTREEITEM, size_t> counted;
+    return BuildBlock(BlockContext{walk, driver, user, counted}, item, inherited, out, networkPasswordPaths);
 }
 
 void DeletePathListStrings(CSList& paths)
@@ -296,7 +312,7 @@ size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& drive
 }
 
 size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
-                               wchar_t* out)
+                               wchar_t* out, RestrictedTypeWords* typeWords)
 {
     WordSink sink(out != nullptr ? AsWords(out) : nullptr);
     auto visit = [&](HTREEITEM at) {
@@ -312,7 +328,19 @@ size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& d
             return;
         driver.Uppercase(path);
         // Counting does not touch the disk; the type word is decided only while writing.
-        sink.Put(sink.Writing() ? static_cast<WORD>(RestrictedTypeWord(path, record->IsFile())) : 0);
+        wchar_t type = 0;
+        if (sink.Writing() && typeWords == nullptr)
+        {
+            type = RestrictedTypeWord(path, record->IsFile());
+        }
+        else if (sink.Writing())
+        {
+            const auto [known, added] = typeWords->try_emplace(path, L'\0');
+            if (added)
+                known->second = RestrictedTypeWord(path, record->IsFile());
+            type = known->second;
+        }
+        sink.Put(static_cast<WORD>(type));
         sink.PutText(path, std::wcslen(path));
     };
     if (HTREEITEM top = BranchTop(walk, item))

@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/records/FolderPwItemWithPath.h"
@@ -52,9 +54,11 @@ using UncPathResolver = BOOL (*)(const wchar_t* path, wchar_t* out, int size);
 size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                            wchar_t* out, UncPathResolver resolve = nullptr);
 // Items hidden, emptied or made inaccessible for the user, and folders with passwords; network
-// paths are left out. Only the writing call looks at the disk, for the type word.
+// paths are left out. Only the writing call looks at the disk, for the type word; with
+// typeWords, each path only once for all the lists that share them (the users of one compile).
+using RestrictedTypeWords = std::unordered_map<std::wstring, wchar_t>;
 size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
-                               wchar_t* out);
+                               wchar_t* out, RestrictedTypeWords* typeWords = nullptr);
 
 // Type words of the restricted-item list.
 inline constexpr wchar_t kRestrictedFileIndexed = L'F';

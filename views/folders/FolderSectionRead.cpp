@@ -13,6 +13,7 @@
 #include "app/records/FolderItemData.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TreeFile.h"
+#include "platform/util/FileUtil.h"
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
@@ -127,6 +128,29 @@ private:
     unsigned generation_ = 0;
 };
 
+// How many levels each list of the section holds, each list counted once for a whole read: a
+// count per element would walk every branch again at each of its levels.
+std::unordered_map<const XmlTree*, int> g_subtreeLevels;
+
+int CountedSubtreeLevels(const XmlTree* list)
+{
+    if (list == nullptr)
+        return 0;
+    const auto found = g_subtreeLevels.find(list);
+    if (found != g_subtreeLevels.end())
+        return found->second;
+    int deepest = 0;
+    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
+    {
+        const XmlTreeItem* item = list->GetNextItem(pos);
+        const int levels = 1 + CountedSubtreeLevels(item->GetChild());
+        if (levels > deepest)
+            deepest = levels;
+    }
+    g_subtreeLevels.emplace(list, deepest);
+    return deepest;
+}
+
 void MarkModifiedAfterLoad()
 {
     GetAdminApp()->SetMarkModifiedAfterLoad(TRUE);
@@ -232,12 +256,23 @@ void CAdminViewFolders::LoadFromTree(XmlTree* tree)
 
 void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
 {
+    wchar_t parentPath[kTreePathSize];
+    GetTreeItemDisplayPath(GetTreeCtrl(), parent, parentPath);
+    g_subtreeLevels.clear();
+    ReadFolderList(list, parent, parentPath, false);
+    g_subtreeLevels.clear();
+}
+
+void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
+                                       bool parentMissing)
+{
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
     UINT passwordIndex = 0;
     // The entries of this folder's list are counted first, so the list is sized once.
     const UINT passwordCount = CountPasswordEntries(list);
     bool passwordsReserved = false;
+    bool inserted = false;
     ChildIndex children(tree, parent);
     POSITION pos = list->GetHeadPos();
     while (pos != nullptr)
@@ -277,15 +312,17 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         const BOOL isFile = (flags & AttrItemData::kKindFile) != 0;
 
         HTREEITEM item = children.Find(name);
+        // The item's own place in the tree, unless it was relocated elsewhere.
+        bool underParent = true;
+        // Known not to be on the disk: nothing below it is, and it has no level to read there.
+        bool missing = false;
         if (item != nullptr)
         {
             TakeLevels(GetItemData(item), attr.data());
         }
         else
         {
-            wchar_t displayPath[kTreePathSize];
-            GetTreeItemDisplayPath(tree, parent, displayPath);
-            std::wstring path = displayPath;
+            std::wstring path = parentPath;
             if (!path.empty())
                 path += L'\\';
             path += name;
@@ -294,8 +331,18 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             hooks.beforeDialog = [] { ShowProgress(FALSE); };
             hooks.afterDialog = [] { ShowProgress(TRUE); };
             // Below the root and the "Folders" section, the item's own level and what it holds.
-            hooks.deepestPlace = kMaxTreeFileDepth - 2 - SubtreeLevels(element->GetChild());
-            const MissingItemChoice choice = SettleMissingItem(path, isFile, gpo, GetMissingItemAnswers(), hooks);
+            hooks.deepestPlace = kMaxTreeFileDepth - 2 - CountedSubtreeLevels(element->GetChild());
+            MissingItemAnswers& answers = GetMissingItemAnswers();
+            // Below a folder the disk lacks, nothing is on the disk: a standing answer settles the
+            // item without asking the disk again at every level.
+            missing = !gpo && (parentMissing || !(isFile ? FileExists(path.c_str()) : FolderExists(path.c_str())));
+            MissingItemChoice choice = MissingItemChoice::Keep;
+            if (missing && answers.skipAll)
+                choice = MissingItemChoice::Skip;
+            else if (missing && answers.keepAll)
+                choice = MissingItemChoice::Keep;
+            else
+                choice = SettleMissingItem(path, isFile, gpo, answers, hooks);
             if (choice == MissingItemChoice::Skip)
             {
                 MarkModifiedAfterLoad();
@@ -303,10 +350,11 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             }
             if (choice == MissingItemChoice::Keep)
             {
-                item = isFile ? InsertFileItem(tree, parent, TVI_LAST, name, altName)
-                              : InsertFolderItem(tree, parent, TVI_LAST, name, altName);
+                FolderItemData* record = nullptr;
+                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record);
+                if (item != nullptr)
+                    inserted = true;
                 children.Add(name, item);
-                FolderItemData* record = GetItemData(item);
                 TakeLevels(record, attr.data());
                 record->flags = flags;
             }
@@ -319,6 +367,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
                     continue;
                 TakeLevels(record, attr.data());
                 record->flags = flags;
+                underParent = false;
+                missing = false;
                 if (isFile)
                     item = nullptr;  // a file has no subtree to read
             }
@@ -327,11 +377,30 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         XmlTree* subtree = element->GetChild();
         if (subtree != nullptr && item != nullptr)
         {
-            tree.Expand(item, TVE_EXPAND);
-            ReadFolderSection(subtree, item);
-            tree.Expand(item, TVE_COLLAPSE);
+            wchar_t itemPath[kTreePathSize];
+            if (underParent)
+            {
+                wchar_t itemName[kTreePathSize];
+                GetTreeItemName(tree, item, itemName);
+                std::wcscpy(itemPath, parentPath);
+                AppendTreePathLevel(itemPath, itemName);
+            }
+            else
+            {
+                GetTreeItemDisplayPath(tree, item, itemPath);
+            }
+            // The expansion reads the item's level from the disk, so that what is there and
+            // what the section names meet in one item each.
+            if (!missing)
+                tree.Expand(item, TVE_EXPAND);
+            ReadFolderList(subtree, item, itemPath, missing);
+            if (!missing)
+                tree.Expand(item, TVE_COLLAPSE);
         }
     }
+    // Once for the whole list rather than at each item inserted.
+    if (inserted)
+        SetTreeItemHasChildren(tree, parent, 1);
 }
 
 HTREEITEM CAdminViewFolders::PlaceRelocatedItem(const wchar_t* path, BOOL isFile)

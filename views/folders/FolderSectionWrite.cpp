@@ -9,6 +9,8 @@
 #include "platform/core/KeyPassword.h"
 #include "platform/util/Hex.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeInsert.h"
+#include "views/folders/FolderTreeSnapshot.h"
 #include "views/folders/PasswordTexts.h"
 
 namespace {
@@ -36,6 +38,67 @@ void WritePasswords(XmlTree* list, const FolderItemData& record)
     }
 }
 
+// The tree read once, with what the save asks of every item: whether its branch holds anything
+// to keep, worked out from the leaves up.
+class SectionWriter
+{
+public:
+    SectionWriter(CTreeCtrl& tree, HTREEITEM top) : snapshot_(tree, top, true), root_(tree.GetRootItem())
+    {
+        const std::vector<FolderTreeSnapshot::Node>& nodes = snapshot_.Nodes();
+        keep_.assign(nodes.size(), InGroupPolicyMode() ? 1 : 0);
+        for (size_t i = nodes.size(); i-- > 0;)
+        {
+            if (nodes[i].record != nullptr && HoldsSettingsToKeep(*nodes[i].record))
+                keep_[i] = 1;
+            if (keep_[i] && nodes[i].parent >= 0)
+                keep_[static_cast<size_t>(nodes[i].parent)] = 1;
+        }
+    }
+
+    // The top's branch; for the root, each of its children in tree order.
+    void WriteTop(XmlTree* list)
+    {
+        const std::vector<FolderTreeSnapshot::Node>& nodes = snapshot_.Nodes();
+        if (nodes.empty())
+            return;
+        if (nodes[0].item != root_)
+        {
+            Write(list, 0);
+            return;
+        }
+        for (int child = nodes[0].firstChild; child >= 0; child = nodes[child].nextSibling)
+            Write(list, child);
+    }
+
+private:
+    void Write(XmlTree* list, int index)
+    {
+        const FolderTreeSnapshot::Node& node = snapshot_.Nodes()[static_cast<size_t>(index)];
+        const FolderItemData* record = node.record;
+        if (record == nullptr || !keep_[static_cast<size_t>(index)])
+            return;
+
+        wchar_t name[kTreePathSize];
+        snapshot_.GetName(index, name);
+        std::vector<wchar_t> attr(record->ToText(nullptr, 0));
+        record->ToText(attr.data(), attr.size());
+        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr.data());
+
+        if (node.firstChild < 0 && !record->HasPasswords())
+            return;
+        XmlTree* subtree = list->AddSubTree(element);
+        if (record->HasPasswords())
+            WritePasswords(subtree, *record);
+        for (int child = node.firstChild; child >= 0; child = snapshot_.Nodes()[child].nextSibling)
+            Write(subtree, child);
+    }
+
+    FolderTreeSnapshot snapshot_;
+    HTREEITEM root_;
+    std::vector<char> keep_;
+};
+
 }  // namespace
 
 void CAdminViewFolders::SaveToTree(XmlTree* tree)
@@ -47,31 +110,7 @@ void CAdminViewFolders::SaveToTree(XmlTree* tree)
 
 void CAdminViewFolders::WriteFolderSection(XmlTree* list, HTREEITEM item)
 {
-    CTreeCtrl& tree = GetTreeCtrl();
     if (item == nullptr)
         return;
-    if (item == GetRootItem())
-    {
-        for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
-            WriteFolderSection(list, child);
-        return;
-    }
-    const FolderItemData* record = GetItemData(item);
-    if (record == nullptr || !HasProtectedDescendants(tree, item))
-        return;
-
-    wchar_t name[kTreePathSize];
-    GetTreeItemName(tree, item, name);
-    std::vector<wchar_t> attr(record->ToText(nullptr, 0));
-    record->ToText(attr.data(), attr.size());
-    XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr.data());
-
-    const HTREEITEM firstChild = tree.GetChildItem(item);
-    if (firstChild == nullptr && !record->HasPasswords())
-        return;
-    XmlTree* subtree = list->AddSubTree(element);
-    if (record->HasPasswords())
-        WritePasswords(subtree, *record);
-    for (HTREEITEM child = firstChild; child != nullptr; child = tree.GetNextSiblingItem(child))
-        WriteFolderSection(subtree, child);
+    SectionWriter(GetTreeCtrl(), item).WriteTop(list);
 }

@@ -41,6 +41,14 @@ std::vector<HTREEITEM> ItemsBelowRoot(CTreeCtrl& tree, HTREEITEM item)
     return chain;
 }
 
+std::vector<const FolderItemData*> RecordsBelowRoot(CTreeCtrl& tree, HTREEITEM item)
+{
+    std::vector<const FolderItemData*> records;
+    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+        records.push_back(GetTreeItemRecord(tree, at));
+    return records;
+}
+
 // Cuts a path into its components: "\\server\share" (or "\\server") is the first component of a
 // network path; every other component lies between two separators, so a trailing separator
 // leaves an empty last one, which no item matches.
@@ -142,12 +150,12 @@ void GetTreeItemName(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
     CopyName(out, tree.GetItemText(item));
 }
 
-void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out)
 {
     out[0] = L'\0';
-    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    for (size_t i = 0; i < count; ++i)
     {
-        const FolderItemData* record = GetTreeItemRecord(tree, at);
+        const FolderItemData* record = chain[i];
         if (record == nullptr)
             continue;
         if (out[0] != L'\0')
@@ -156,28 +164,15 @@ void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
     }
 }
 
-void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
-{
-    out[0] = L'\0';
-    wchar_t name[kTreePathSize];
-    for (HTREEITEM at : ItemsBelowRoot(tree, item))
-    {
-        GetTreeItemName(tree, at, name);
-        if (out[0] != L'\0')
-            AppendBackSlash(out, kTreePathSize);
-        AppendCut(out, kTreePathSize, name);
-    }
-}
-
-void GetTreeItemKey(CTreeCtrl& tree, HTREEITEM item, wchar_t* out, UINT size)
+void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size)
 {
     if (size == 0)
         return;
     out[0] = L'\0';
     bool first = true;
-    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    for (size_t i = 0; i < count; ++i)
     {
-        const FolderItemData* record = GetTreeItemRecord(tree, at);
+        const FolderItemData* record = chain[i];
         if (record == nullptr)
             continue;
         if (!first)
@@ -190,6 +185,36 @@ void GetTreeItemKey(CTreeCtrl& tree, HTREEITEM item, wchar_t* out, UINT size)
             AppendCut(out, size, record->GetAltName());
         }
     }
+}
+
+void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+{
+    const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
+    JoinTreePath(chain.data(), chain.size(), out);
+}
+
+void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
+{
+    out[0] = L'\0';
+    wchar_t name[kTreePathSize];
+    for (HTREEITEM at : ItemsBelowRoot(tree, item))
+    {
+        GetTreeItemName(tree, at, name);
+        AppendTreePathLevel(out, name);
+    }
+}
+
+void AppendTreePathLevel(wchar_t* path, const wchar_t* name)
+{
+    if (path[0] != L'\0')
+        AppendBackSlash(path, kTreePathSize);
+    AppendCut(path, kTreePathSize, name);
+}
+
+void GetTreeItemKey(CTreeCtrl& tree, HTREEITEM item, wchar_t* out, UINT size)
+{
+    const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
+    JoinTreeKey(chain.data(), chain.size(), out, size);
 }
 
 void GetTreeItemShellName(CTreeCtrl& tree, HTREEITEM item, UINT flags, wchar_t* out, UINT size)
@@ -245,19 +270,39 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
     return TVI_LAST;
 }
 
+HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record)
+{
+    FolderItemData* made = nullptr;
+    HTREEITEM item = nullptr;
+    if (isFile)
+    {
+        made = new FolderItemData(name, altName);
+        made->SetKind(AttrItemData::kKindFile);
+        item = InsertRecordItem(tree, parent, insertAfter, made->GetName(), 0, made);
+    }
+    else
+    {
+        wchar_t label[kTreePathSize];
+        CopyName(label, name != nullptr ? name : L"");
+        if (IsDrivePath(label))
+        {
+            label[0] = GetDriveLetter(GetDrive(label[0]));
+            label[1] = L':';
+            label[2] = L'\0';
+        }
+        made = new FolderItemData(label, altName);
+        item = InsertRecordItem(tree, parent, insertAfter, label, 1, made);
+    }
+    if (record != nullptr)
+        *record = item != nullptr ? made : nullptr;
+    return item;
+}
+
 HTREEITEM InsertFolderItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                            const wchar_t* altName)
 {
-    wchar_t label[kTreePathSize];
-    CopyName(label, name != nullptr ? name : L"");
-    if (IsDrivePath(label))
-    {
-        label[0] = GetDriveLetter(GetDrive(label[0]));
-        label[1] = L':';
-        label[2] = L'\0';
-    }
-    auto* record = new FolderItemData(label, altName);
-    const HTREEITEM item = InsertRecordItem(tree, parent, insertAfter, label, 1, record);
+    const HTREEITEM item = InsertChildItem(tree, parent, insertAfter, name, altName, FALSE, nullptr);
     if (item != nullptr)
         SetTreeItemHasChildren(tree, parent, 1);
     return item;
@@ -266,9 +311,7 @@ HTREEITEM InsertFolderItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAf
 HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                          const wchar_t* altName)
 {
-    auto* record = new FolderItemData(name, altName);
-    record->SetKind(AttrItemData::kKindFile);
-    const HTREEITEM item = InsertRecordItem(tree, parent, insertAfter, record->GetName(), 0, record);
+    const HTREEITEM item = InsertChildItem(tree, parent, insertAfter, name, altName, TRUE, nullptr);
     if (item != nullptr)
         SetTreeItemHasChildren(tree, parent, 1);
     return item;
@@ -382,29 +425,31 @@ HTREEITEM InsertPathIntoTree(CTreeCtrl& tree, const wchar_t* path, const wchar_t
     return item;
 }
 
+BOOL HoldsSettingsToKeep(const FolderItemData& record)
+{
+    const bool onlyStandardLevels =
+        record.HasStandardLevels() && !record.DiffersFromStandard() && !record.HasUserEntries();
+    if (!record.IsUnrestricted() && !onlyStandardLevels)
+        return TRUE;
+    if (record.GetKind() == AttrItemData::kKindFile)
+        return TRUE;
+    if (!record.reserved.empty())
+        return TRUE;
+    if (record.HasPasswords())
+        return TRUE;
+    for (size_t i = 0; i < record.reserved2.size(); ++i)
+        if (record.reserved2.data()[i] != 0)
+            return TRUE;
+    return record.GetDriveType() == 4;
+}
+
 BOOL HasProtectedDescendants(CTreeCtrl& tree, HTREEITEM item)
 {
     if (InGroupPolicyMode())
         return TRUE;
     if (const FolderItemData* record = GetTreeItemRecord(tree, item))
-    {
-        const bool onlyStandardLevels = record->HasStandardLevels() && !record->DiffersFromStandard() &&
-                                        !record->HasUserEntries();
-        if (!record->IsUnrestricted() && !onlyStandardLevels)
+        if (HoldsSettingsToKeep(*record))
             return TRUE;
-        if (record->GetKind() == AttrItemData::kKindFile)
-            return TRUE;
-        if (!record->reserved.empty())
-            return TRUE;
-        if (record->HasPasswords())
-            return TRUE;
-        if (!record->reserved2.empty())
-            for (size_t i = 0; i < record->reserved2.size(); ++i)
-                if (record->reserved2.data()[i] != 0)
-                    return TRUE;
-        if (record->GetDriveType() == 4)
-            return TRUE;
-    }
     for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
         if (HasProtectedDescendants(tree, child))
             return TRUE;

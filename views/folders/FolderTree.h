@@ -31,6 +31,11 @@ HTREEITEM InsertFolderItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAf
                            const wchar_t* altName);
 HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                          const wchar_t* altName);
+// As InsertFolderItem and InsertFileItem, without marking the parent as having children: for a
+// caller that inserts many children of one parent and marks it once (SetTreeItemHasChildren).
+// The new item's record comes back in record (null when the control refused the item).
+HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record);
 // Where a new child goes: folders after the last folder that sorts before it, files likewise
 // among the files, which follow the folders. Null when a child of that name and sort exists.
 HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder);
@@ -55,6 +60,8 @@ void GetTreeItemName(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);
 // The long names from the top down joined by "\"; empty for the root.
 void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);
 void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);
+// Adds one level's name to a display path (260 characters) as GetTreeItemDisplayPath joins them.
+void AppendTreePathLevel(wchar_t* path, const wchar_t* name);
 // The folder-tree key: each long name, followed by ">" and its alternative name when it has
 // one, from the top down joined by "|"; cut to size - 1 characters.
 void GetTreeItemKey(CTreeCtrl& tree, HTREEITEM item, wchar_t* out, UINT size);
@@ -63,6 +70,14 @@ void GetTreeItemShellName(CTreeCtrl& tree, HTREEITEM item, UINT flags, wchar_t* 
 
 // Whether the item or a descendant holds anything the configuration must keep.
 BOOL HasProtectedDescendants(CTreeCtrl& tree, HTREEITEM item);
+// Whether the item itself holds anything the configuration must keep (in Group Policy mode every
+// item is kept, whatever this says).
+BOOL HoldsSettingsToKeep(const FolderItemData& record);
+
+// The item path and the folder-tree key of GetTreeItemPath and GetTreeItemKey, from the records
+// of the items below the root down to the item (a null record adds nothing).
+void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out);
+void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size);
 
 // Deletes the item's branch and selects a neighbour, else the parent.
 void RemoveTreeItem(CTreeCtrl& tree, HTREEITEM item);

@@ -1,0 +1,252 @@
+// The real protection wizard sheet under the test's thread: a timer plays the administrator,
+// one step per page, while the message boxes are answered through the prompt layer.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AdminApp.h"
+#include "app/wizard/ProtectionWizard.h"
+#include "app/wizard/ProtectionWizardModel.h"
+#include "app/wizard/TempPWPageCommon.h"
+#include "app/wizard/TempPasswordWizard.h"
+#include "app/wizard/WizardIds.h"
+#include "platform/core/Options.h"
+#include "platform/prompt/Prompt.h"
+#include "tests/app/wizard_host_fake.h"
+
+namespace {
+
+// One step: the control that tells the page it waits for, and what to do there.
+struct SheetStep {
+    int pageControl;
+    std::function<void(HWND sheet, HWND page)> act;
+};
+
+struct SheetDriver {
+    std::vector<SheetStep> steps;
+    size_t next = 0;
+    int ticks = 0;
+    std::vector<std::wstring> titlesSeen;
+
+    static SheetDriver*& Current()
+    {
+        static SheetDriver* current = nullptr;
+        return current;
+    }
+
+    static BOOL CALLBACK FindSheet(HWND window, LPARAM found)
+    {
+        if (::SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        SheetDriver* self = Current();
+        HWND sheet = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindSheet, reinterpret_cast<LPARAM>(&sheet));
+        if (!self || !sheet)
+            return;
+        if (++self->ticks > 200) {   // a step that never comes: end the wizard, the test fails
+            ::PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+            return;
+        }
+        HWND page = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (self->next >= self->steps.size() || !page)
+            return;
+        const SheetStep& step = self->steps[self->next];
+        if (!::GetDlgItem(page, step.pageControl))
+            return;
+        wchar_t title[256] = {};
+        ::GetDlgItemTextW(page, IDC_WIZ_TITLE, title, 256);
+        self->titlesSeen.push_back(title);
+        ++self->next;
+        step.act(sheet, page);
+    }
+
+    INT_PTR Run(const std::function<int()>& start)
+    {
+        Current() = this;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, Tick);
+        const int result = start();
+        ::KillTimer(nullptr, timer);
+        Current() = nullptr;
+        return result;
+    }
+};
+
+void Press(HWND sheet, int button)
+{
+    ::PostMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+}
+
+void Click(HWND page, int id)
+{
+    ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0);
+}
+
+// The real sheet is shown (the dialog questions get no answer); message boxes are answered
+// from the list in order and recorded.
+struct BoxAnswers {
+    std::vector<int> answers;
+    std::vector<std::wstring> asked;
+    BoxAnswers()
+    {
+        qx::prompt::SetResponder([this](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+            if (q.kind != qx::prompt::Kind::MessageBox)
+                return std::nullopt;
+            asked.push_back(q.text);
+            qx::prompt::Answer answer;
+            answer.result = answers.empty() ? IDCANCEL : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    ~BoxAnswers() { qx::prompt::SetResponder({}); }
+};
+
+struct SheetFixture : testing::Test {
+    FakeWizardHost host;
+    void SetUp() override { SetProtectionWizardHost(&host); }
+    void TearDown() override { SetProtectionWizardHost(nullptr); }
+};
+
+TEST_F(SheetFixture, LocksADroppedFolderThroughItsPages)
+{
+    HTREEITEM item = host.AddItem(L"C:\\Quorvex Test Data");
+    BoxAnswers boxes;
+    SheetDriver driver;
+    driver.steps = {
+        {IDC_QSW_PATH, [](HWND sheet, HWND) { Press(sheet, PSBTN_NEXT); }},
+        // Two different texts first: the page stays and says so.
+        {IDC_QSW_PASSWORD,
+         [](HWND sheet, HWND page) {
+             ::SetDlgItemTextW(page, IDC_QSW_PASSWORD, L"open sesame");
+             ::SetDlgItemTextW(page, IDC_QSW_CONFIRM, L"open sesamE");
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_QSW_PASSWORD,
+         [](HWND sheet, HWND page) {
+             ::SetDlgItemTextW(page, IDC_QSW_CONFIRM, L"open sesame");
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_QSW_LOCAL_USER,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_QSW_READ_ONLY);
+             Press(sheet, PSBTN_FINISH);
+         }},
+    };
+    const INT_PTR result = driver.Run([&] {
+        return RunProtectionWizard(nullptr, 193, nullptr, L"C:\\Quorvex Test Data", -1);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(driver.next, driver.steps.size());
+    ASSERT_EQ(boxes.asked.size(), 1u);   // the mismatch
+    FolderItemData* record = host.Record(item);
+    ASSERT_TRUE(record->HasPasswords());
+    EXPECT_STREQ(record->passwords->GetEntry(0).GetText(), L"open sesame");
+    EXPECT_EQ(record->passwords->GetEntry(0).GetFlags() & (FolderPasswordEntry::kAnyLocalUser | FolderPasswordEntry::kReadOnly),
+              FolderPasswordEntry::kAnyLocalUser | FolderPasswordEntry::kReadOnly);
+    EXPECT_EQ(host.selected, item);
+    for (wchar_t c : WizardState().password)
+        ASSERT_EQ(c, 0);
+}
+
+TEST_F(SheetFixture, RestrictsWithTheLevelPagesAndSurvivesANoToCancel)
+{
+    HTREEITEM item = host.AddItem(L"C:\\Quorvex Test Data");
+    BoxAnswers boxes;
+    boxes.answers = {IDNO};   // "cancel without completing?"
+    SheetDriver driver;
+    driver.steps = {
+        {IDC_QSW_VIS_PROMPT,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_QSW_VIS_HIDDEN);
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_QSW_ACC_PROMPT,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_QSW_ACC_NONE);
+             Press(sheet, PSBTN_CANCEL);
+         }},
+        {IDC_QSW_ACC_PROMPT, [](HWND sheet, HWND) { Press(sheet, PSBTN_FINISH); }},
+    };
+    const INT_PTR result = driver.Run([&] { return RunProtectionWizard(nullptr, 24, item, nullptr, 0); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(driver.next, driver.steps.size());
+    EXPECT_EQ(boxes.asked.size(), 1u);
+    const std::vector<FakeWizardHost::LevelChange> want{{0, 1, 3}, {0, 0, 3}};
+    EXPECT_EQ(host.levelChanges, want);
+    EXPECT_EQ(host.temporaryItemsDeleted, 0);
+}
+
+std::wstring Text(HWND page, int id)
+{
+    wchar_t text[2048] = {};
+    ::GetDlgItemTextW(page, id, text, 2048);
+    return text;
+}
+
+TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
+{
+    CAdminApp app;
+    app.protOptions.Set(kProtOptTempPasswords, TRUE);
+    app.protOptions.SetTempPWKey(424242);
+    app.uiOptions.Set(kAppOptPwLockOnClose, FALSE);
+    BoxAnswers boxes;
+    std::wstring password;
+    std::wstring details;
+    SheetDriver generate;
+    generate.steps = {
+        {IDC_TEMPPW_YEAR,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_QSW_LOCK_ON_CLOSE);
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             password = Text(page, IDC_TEMPPW_TEXT);
+             details = Text(page, IDC_TEMPPW_DETAILS);
+             Press(sheet, PSBTN_FINISH);
+         }},
+    };
+    EXPECT_EQ(generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); }), 1);
+    EXPECT_FALSE(password.empty());
+    EXPECT_NE(details.find(L"Any folder, and to pause the protection."), std::wstring::npos) << details;
+    EXPECT_NE(details.find(L"Lock the folder when the Explorer window is closed"), std::wstring::npos);
+    EXPECT_TRUE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "the lock choice is kept for the next run";
+    EXPECT_TRUE(boxes.asked.empty());
+
+    // Verify mode: Finish verifies and keeps the wizard; only Cancel closes it.
+    std::wstring verified;
+    SheetDriver verify;
+    verify.steps = {
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             ::SetDlgItemTextW(page, IDC_TEMPPW_TEXT, L"");
+             ::SetDlgItemTextW(page, IDC_TEMPPW_TEXT, password.c_str());
+             Press(sheet, PSBTN_FINISH);
+         }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             verified = Text(page, IDC_TEMPPW_DETAILS);
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    app.uiOptions.Set(kAppOptPwLockOnClose, FALSE);
+    EXPECT_EQ(verify.Run([] { return RunTempPasswordWizard(nullptr, 1, nullptr); }), 0);
+    EXPECT_NE(verified.find(password), std::wstring::npos) << verified;
+    EXPECT_FALSE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "a cancel stores nothing";
+}
+
+} // namespace

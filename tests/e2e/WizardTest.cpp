@@ -1,0 +1,110 @@
+// The protection wizard in the running console: "Protect with Wizard..." locks one folder with a
+// password and restricts another without one; both are in the protection file the close writes.
+#include "tests/e2e/ConsoleSession.h"
+
+#include <string>
+
+namespace qx::e2e {
+namespace {
+
+constexpr UINT kViewFolders = 34501;
+constexpr UINT kProtectWithWizard = 32907;
+constexpr int kNextButton = 0x3024;
+constexpr int kFinishButton = 0x3025;
+constexpr DWORD kStepTimeoutMs = 10000;
+
+// Waits until the sheet has made the page that holds the control (pages are made when first
+// shown) and that page is the one shown.
+bool WaitForPage(HWND sheet, int controlId)
+{
+    for (DWORD waited = 0; waited < kStepTimeoutMs; waited += 50) {
+        HWND control = auto_::FindChild(sheet, controlId);
+        if (control && ::IsWindowVisible(::GetParent(control)))
+            return true;
+        ::Sleep(50);
+    }
+    return false;
+}
+
+std::string ReadFile(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+using ProtectionWizard = ConsoleTest;
+
+TEST_F(ProtectionWizard, LocksAndRestrictsFoldersInTheRunningConsole)
+{
+    const std::wstring locked = L"C:\\QuorvexWizardLocked";
+    const std::wstring restricted = L"C:\\QuorvexWizardRestricted";
+    ::CreateDirectoryW(locked.c_str(), nullptr);
+    ::CreateDirectoryW(restricted.c_str(), nullptr);
+
+    const HWND main = console_.StartFirstTime(L"wizard");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(auto_::SendCommand(main, kViewFolders));
+    const auto_::WindowQuery dialogs{.className = L"#32770", .processId = console_.Process().Id()};
+
+    // Lock: path, method (a new folder starts at the lock), password, properties.
+    ASSERT_TRUE(auto_::PostCommand(main, kProtectWithWizard));
+    HWND sheet = auto_::WaitForWindow(dialogs, kStepTimeoutMs);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(WaitForPage(sheet, 3246)) << console_.Windows();
+    ASSERT_TRUE(auto_::SetEditText(sheet, 3246, locked));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 1291)) << console_.Windows();
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 1000)) << console_.Windows();
+    ASSERT_TRUE(auto_::SetEditText(sheet, 1000, L"wizard password"));
+    ASSERT_TRUE(auto_::SetEditText(sheet, 1002, L"wizard password"));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 1331)) << console_.Windows();
+    ASSERT_TRUE(auto_::ClickButton(sheet, kFinishButton));
+    ASSERT_TRUE(auto_::WaitForNoWindow(dialogs, kStepTimeoutMs)) << console_.Windows();
+
+    // Restrict: path, method "restrict", hidden, no access; the access page's Next ends it.
+    ASSERT_TRUE(auto_::PostCommand(main, kProtectWithWizard));
+    sheet = auto_::WaitForWindow(dialogs, kStepTimeoutMs);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(WaitForPage(sheet, 3246)) << console_.Windows();
+    ASSERT_TRUE(auto_::SetEditText(sheet, 3246, restricted));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 1292)) << console_.Windows();
+    ASSERT_TRUE(auto_::ClickButton(sheet, 1292));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 3269)) << console_.Windows();
+    ASSERT_TRUE(auto_::ClickButton(sheet, 3249));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 3270)) << console_.Windows();
+    ASSERT_TRUE(auto_::ClickButton(sheet, 3253));
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(auto_::WaitForNoWindow(dialogs, kStepTimeoutMs)) << console_.Windows();
+
+    // The close saves without asking; the file names both folders, the locked one with its
+    // password entry, the other without one.
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+    const std::string file = ReadFile(ConfigurationFolder() + L"\\Quorvex.QX");
+    const size_t lockedAt = file.find("QuorvexWizardLocked");
+    const size_t restrictedAt = file.find("QuorvexWizardRestricted");
+    ASSERT_NE(lockedAt, std::string::npos) << file;
+    ASSERT_NE(restrictedAt, std::string::npos) << file;
+    // Items are written in tree order: the locked folder, with its entry, before the other.
+    ASSERT_LT(lockedAt, restrictedAt) << file;
+    EXPECT_LT(file.find("<Password", lockedAt), restrictedAt) << file;
+    EXPECT_EQ(file.find("<Password", restrictedAt), std::string::npos) << file;
+
+    ::RemoveDirectoryW(locked.c_str());
+    ::RemoveDirectoryW(restricted.c_str());
+}
+
+}  // namespace
+}  // namespace qx::e2e

@@ -1,0 +1,25 @@
+// The bench steps that go through the console itself: its document, its views and its frame, in
+// this process, with every question answered by the prompt layer.
+#pragma once
+
+#include "tools/bench/Steps.h"
+
+#include <string>
+
+namespace qxbench {
+
+// The console with a new document and its main window; false when it did not come up.
+bool StartConsole();
+void StopConsole();
+// How many questions the console asked since it started (none is expected).
+size_t QuestionsAsked();
+
+// The configuration of that many items, placed in the console's views and saved by its document
+// to path, so the file has every section the console writes.
+bool WriteConsoleConfiguration(int items, const std::wstring& path);
+
+double LoadDocument(const Case& c);   // the case's file read into the document and its views
+double SaveDocument(const Case& c);   // the loaded document saved to the scratch file
+double CompileImage(const Case& c);   // the protection image of the loaded document
+
+} // namespace qxbench

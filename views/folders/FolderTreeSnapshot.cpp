@@ -1,0 +1,221 @@
+#include "views/folders/FolderTreeSnapshot.h"
+
+#include <cwchar>
+
+#include "app/records/FolderItemData.h"
+#include "platform/classlib/TreeCtrl.h"
+#include "platform/util/PathUtil.h"
+#include "views/folders/FolderTree.h"
+
+namespace {
+
+// Reads an item's record and, when asked, its label, in one message.
+FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, UINT* state)
+{
+    wchar_t text[kTreePathSize] = {};
+    TVITEMW tvi = {};
+    tvi.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
+    tvi.stateMask = TVIS_BOLD | TVIS_STATEIMAGEMASK;
+    tvi.hItem = item;
+    if (label != nullptr)
+    {
+        tvi.mask |= TVIF_TEXT;
+        tvi.pszText = text;
+        tvi.cchTextMax = static_cast<int>(kTreePathSize);
+    }
+    if (!tree.GetItem(&tvi))
+        return nullptr;
+    *state = tvi.state & (TVIS_BOLD | TVIS_STATEIMAGEMASK);
+    // A label given by callback may come back in the control's own buffer.
+    if (label != nullptr)
+        *label = tvi.pszText != nullptr ? tvi.pszText : text;
+    return reinterpret_cast<FolderItemData*>(tvi.lParam);
+}
+
+}  // namespace
+
+FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool withLabels)
+{
+    root_ = tree.GetRootItem();
+    if (top == nullptr)
+        top = root_;
+    if (top == nullptr)
+        return;
+    if (top != root_)
+    {
+        topParent_ = tree.GetParentItem(top);
+        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.GetParentItem(at))
+            above_.insert(above_.begin(), GetTreeItemRecord(tree, at));
+    }
+
+    // Depth first, a parent before its children, so that the nodes come in the tree's order.
+    std::vector<int> lastChild;
+    auto add = [&](HTREEITEM item, int parent) {
+        const int index = static_cast<int>(nodes_.size());
+        Node node;
+        node.item = item;
+        node.parent = parent;
+        std::wstring label;
+        node.record = ReadItem(tree, item, withLabels ? &label : nullptr, &node.state);
+        nodes_.push_back(node);
+        if (withLabels)
+            labels_.push_back(std::move(label));
+        lastChild.push_back(-1);
+        index_.emplace(item, index);
+        if (parent >= 0)
+        {
+            if (lastChild[parent] < 0)
+                nodes_[parent].firstChild = index;
+            else
+                nodes_[lastChild[parent]].nextSibling = index;
+            lastChild[parent] = index;
+        }
+        return index;
+    };
+    struct Pending
+    {
+        HTREEITEM item;
+        int parent;
+    };
+    std::vector<Pending> pending;
+    int current = add(top, -1);
+    HTREEITEM child = tree.GetChildItem(top);
+    for (;;)
+    {
+        if (child != nullptr)
+        {
+            const int index = add(child, current);
+            pending.push_back({child, current});
+            current = index;
+            child = tree.GetChildItem(nodes_[index].item);
+            continue;
+        }
+        // No more children here: on to the next sibling of the nearest item that has one.
+        HTREEITEM next = nullptr;
+        while (!pending.empty() && next == nullptr)
+        {
+            const Pending done = pending.back();
+            pending.pop_back();
+            next = tree.GetNextSiblingItem(done.item);
+            current = done.parent;
+        }
+        if (next == nullptr)
+            break;
+        const int index = add(next, current);
+        pending.push_back({next, current});
+        current = index;
+        child = tree.GetChildItem(next);
+    }
+}
+
+int FolderTreeSnapshot::IndexOf(HTREEITEM item) const
+{
+    const auto found = index_.find(item);
+    return found != index_.end() ? found->second : -1;
+}
+
+HTREEITEM FolderTreeSnapshot::Parent(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    if (index < 0)
+        return nullptr;
+    const int parent = nodes_[index].parent;
+    return parent >= 0 ? nodes_[parent].item : topParent_;
+}
+
+HTREEITEM FolderTreeSnapshot::FirstChild(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    const int child = index >= 0 ? nodes_[index].firstChild : -1;
+    return child >= 0 ? nodes_[child].item : nullptr;
+}
+
+HTREEITEM FolderTreeSnapshot::NextSibling(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    // The top's siblings lie outside the branch.
+    const int next = index > 0 ? nodes_[index].nextSibling : -1;
+    return next >= 0 ? nodes_[next].item : nullptr;
+}
+
+FolderItemData* FolderTreeSnapshot::Record(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    return index >= 0 ? nodes_[index].record : nullptr;
+}
+
+UINT FolderTreeSnapshot::State(HTREEITEM item) const
+{
+    const int index = IndexOf(item);
+    return index >= 0 ? nodes_[index].state : 0;
+}
+
+bool FolderTreeSnapshot::SetState(CTreeCtrl& tree, HTREEITEM item, UINT state)
+{
+    const int index = IndexOf(item);
+    if (index < 0 || nodes_[index].state == state)
+        return false;
+    tree.SetItemState(item, state, TVIS_BOLD | TVIS_STATEIMAGEMASK);
+    nodes_[index].state = state;
+    return true;
+}
+
+std::vector<const FolderItemData*> FolderTreeSnapshot::Chain(int index) const
+{
+    std::vector<const FolderItemData*> chain;
+    for (int at = index; at >= 0; at = nodes_[at].parent)
+        if (nodes_[at].item != root_)
+            chain.push_back(nodes_[at].record);
+    chain.insert(chain.end(), above_.rbegin(), above_.rend());
+    return {chain.rbegin(), chain.rend()};
+}
+
+void FolderTreeSnapshot::GetPath(HTREEITEM item, wchar_t* out) const
+{
+    const int index = IndexOf(item);
+    if (index < 0)
+    {
+        out[0] = L'\0';
+        return;
+    }
+    const std::vector<const FolderItemData*> chain = Chain(index);
+    JoinTreePath(chain.data(), chain.size(), out);
+}
+
+void FolderTreeSnapshot::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
+{
+    const int index = IndexOf(item);
+    if (index < 0)
+    {
+        if (size != 0)
+            out[0] = L'\0';
+        return;
+    }
+    const std::vector<const FolderItemData*> chain = Chain(index);
+    JoinTreeKey(chain.data(), chain.size(), out, size);
+}
+
+void FolderTreeSnapshot::GetName(int index, wchar_t* out) const
+{
+    out[0] = L'\0';
+    const Node& node = nodes_[static_cast<size_t>(index)];
+    if (node.item == root_)
+        return;
+    const bool belowRoot = node.parent >= 0 ? nodes_[node.parent].item == root_ : topParent_ == root_;
+    if (belowRoot)
+    {
+        // A drive or network node: its item path is its long name.
+        if (node.record != nullptr)
+        {
+            std::wcsncpy(out, node.record->GetName(), kTreePathSize - 1);
+            out[kTreePathSize - 1] = L'\0';
+        }
+        StripBackSlash(out);
+        return;
+    }
+    if (static_cast<size_t>(index) < labels_.size())
+    {
+        std::wcsncpy(out, labels_[index].c_str(), kTreePathSize - 1);
+        out[kTreePathSize - 1] = L'\0';
+    }
+}
