@@ -110,6 +110,17 @@ BOOL RenameObject(const wchar_t* oldPath, const wchar_t* newPath, bool folder) {
     const DWORD attributes = ::GetFileAttributesW(oldPath);
     if (attributes == INVALID_FILE_ATTRIBUTES || ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
         return FALSE;
+    // A change of case only goes through a name of its own: a file system that ignores case
+    // may take the new name for the old one and keep the old spelling.
+    if (::CompareStringOrdinal(oldPath, -1, newPath, -1, TRUE) == CSTR_EQUAL && wcscmp(oldPath, newPath) != 0) {
+        const std::wstring step = std::wstring(oldPath) + L".qx-rename-" + std::to_wstring(::GetTickCount64());
+        if (!::MoveFileExW(oldPath, step.c_str(), 0))
+            return FALSE;
+        if (::MoveFileExW(step.c_str(), newPath, 0))
+            return TRUE;
+        ::MoveFileExW(step.c_str(), oldPath, 0);
+        return FALSE;
+    }
     return ::MoveFileExW(oldPath, newPath, 0);
 }
 

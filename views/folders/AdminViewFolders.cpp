@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeIds.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/FolderTreeSnapshot.h"
 #include "views/folders/PasswordTexts.h"
@@ -31,7 +32,6 @@ CAdminViewFolders* g_pViewFolders = nullptr;
 
 namespace {
 
-constexpr UINT kExpandCompactCommand = 34504;
 constexpr int kIconSize = 16;
 
 // The normal image list, by image index.
@@ -73,6 +73,26 @@ BEGIN_MESSAGE_MAP(CAdminViewFolders, CTreeView)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CAdminViewFolders::OnCustomDraw)
     ON_COMMAND_RANGE(kFirstLevelCommand, kLastLevelCommand, &CAdminViewFolders::OnLevelCommandId)
     ON_UPDATE_COMMAND_UI_RANGE(kFirstLevelCommand, kLastLevelCommand, &CAdminViewFolders::OnUpdateLevelCommandId)
+    ON_NOTIFY_REFLECT(TVN_SELCHANGEDW, &CAdminViewFolders::OnSelChanged)
+    ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITW, &CAdminViewFolders::OnBeginLabelEdit)
+    ON_NOTIFY_REFLECT(TVN_ENDLABELEDITW, &CAdminViewFolders::OnEndLabelEdit)
+    ON_NOTIFY_REFLECT(NM_RCLICK, &CAdminViewFolders::OnRightClick)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_ADD_NETWORK_LOCATION, &CAdminViewFolders::OnAddNetworkLocation)
+    ON_UPDATE_COMMAND_UI(ID_ADD_NETWORK_LOCATION, &CAdminViewFolders::OnUpdateAlwaysEnabled)
+    ON_COMMAND(ID_REMOVE_NETWORK_LOCATION, &CAdminViewFolders::OnRemoveNetworkLocation)
+    ON_UPDATE_COMMAND_UI(ID_REMOVE_NETWORK_LOCATION, &CAdminViewFolders::OnUpdateRemoveNetworkLocation)
+    ON_COMMAND(ID_TREE_ADD_FILE, &CAdminViewFolders::OnAddFiles)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_FILE, &CAdminViewFolders::OnUpdateAlwaysEnabled)
+    ON_COMMAND(ID_TREE_REMOVE_ITEM, &CAdminViewFolders::OnRemoveItem)
+    ON_UPDATE_COMMAND_UI(ID_TREE_REMOVE_ITEM, &CAdminViewFolders::OnUpdateRemoveItem)
+    ON_COMMAND(ID_RESTRICT_SELECTED, &CAdminViewFolders::OnRestrictSelected)
+    ON_UPDATE_COMMAND_UI(ID_RESTRICT_SELECTED, &CAdminViewFolders::OnUpdateRestrictSelected)
+    ON_COMMAND(ID_EXPAND_COMPACT, &CAdminViewFolders::OnExpandCompact)
+    ON_COMMAND(ID_GOTO_SPECIAL_FOLDER, &CAdminViewFolders::OnGoToSpecialFolder)
+    ON_COMMAND(ID_TREE_SHOW_IN_EXPLORER, &CAdminViewFolders::OnShowInExplorer)
+    ON_COMMAND(ID_TREE_RENAME, &CAdminViewFolders::OnRename)
+    ON_COMMAND(ID_TREE_REFRESH_BRANCH, &CAdminViewFolders::OnRefreshBranch)
 END_MESSAGE_MAP()
 
 CAdminViewFolders::CAdminViewFolders() : clipboardFormat_(L"AttrData")
@@ -115,7 +135,7 @@ void CAdminViewFolders::OnInitialUpdate()
         SetViewFont(font, FALSE);
     if (g_pMainFrame != nullptr)
         g_pMainFrame->CreateOtherViews();
-    PostCommand(m_hWnd, kExpandCompactCommand);
+    PostCommand(m_hWnd, ID_EXPAND_COMPACT);
 }
 
 BOOL CAdminViewFolders::TranslateAccel(MSG* msg)

@@ -12,7 +12,10 @@
 // operations of the user list), AdminViewFoldersImage.cpp (the sections of the protection
 // image), SensitiveFolderChecks.cpp (standard levels, the checks of
 // sensitive folders, passwords and restrictions), FolderWizardCalls.cpp (the wizards on one item), FolderLevelCommands.cpp (the level commands and
-// the tree's side of a level change), FolderPlaceItem.cpp (an item by its path for the frame).
+// the tree's side of a level change), FolderPlaceItem.cpp (an item by its path for the frame),
+// FolderTreeCommands.cpp (the commands on the selected item and their states), FolderItemMenu.cpp
+// (the item menu), FolderTreeRename.cpp (renaming), FolderBranchRefresh.cpp (refreshing a
+// branch); their window-free decisions are in FolderTreeCommandRules.h.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -37,10 +40,12 @@ class CFont;
 class CImageList;
 class CMainFrame;
 class FolderItemData;
+class IconMenu;
 class FolderTreeSnapshot;
 class FolderTreeWalk;
 class ProtectionWizardHost;
 class XmlTree;
+struct ItemMenuFacts;
 
 class CAdminViewFolders : public CTreeView, public FolderViewPart, public PaneAccelerators, public PaneFont, public LevelTreeChecks
 {
@@ -173,6 +178,12 @@ public:
     void ClearPending(HTREEITEM item, const PendingClear& pending) override;
     void RefreshAfterChange(HTREEITEM item, WORD user) override;
 
+    // The item menu of an item (FolderItemMenu.cpp): what decides it, the menu itself, and the
+    // menu of the selected item tracked at a screen point for owner; the chosen command, 0 for none.
+    ItemMenuFacts GetItemMenuFacts(HTREEITEM item);
+    BOOL BuildItemMenu(HTREEITEM item, IconMenu* menu);
+    UINT TrackItemMenu(HWND owner, POINT point);
+
     BOOL CreateImageLists();
     static BOOL FillStateImageList(CImageList* list);
     static void GetItemImage(const FolderItemData* record, int* image, int* selected);
@@ -191,6 +202,25 @@ protected:
     afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result);
     afx_msg void OnLevelCommandId(UINT id);
     afx_msg void OnUpdateLevelCommandId(CCmdUI* cmdUI);
+    afx_msg void OnSelChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnBeginLabelEdit(NMHDR* header, LRESULT* result);
+    afx_msg void OnEndLabelEdit(NMHDR* header, LRESULT* result);
+    afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
+    afx_msg void OnAddNetworkLocation();
+    afx_msg void OnRemoveNetworkLocation();
+    afx_msg void OnUpdateRemoveNetworkLocation(CCmdUI* cmdUI);
+    afx_msg void OnAddFiles();
+    afx_msg void OnRemoveItem();
+    afx_msg void OnUpdateRemoveItem(CCmdUI* cmdUI);
+    afx_msg void OnRestrictSelected();
+    afx_msg void OnUpdateRestrictSelected(CCmdUI* cmdUI);
+    afx_msg void OnUpdateAlwaysEnabled(CCmdUI* cmdUI);
+    afx_msg void OnExpandCompact();
+    afx_msg void OnGoToSpecialFolder();
+    afx_msg void OnShowInExplorer();
+    afx_msg void OnRename();
+    afx_msg void OnRefreshBranch();
 
     DECLARE_MESSAGE_MAP()
 
@@ -198,6 +228,19 @@ private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
     void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    // The window the commands' questions belong to: the main window, else the view.
+    HWND CommandOwner();
+    // Marks the document modified through the main frame (the view's own flag without one).
+    void MarkDocModified();
+    // The add dialogs of command 34206, outside and in Group Policy mode.
+    void AddFilesFromPicker();
+    void AddPathsInGpoMode();
+    // Removes the selected item and its branch after asking.
+    void RemoveSelectedAfterAsking();
+    // Renaming through the core library's dialog (Group Policy mode, objects not on the disk).
+    void RenameInDialog(HTREEITEM item, FolderItemData* record);
+    // The end of an in-place rename; TRUE when the control is to keep the new label.
+    BOOL FinishInPlaceRename(HTREEITEM item, const wchar_t* text);
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
     // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
     // that the disk is known to lack the parent.

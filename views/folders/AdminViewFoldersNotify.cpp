@@ -5,8 +5,10 @@
 #include <cwchar>
 #include <iterator>
 #include "app/AdminApp.h"
+#include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/util/FileUtil.h"
+#include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
 
@@ -76,6 +78,14 @@ void CAdminViewFolders::OnItemExpanding(NMHDR* header, LRESULT* result)
         return;
     ExpandTreeItemFromDisk(tree, item, nullptr);
     MarkLevelFilled(tree, item);
+    // The new level shows the levels it inherits from the item at once.
+    const FolderItemData* record = GetItemData(item);
+    if (record == nullptr)
+        return;
+    const WORD user = g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
+    const ItemLevels inherited = LevelsPassedDown(ItemLevels{record->effAccess, record->effVisibility});
+    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+        ShowBranchLevels(*this, child, user, inherited);
 }
 
 void CAdminViewFolders::OnCustomDraw(NMHDR* header, LRESULT* result)
