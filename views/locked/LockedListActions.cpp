@@ -48,11 +48,10 @@ void LockedListActions::PostFrameCommand(UINT command, BOOL idleFirst)
         PostCommand(frame, command);
 }
 
-UINT LockedListActions::TrackItemMenu(HWND /*owner*/, POINT /*at*/)
+UINT LockedListActions::TrackItemMenu(HWND owner, POINT at)
 {
-    // The folder tree view's item menu (CAdminViewFolders::TrackItemMenu) is not there yet: no
-    // command is chosen.
-    return 0;
+    // The row's item is the tree's selection by now: the menu is the folder tree's item menu.
+    return g_pViewFolders != nullptr ? g_pViewFolders->TrackItemMenu(owner, at) : 0;
 }
 
 LockedListActions& GetLockedListActions()
