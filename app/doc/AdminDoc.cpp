@@ -193,6 +193,13 @@ BOOL CAdminDoc::DoFileSave()
 
 BOOL CAdminDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
+    if (closing_)
+        return FALSE;
+    closing_ = true;
+    struct ClosingEnds {
+        bool& flag;
+        ~ClosingEnds() { flag = false; }
+    } closingEnds{closing_};
     if (!CDocument::CanCloseFrame(pFrame))
         return FALSE;
     CAdminApp* app = GetAdminApp();

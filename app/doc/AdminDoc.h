@@ -68,6 +68,10 @@ private:
     std::wstring PathOrDefault();
     // Tells the user that the file could not be written, and why.
     static void ReportSaveFailure(const wchar_t* path, DWORD error);
+
+    // Set while the frame's close asks its questions: a second close that arrives meanwhile
+    // (another WM_CLOSE in the question's message loop) is refused instead of asking again.
+    bool closing_ = false;
 };
 
 // The one document; set while it exists.

@@ -203,6 +203,30 @@ TEST_F(AppLife, ExitStateAskedCancelKeepsTheConsoleOpenNoSwitchesOffAtOnce)
     EXPECT_EQ(script.Unexpected(), 0u);
 }
 
+TEST_F(AppLife, ASecondCloseWhileTheExitQuestionIsUpAsksNothingMore)
+{
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    doc->SetModifiedFlag(FALSE);
+    int questions = 0;
+    BOOL nestedClose = TRUE;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        if (++questions == 1)
+            nestedClose = doc->CanCloseFrame(frame);   // another close reaches the window now
+        return qx::prompt::Answer{IDCANCEL, {}};
+    });
+    EXPECT_FALSE(doc->CanCloseFrame(frame));
+    qx::prompt::SetResponder({});
+    EXPECT_EQ(questions, 1) << "the second close asks no question of its own";
+    EXPECT_FALSE(nestedClose);
+    EXPECT_TRUE(IsEnabledProtection(nullptr));
+
+    // Once the first close has ended, a close asks again.
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDNO);
+    EXPECT_TRUE(doc->CanCloseFrame(frame));
+    EXPECT_EQ(script.Asked().size(), 1u);
+}
+
 TEST_F(AppLife, ExitAfterTheCoreAskedOrInGroupPolicyModeChangesNothing)
 {
     ASSERT_TRUE(DoEnableProtection(1, nullptr));
