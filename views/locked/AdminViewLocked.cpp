@@ -13,6 +13,7 @@
 #include "views/locked/LockedIds.h"
 #include "views/locked/LockedListRow.h"
 #include "views/locked/LockedRowText.h"
+#include "views/panes/ListPane.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewLocked, CView)
 
@@ -84,14 +85,7 @@ BOOL CAdminViewLocked::TranslateAccel(MSG* /*msg*/)
 void CAdminViewLocked::OnInitialUpdate()
 {
     DragAcceptFiles(TRUE);
-    RECT client = {};
-    GetClientRect(&client);
-    if (::IsRectEmpty(&client) && g_pViewFolders != nullptr && g_pViewFolders->GetSafeHwnd() != nullptr)
-    {
-        RECT folders = {};
-        g_pViewFolders->GetClientRect(&folders);
-        SetWndSize(m_hWnd, folders.right - folders.left, folders.bottom - folders.top);
-    }
+    TakeFolderViewSizeWhenEmpty(*this);
     CreateList();
     CView::OnInitialUpdate();
 }
@@ -118,18 +112,13 @@ void CAdminViewLocked::CreateList()
 
 void CAdminViewLocked::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)
 {
-    if (activate && list_.GetSafeHwnd() != nullptr)
-        list_.SetFocus();
+    FocusListOnActivate(list_, activate);
 }
 
 void CAdminViewLocked::OnSize(UINT type, int cx, int cy)
 {
     CView::OnSize(type, cx, cy);
-    if (list_.GetSafeHwnd() != nullptr)
-    {
-        SetWndSize(list_.GetSafeHwnd(), cx, cy);
-        list_.UpdateScrollRange();
-    }
+    FitListToPane(list_, cx, cy);
 }
 
 void CAdminViewLocked::OnDropFiles(HDROP drop)

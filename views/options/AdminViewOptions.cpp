@@ -21,6 +21,7 @@
 #include "views/options/DlgEditHotKey.h"
 #include "views/options/DlgEditNum.h"
 #include "views/options/OptionRows.h"
+#include "views/panes/ListPane.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewOptions, CView)
 
@@ -93,15 +94,9 @@ void CAdminViewOptions::OnInitialUpdate()
 void CAdminViewOptions::CreateList()
 {
     DragAcceptFiles(TRUE);
+    TakeFolderViewSizeWhenEmpty(*this);
     RECT client = {};
     GetClientRect(&client);
-    if (::IsRectEmpty(&client) && g_pViewFolders != nullptr && g_pViewFolders->GetSafeHwnd() != nullptr)
-    {
-        RECT folders = {};
-        g_pViewFolders->GetClientRect(&folders);
-        SetWndSize(m_hWnd, folders.right - folders.left, folders.bottom - folders.top);
-        GetClientRect(&client);
-    }
     if (list_.GetSafeHwnd() != nullptr)
         return;
     // Made whatever the size of the view: a view made hidden before the frame is laid out has
@@ -132,18 +127,13 @@ void CAdminViewOptions::AddOptionRow(DWORD bit)
 
 void CAdminViewOptions::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)
 {
-    if (activate && list_.GetSafeHwnd() != nullptr)
-        list_.SetFocus();
+    FocusListOnActivate(list_, activate);
 }
 
 void CAdminViewOptions::OnSize(UINT type, int cx, int cy)
 {
     CView::OnSize(type, cx, cy);
-    if (list_.GetSafeHwnd() != nullptr)
-    {
-        SetWndSize(list_.GetSafeHwnd(), cx, cy);
-        list_.UpdateScrollRange();
-    }
+    FitListToPane(list_, cx, cy);
 }
 
 void CAdminViewOptions::OnDropFiles(HDROP drop)

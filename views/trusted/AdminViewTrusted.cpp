@@ -1,3 +1,4 @@
+#include "views/panes/ListPane.h"
 #include "views/trusted/AdminViewTrusted.h"
 
 #include <cwchar>
@@ -87,14 +88,7 @@ BOOL CAdminViewTrusted::TranslateAccel(MSG* /*msg*/)
 void CAdminViewTrusted::OnInitialUpdate()
 {
     DragAcceptFiles(TRUE);
-    RECT client = {};
-    GetClientRect(&client);
-    if (::IsRectEmpty(&client) && g_pViewFolders != nullptr && g_pViewFolders->GetSafeHwnd() != nullptr)
-    {
-        RECT folders = {};
-        g_pViewFolders->GetClientRect(&folders);
-        SetWndSize(m_hWnd, folders.right - folders.left, folders.bottom - folders.top);
-    }
+    TakeFolderViewSizeWhenEmpty(*this);
     CreateList();
     CView::OnInitialUpdate();
 }
@@ -120,18 +114,13 @@ void CAdminViewTrusted::CreateList()
 
 void CAdminViewTrusted::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)
 {
-    if (activate && list_.GetSafeHwnd() != nullptr)
-        list_.SetFocus();
+    FocusListOnActivate(list_, activate);
 }
 
 void CAdminViewTrusted::OnSize(UINT type, int cx, int cy)
 {
     CView::OnSize(type, cx, cy);
-    if (list_.GetSafeHwnd() != nullptr)
-    {
-        SetWndSize(list_.GetSafeHwnd(), cx, cy);
-        list_.UpdateScrollRange();
-    }
+    FitListToPane(list_, cx, cy);
 }
 
 void CAdminViewTrusted::OnDropFiles(HDROP drop)
