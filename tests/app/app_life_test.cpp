@@ -16,6 +16,7 @@
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
 #include "tests/app/doc_test_support.h"
+#include "tests/common/RecordedCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -269,12 +270,6 @@ TEST_F(AppLife, DeactivationKeysCountOnlyWhenTheWindowCloses)
 
 TEST_F(AppLife, ApplicationCommandStatesFollowTheProtectionTheModeAndTheChanges)
 {
-    struct RecordedCmdUI : CCmdUI {
-        int enabled = -1;
-        int checked = -1;
-        void Enable(BOOL on) override { enabled = on ? 1 : 0; }
-        void SetCheck(int check) override { checked = check; }
-    };
     auto state = [&](UINT id) {
         RecordedCmdUI cmdUI;
         cmdUI.m_nID = id;

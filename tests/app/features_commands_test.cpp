@@ -19,6 +19,7 @@
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
 #include "tests/app/doc_test_support.h"
+#include "tests/common/RecordedCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -50,19 +51,6 @@ public:
     void ForgetUser(WORD) override {}
     void RenumberUser(WORD, WORD) override {}
     void CopyUserRestrictions(WORD, WORD) override {}
-};
-
-// What the update handlers decide for one item.
-struct RecordedCmdUI : CCmdUI {
-    int enabled = -1;
-    int checked = -1;
-    void Enable(BOOL on) override
-    {
-        enabled = on ? 1 : 0;
-        m_bEnableChanged = TRUE;
-    }
-    // enabled: 1 or 0; checked: 1, 0, or -1 while no handler set a check mark.
-    void SetCheck(int check) override { checked = check; }
 };
 
 // The stored interface language, put back as it was at the end.

@@ -20,6 +20,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/IconMenu.h"
 #include "platform/prompt/Prompt.h"
+#include "tests/common/RecordedCmdUI.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/EffectiveLevels.h"
@@ -331,13 +332,6 @@ TEST_F(Levels, ComputerAndDrivesRefuseWhatTheyCannotBe)
 
 TEST_F(Levels, UpdateHandlerStates)
 {
-    struct RecordedCmdUI : CCmdUI
-    {
-        int enabled = -1;
-        int checked = -1;
-        void Enable(BOOL on) override { enabled = on ? 1 : 0; }
-        void SetCheck(int check) override { checked = check; }
-    };
     ScratchFolder scratch;
     const std::wstring filePath = scratch.MakeFile(L"note.txt");
     ASSERT_TRUE(view->AddFiles(filePath.c_str()));
