@@ -13,7 +13,14 @@ using BrowseForGpoProc = HRESULT(WINAPI*)(LPGPOBROWSEINFO);
 
 constexpr DWORD kNameChars = 260;
 
+const wchar_t* g_browserLibrary = nullptr;
+
 } // namespace
+
+void SetGpoBrowserLibrary(const wchar_t* name)
+{
+    g_browserLibrary = name;
+}
 
 HRESULT BrowseForGpoPath(HWND owner, wchar_t* dsPath, DWORD pathSize, DWORD flags)
 {
@@ -32,7 +39,7 @@ HRESULT BrowseForGpoPath(HWND owner, wchar_t* dsPath, DWORD pathSize, DWORD flag
         return S_OK;
     }
 
-    HMODULE library = ::LoadLibraryW(L"gpedit.dll");
+    HMODULE library = ::LoadLibraryW(g_browserLibrary ? g_browserLibrary : L"gpedit.dll");
     if (library == nullptr)
         return E_NOINTERFACE;
     HRESULT result = E_NOINTERFACE;

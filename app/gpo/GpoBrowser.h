@@ -11,5 +11,9 @@
 // those of the browser's own structure (GPO_BROWSE_ flags, GPOTypeDS).
 HRESULT BrowseForGpoPath(HWND owner, wchar_t* dsPath, DWORD pathSize, DWORD flags);
 
+// The library the browser is loaded from: null for the system's gpedit.dll; a test names a
+// library that does not exist to stand for a system without the policy editor.
+void SetGpoBrowserLibrary(const wchar_t* name);
+
 // What the console asks for: no computers, an Open button, every domain listed.
 constexpr DWORD kGpoBrowseFlags = 26;

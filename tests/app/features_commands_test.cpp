@@ -8,6 +8,7 @@
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/OwnLocationList.h"
+#include "app/gpo/GpoBrowser.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/core/DriverState.h"
@@ -301,14 +302,13 @@ TEST_F(FeatureCommands, GpoRestartsOnlyForAnotherObject)
 
 TEST_F(FeatureCommands, GpoWithoutTheBrowserOnThisSystemChangesNothing)
 {
-    // Wine carries no policy editor: the browser cannot be loaded and nothing is chosen.
-    if (HMODULE editor = ::LoadLibraryW(L"gpedit.dll")) {
-        ::FreeLibrary(editor);
-        GTEST_SKIP() << "this system has the policy editor";
-    }
+    // A system without the policy editor (Wine carries none): the browser cannot be loaded and
+    // nothing is chosen.
+    SetGpoBrowserLibrary(L"qx-no-policy-editor.dll");
     wcscpy(app->uiOptions.gpoPath, L"");
     wcscpy(app->uiOptions.gpoPathNext, L"");
     Command(ID_MANAGE_GPO);
+    SetGpoBrowserLibrary(nullptr);
     EXPECT_FALSE(exitPosted);
     EXPECT_STREQ(app->uiOptions.gpoPathNext, L"");
 }
