@@ -77,6 +77,34 @@ void BuildDemandingTree(XmlTree& tree) {
     root->AddItem(L"Options")->SetBody(L"Options=00000002");
 }
 
+// Every character class the writer treats apart, in element text, attribute values, the body
+// marker and names: markup characters, both quotes, the three control characters XML carries,
+// the last one-byte character and the edges of the two-, three- and four-byte UTF-8 forms.
+void BuildEscapingTree(XmlTree& tree) {
+    XmlTree* list = tree.AddSubTree(tree.AddItem(L"Escapes"));
+    const wchar_t* const texts[] = {
+        L"&<>\"'",
+        L"a&&b<<c>>d\"\"e''f",
+        L"tab\there\tcr\rlf\ncrlf\r\n",
+        L"\nlf\tand tab only\n",
+        L"\\back\\slash\\r\\n\\t\\",
+        L"\x7F\x80\u00FF\u07FF\u0800\uD7FF\uE000\uFFFD",
+        L"\U00010000\U0001F512\U0010FFFF",
+        L"  lead and trail  ",
+        L"&amp;&#13;&lt;",
+    };
+    for (const wchar_t* text : texts) {
+        list->AddItem(L"Attribute")->SetAttrib(L"Value", text);
+        list->AddItem(L"Body", text);
+        XmlTreeItem* marked = list->AddItem(L"Marked", text);
+        list->AddSubTree(marked)->AddItem(L"Child");
+    }
+    XmlTreeItem* named = list->AddItem(L"Gr\u00FC\u00DFe_\u65E5\u672C.x-1\u00B7\U00020000");
+    named->SetAttrib(L"\u00C0ttr.\u0416-2_\U0001D49C", L"\u00E9");
+    named->SetAttrib(L"_", L"");
+    list->AddSubTree(named)->AddItem(L"\u00D8", L"\u0416");
+}
+
 TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     TempFolder folder;
     const std::wstring path = folder.File(L"tree.QX");
@@ -99,8 +127,9 @@ TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     EXPECT_EQ(root->FindItem(L"Info")->GetAttribUInt(L"Max"), UINT_MAX);
 }
 
-std::string GoldenTreeFile() {
-    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(950), RT_RCDATA);
+// A tree file as the writer has always written it (the test resources 950 and 951).
+std::string GoldenTreeFile(int id) {
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
     if (!loaded)
         return {};
@@ -112,7 +141,7 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
     XmlTree tree;
     BuildDemandingTree(tree);
     ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"tree.QX").c_str(), 2));
-    const std::string golden = GoldenTreeFile();
+    const std::string golden = GoldenTreeFile(950);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
 
@@ -124,6 +153,20 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
     list->AddItem(L"Bad name");
     EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"refused.QX").c_str(), 2));
     EXPECT_EQ(::GetFileAttributesW(folder.File(L"refused.QX").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(TreeFile, WritesEveryEscapedCharacterAsBefore) {
+    TempFolder folder;
+    XmlTree tree;
+    BuildEscapingTree(tree);
+    ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"escapes.QX").c_str(), 2));
+    const std::string golden = GoldenTreeFile(951);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(folder.ReadFile(L"escapes.QX"), golden);
+
+    XmlTree back;
+    ASSERT_TRUE(ReadTreeFromFile(&back, folder.File(L"escapes.QX").c_str()));
+    EXPECT_EQ(DumpTree(&back), DumpTree(&tree));
 }
 
 // Wide lists read and write in time proportional to their length.
