@@ -1,5 +1,6 @@
 #include "platform/core/XmlTree.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 
@@ -13,89 +14,145 @@ void CSTree::SetChild(XmlTree* child) {
     child_ = child;
 }
 
+namespace {
+
+// Room made for an element's attributes when the first one is set: what a folder item's four
+// attributes usually take, so most elements never grow their block.
+constexpr size_t kFirstAttribBlock = 48;
+
+// The decimal digits of a number, written backwards from the end of a buffer; returns the
+// first digit. Room for the 20 digits of the largest number, a sign and the zero.
+constexpr size_t kNumberSize = 24;
+wchar_t* FormatDecimal(unsigned long long value, bool negative, wchar_t (&buffer)[kNumberSize]) {
+    wchar_t* p = buffer + kNumberSize;
+    *--p = L'\0';
+    do {
+        *--p = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (negative)
+        *--p = L'-';
+    return p;
+}
+
+} // namespace
+
 XmlTreeItem::XmlTreeItem(const wchar_t* name, const wchar_t* body)
     : name_(name ? name : L""), body_(body ? body : L"") {}
 
 XmlTreeItem::~XmlTreeItem() = default;
 
-const std::wstring* XmlTreeItem::Find(const wchar_t* name) const {
+size_t XmlTreeItem::FindValue(const wchar_t* name) const {
     if (!name)
-        return nullptr;
-    for (const auto& attrib : attribs_)
-        if (attrib.first == name)
-            return &attrib.second;
-    return nullptr;
+        return std::wstring::npos;
+    const wchar_t* const base = attribs_.c_str();
+    size_t at = 0;
+    for (int i = 0; i < attribCount_; ++i) {
+        const size_t value = at + wcslen(base + at) + 1;
+        if (wcscmp(base + at, name) == 0)
+            return value;
+        at = value + wcslen(base + value) + 1;
+    }
+    return std::wstring::npos;
+}
+
+size_t XmlTreeItem::EntryAt(int index) const {
+    const wchar_t* const base = attribs_.c_str();
+    size_t at = 0;
+    for (int i = 0; i < index * 2; ++i)
+        at += wcslen(base + at) + 1;
+    return at;
 }
 
 void XmlTreeItem::SetAttrib(const wchar_t* name, const wchar_t* value) {
     if (!name)
         return;
     const wchar_t* v = value ? value : L"";
-    for (auto& attrib : attribs_) {
-        if (attrib.first == name) {
-            attrib.second = v;
-            return;
-        }
+    // A name or value read from this element lives in the block that is about to change.
+    const wchar_t* const begin = attribs_.data();
+    const wchar_t* const end = begin + attribs_.size();
+    if ((name >= begin && name < end) || (v >= begin && v < end)) {
+        const std::wstring nameCopy(name), valueCopy(v);
+        SetAttrib(nameCopy.c_str(), valueCopy.c_str());
+        return;
     }
-    attribs_.emplace_back(name, v);
+    const size_t valueLength = wcslen(v);
+    const size_t found = FindValue(name);
+    if (found != std::wstring::npos) {
+        attribs_.replace(found, wcslen(attribs_.c_str() + found), v, valueLength);
+        return;
+    }
+    const size_t nameLength = wcslen(name);
+    const size_t needed = attribs_.size() + nameLength + valueLength + 2;
+    if (needed > attribs_.capacity())
+        attribs_.reserve(attribCount_ == 0 ? std::max(needed, kFirstAttribBlock)
+                                           : std::max(needed, attribs_.capacity() * 2));
+    attribs_.append(name, nameLength + 1);  // with their zeros
+    attribs_.append(v, valueLength + 1);
+    ++attribCount_;
 }
 
 int XmlTreeItem::GetAttrib(const wchar_t* name, wchar_t* buffer, int size) const {
-    const std::wstring* value = Find(name);
-    const int length = value ? static_cast<int>(value->size()) : 0;
+    const size_t found = FindValue(name);
+    const wchar_t* value = found != std::wstring::npos ? attribs_.c_str() + found : nullptr;
+    const int length = value ? static_cast<int>(wcslen(value)) : 0;
     if (buffer && size > 0) {
         const int n = length < size - 1 ? length : size - 1;
         if (n > 0)
-            wmemcpy(buffer, value->data(), static_cast<size_t>(n));
+            wmemcpy(buffer, value, static_cast<size_t>(n));
         buffer[n] = L'\0';
     }
     return length;
 }
 
 bool XmlTreeItem::HasAttrib(const wchar_t* name) const {
-    return Find(name) != nullptr;
+    return FindValue(name) != std::wstring::npos;
 }
 
 void XmlTreeItem::SetAttribInt(const wchar_t* name, int value) {
-    SetAttrib(name, std::to_wstring(value).c_str());
+    wchar_t buffer[kNumberSize];
+    const long long wide = value;
+    SetAttrib(name, FormatDecimal(static_cast<unsigned long long>(wide < 0 ? -wide : wide), wide < 0, buffer));
 }
 
 int XmlTreeItem::GetAttribInt(const wchar_t* name) const {
-    const std::wstring* value = Find(name);
-    if (!value || value->empty())
+    const size_t found = FindValue(name);
+    if (found == std::wstring::npos || !attribs_[found])
         return 0;
     wchar_t* end = nullptr;
-    long long n = wcstoll(value->c_str(), &end, 10);
+    long long n = wcstoll(attribs_.c_str() + found, &end, 10);
     if (*end || n < INT_MIN || n > INT_MAX)
         return 0;
     return static_cast<int>(n);
 }
 
 void XmlTreeItem::SetAttribUInt(const wchar_t* name, UINT value) {
-    SetAttrib(name, std::to_wstring(value).c_str());
+    wchar_t buffer[kNumberSize];
+    SetAttrib(name, FormatDecimal(value, false, buffer));
 }
 
 UINT XmlTreeItem::GetAttribUInt(const wchar_t* name) const {
-    const std::wstring* value = Find(name);
-    if (!value || value->empty() || (*value)[0] == L'-')
+    const size_t found = FindValue(name);
+    if (found == std::wstring::npos || !attribs_[found] || attribs_[found] == L'-')
         return 0;
     wchar_t* end = nullptr;
-    unsigned long long n = wcstoull(value->c_str(), &end, 10);
+    unsigned long long n = wcstoull(attribs_.c_str() + found, &end, 10);
     if (*end || n > UINT_MAX)
         return 0;
     return static_cast<UINT>(n);
 }
 
 const wchar_t* XmlTreeItem::GetAttribName(int index) const {
-    if (index < 0 || index >= GetAttribCount())
+    if (index < 0 || index >= attribCount_)
         return nullptr;
-    return attribs_[static_cast<size_t>(index)].first.c_str();
+    return attribs_.c_str() + EntryAt(index);
 }
 
 const wchar_t* XmlTreeItem::GetAttribValue(int index) const {
-    if (index < 0 || index >= GetAttribCount())
+    if (index < 0 || index >= attribCount_)
         return nullptr;
-    return attribs_[static_cast<size_t>(index)].second.c_str();
+    const wchar_t* name = attribs_.c_str() + EntryAt(index);
+    return name + wcslen(name) + 1;
 }
 
 XmlTree::XmlTree() = default;

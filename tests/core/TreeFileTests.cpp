@@ -153,6 +153,9 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
     list->AddItem(L"Bad name");
     EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"refused.QX").c_str(), 2));
     EXPECT_EQ(::GetFileAttributesW(folder.File(L"refused.QX").c_str()), INVALID_FILE_ATTRIBUTES);
+    // Nor does it touch a file that is there.
+    EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"tree.QX").c_str(), 2));
+    EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
 }
 
 TEST(TreeFile, WritesEveryEscapedCharacterAsBefore) {
@@ -167,6 +170,33 @@ TEST(TreeFile, WritesEveryEscapedCharacterAsBefore) {
     XmlTree back;
     ASSERT_TRUE(ReadTreeFromFile(&back, folder.File(L"escapes.QX").c_str()));
     EXPECT_EQ(DumpTree(&back), DumpTree(&tree));
+}
+
+// Texts far longer than the writer's buffer, with characters of every encoded length at every
+// offset: escapes, two- and three-byte characters and surrogate pairs cross its edges.
+TEST(TreeFile, LongTextsReadBackWhole) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"long.QX");
+    std::wstring pairs, mixed;
+    for (int i = 0; i < 40000; ++i)
+        pairs += L"\U0001F512";
+    const wchar_t* const pieces[] = {L"&", L"\u00E9", L"\u65E5", L"\U0001F512", L"\"", L"\n", L"a"};
+    for (int i = 0; i < 30000; ++i) {
+        mixed += pieces[i % 7];
+        if (i % 11 == 0)
+            mixed += L'y';  // moves the pieces against the buffer's edges
+    }
+    const std::wstring texts[] = {pairs, L"x" + pairs, mixed, std::wstring(30000, L'&'), std::wstring(70000, L'a')};
+    XmlTree tree;
+    XmlTree* list = tree.AddSubTree(tree.AddItem(L"Long"));
+    for (const std::wstring& text : texts) {
+        list->AddItem(L"Attribute")->SetAttrib(L"Value", text.c_str());
+        list->AddItem(L"Body", text.c_str());
+    }
+    ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+    XmlTree back;
+    ASSERT_TRUE(ReadTreeFromFile(&back, path.c_str()));
+    EXPECT_TRUE(DumpTree(&back) == DumpTree(&tree));
 }
 
 // Wide lists read and write in time proportional to their length.
@@ -296,17 +326,24 @@ TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {
         tree2.AddItem(L"Ok", text);
         EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2));
     }
-    // As deep as a tree file goes, and one level deeper.
+    // As deep as a tree file goes, and one level deeper, the last item with an empty child
+    // list or none: a file the reader would refuse is never written.
     for (int levels : {kMaxTreeFileDepth, kMaxTreeFileDepth + 1}) {
-        XmlTree deep;
-        XmlTree* list = &deep;
-        for (int i = 0; i < levels; ++i)
-            list = deep.AddSubTree(list->AddItem(L"Item"));
-        EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == kMaxTreeFileDepth) << levels;
-        if (levels == kMaxTreeFileDepth) {
-            XmlTree back;
-            EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
-            EXPECT_EQ(back.CountAll(), 200);
+        for (bool lastHasList : {true, false}) {
+            XmlTree deep;
+            XmlTree* list = &deep;
+            for (int i = 0; i < levels; ++i) {
+                XmlTreeItem* item = list->AddItem(L"Item");
+                if (i + 1 < levels || lastHasList)
+                    list = deep.AddSubTree(item);
+            }
+            EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == kMaxTreeFileDepth)
+                << levels << (lastHasList ? " with a list" : " without");
+            if (levels == kMaxTreeFileDepth) {
+                XmlTree back;
+                EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
+                EXPECT_EQ(back.CountAll(), 200);
+            }
         }
     }
     XmlTree tree;
@@ -338,12 +375,50 @@ TEST(XmlTreeItem, AttributeReadsNeverWritePastTheBuffer) {
     EXPECT_STREQ(item.GetAttribValue(0), L"z");
 }
 
+// The attributes share one block: a value that changes length leaves its neighbours as they
+// were, and a name or value of the element itself can be set again.
+TEST(XmlTreeItem, ChangedAndCopiedAttributesKeepTheirNeighbours) {
+    XmlTreeItem item(L"Item", nullptr);
+    item.SetAttrib(L"A", L"first");
+    item.SetAttrib(L"B", L"2");
+    item.SetAttrib(L"C", L"third");
+    item.SetAttrib(L"B", std::wstring(100, L'b').c_str());
+    EXPECT_EQ(item.GetAttrib(L"B", nullptr, 0), 100);
+    item.SetAttrib(L"B", L"");
+    item.SetAttrib(L"D", item.GetAttribValue(0));
+    item.SetAttrib(item.GetAttribName(2), item.GetAttribValue(3));
+    for (int i = 0; i < 20; ++i)
+        item.SetAttribInt((L"N" + std::to_wstring(i)).c_str(), i);
+
+    const wchar_t* expected[][2] = {{L"A", L"first"}, {L"B", L""}, {L"C", L"first"}, {L"D", L"first"}};
+    ASSERT_EQ(item.GetAttribCount(), 24);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(item.GetAttribName(i), expected[i][0]) << i;
+        EXPECT_STREQ(item.GetAttribValue(i), expected[i][1]) << i;
+    }
+    EXPECT_EQ(item.GetAttribInt(L"N19"), 19);
+    EXPECT_EQ(item.GetAttribName(24), nullptr);
+    EXPECT_EQ(item.GetAttribValue(-1), nullptr);
+    int walked = 0;
+    item.ForEachAttrib([&](const wchar_t* name, size_t nameLength, const wchar_t* value, size_t valueLength) {
+        EXPECT_STREQ(name, item.GetAttribName(walked));
+        EXPECT_STREQ(value, item.GetAttribValue(walked));
+        EXPECT_EQ(nameLength, wcslen(name));
+        EXPECT_EQ(valueLength, wcslen(value));
+        return ++walked < 3;  // false stops the walk
+    });
+    EXPECT_EQ(walked, 3);
+}
+
 TEST(XmlTreeItem, NumbersReadBackAndNonNumbersReadAsZero) {
     XmlTreeItem item(L"Item", nullptr);
     item.SetAttribInt(L"Neg", -42);
     item.SetAttribUInt(L"Big", 4000000000u);
     item.SetAttrib(L"Text", L"12abc");
     item.SetAttrib(L"Huge", L"99999999999");
+    item.SetAttribInt(L"Min", INT_MIN);
+    item.SetAttribUInt(L"Max", UINT_MAX);
+    item.SetAttribInt(L"Zero", 0);
     EXPECT_EQ(item.GetAttribInt(L"Neg"), -42);
     EXPECT_EQ(item.GetAttribUInt(L"Big"), 4000000000u);
     EXPECT_EQ(item.GetAttribInt(L"Absent"), 0);
@@ -351,6 +426,14 @@ TEST(XmlTreeItem, NumbersReadBackAndNonNumbersReadAsZero) {
     EXPECT_EQ(item.GetAttribInt(L"Text"), 0);
     EXPECT_EQ(item.GetAttribUInt(L"Huge"), 0u);
     EXPECT_EQ(item.GetAttribUInt(L"Neg"), 0u);
+    // The text of a number, as the file keeps it.
+    EXPECT_STREQ(item.GetAttribValue(0), L"-42");
+    const wchar_t* texts[][2] = {{L"Min", L"-2147483648"}, {L"Max", L"4294967295"}, {L"Zero", L"0"}};
+    for (const auto& t : texts) {
+        wchar_t buffer[16];
+        item.GetAttrib(t[0], buffer, 16);
+        EXPECT_STREQ(buffer, t[1]) << t[0];
+    }
 }
 
 TEST(XmlTree, FindItemMatchesExactlyAndContinuesAfterAPosition) {
