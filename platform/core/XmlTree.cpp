@@ -16,10 +16,6 @@ void CSTree::SetChild(XmlTree* child) {
 
 namespace {
 
-// Room made for an element's attributes when the first one is set: what a folder item's four
-// attributes usually take, so most elements never grow their block.
-constexpr size_t kFirstAttribBlock = 48;
-
 // The decimal digits of a number, written backwards from the end of a buffer; returns the
 // first digit. Room for the 20 digits of the largest number, a sign and the zero.
 constexpr size_t kNumberSize = 24;
@@ -40,12 +36,15 @@ wchar_t* FormatDecimal(unsigned long long value, bool negative, wchar_t (&buffer
 XmlTreeItem::XmlTreeItem(const wchar_t* name, const wchar_t* body)
     : name_(name ? name : L""), body_(body ? body : L"") {}
 
-XmlTreeItem::~XmlTreeItem() = default;
+XmlTreeItem::~XmlTreeItem() {
+    if (attribs_ != inline_)
+        delete[] attribs_;
+}
 
 size_t XmlTreeItem::FindValue(const wchar_t* name) const {
     if (!name)
-        return std::wstring::npos;
-    const wchar_t* const base = attribs_.c_str();
+        return npos;
+    const wchar_t* const base = attribs_;
     size_t at = 0;
     for (int i = 0; i < attribCount_; ++i) {
         const size_t value = at + wcslen(base + at) + 1;
@@ -53,15 +52,34 @@ size_t XmlTreeItem::FindValue(const wchar_t* name) const {
             return value;
         at = value + wcslen(base + value) + 1;
     }
-    return std::wstring::npos;
+    return npos;
 }
 
 size_t XmlTreeItem::EntryAt(int index) const {
-    const wchar_t* const base = attribs_.c_str();
+    const wchar_t* const base = attribs_;
     size_t at = 0;
     for (int i = 0; i < index * 2; ++i)
         at += wcslen(base + at) + 1;
     return at;
+}
+
+void XmlTreeItem::Splice(size_t offset, size_t count, const wchar_t* text, size_t length) {
+    const size_t tail = attribsLength_ - offset - count;
+    const size_t newLength = attribsLength_ - count + length;
+    if (newLength > attribsCapacity_) {
+        const size_t capacity = std::max(newLength, attribsCapacity_ * 2);
+        wchar_t* block = new wchar_t[capacity];
+        wmemcpy(block, attribs_, offset);
+        wmemcpy(block + offset + length, attribs_ + offset + count, tail);
+        if (attribs_ != inline_)
+            delete[] attribs_;
+        attribs_ = block;
+        attribsCapacity_ = capacity;
+    } else if (length != count) {
+        wmemmove(attribs_ + offset + length, attribs_ + offset + count, tail);
+    }
+    wmemcpy(attribs_ + offset, text, length);
+    attribsLength_ = newLength;
 }
 
 void XmlTreeItem::SetAttrib(const wchar_t* name, const wchar_t* value) {
@@ -69,32 +87,27 @@ void XmlTreeItem::SetAttrib(const wchar_t* name, const wchar_t* value) {
         return;
     const wchar_t* v = value ? value : L"";
     // A name or value read from this element lives in the block that is about to change.
-    const wchar_t* const begin = attribs_.data();
-    const wchar_t* const end = begin + attribs_.size();
-    if ((name >= begin && name < end) || (v >= begin && v < end)) {
+    const wchar_t* const end = attribs_ + attribsLength_;
+    if ((name >= attribs_ && name < end) || (v >= attribs_ && v < end)) {
         const std::wstring nameCopy(name), valueCopy(v);
         SetAttrib(nameCopy.c_str(), valueCopy.c_str());
         return;
     }
     const size_t valueLength = wcslen(v);
     const size_t found = FindValue(name);
-    if (found != std::wstring::npos) {
-        attribs_.replace(found, wcslen(attribs_.c_str() + found), v, valueLength);
+    if (found != npos) {
+        Splice(found, wcslen(attribs_ + found), v, valueLength);
         return;
     }
     const size_t nameLength = wcslen(name);
-    const size_t needed = attribs_.size() + nameLength + valueLength + 2;
-    if (needed > attribs_.capacity())
-        attribs_.reserve(attribCount_ == 0 ? std::max(needed, kFirstAttribBlock)
-                                           : std::max(needed, attribs_.capacity() * 2));
-    attribs_.append(name, nameLength + 1);  // with their zeros
-    attribs_.append(v, valueLength + 1);
+    Splice(attribsLength_, 0, name, nameLength + 1);  // with their zeros
+    Splice(attribsLength_, 0, v, valueLength + 1);
     ++attribCount_;
 }
 
 int XmlTreeItem::GetAttrib(const wchar_t* name, wchar_t* buffer, int size) const {
     const size_t found = FindValue(name);
-    const wchar_t* value = found != std::wstring::npos ? attribs_.c_str() + found : nullptr;
+    const wchar_t* value = found != npos ? attribs_ + found : nullptr;
     const int length = value ? static_cast<int>(wcslen(value)) : 0;
     if (buffer && size > 0) {
         const int n = length < size - 1 ? length : size - 1;
@@ -106,7 +119,7 @@ int XmlTreeItem::GetAttrib(const wchar_t* name, wchar_t* buffer, int size) const
 }
 
 bool XmlTreeItem::HasAttrib(const wchar_t* name) const {
-    return FindValue(name) != std::wstring::npos;
+    return FindValue(name) != npos;
 }
 
 void XmlTreeItem::SetAttribInt(const wchar_t* name, int value) {
@@ -117,10 +130,10 @@ void XmlTreeItem::SetAttribInt(const wchar_t* name, int value) {
 
 int XmlTreeItem::GetAttribInt(const wchar_t* name) const {
     const size_t found = FindValue(name);
-    if (found == std::wstring::npos || !attribs_[found])
+    if (found == npos || !attribs_[found])
         return 0;
     wchar_t* end = nullptr;
-    long long n = wcstoll(attribs_.c_str() + found, &end, 10);
+    long long n = wcstoll(attribs_ + found, &end, 10);
     if (*end || n < INT_MIN || n > INT_MAX)
         return 0;
     return static_cast<int>(n);
@@ -133,10 +146,10 @@ void XmlTreeItem::SetAttribUInt(const wchar_t* name, UINT value) {
 
 UINT XmlTreeItem::GetAttribUInt(const wchar_t* name) const {
     const size_t found = FindValue(name);
-    if (found == std::wstring::npos || !attribs_[found] || attribs_[found] == L'-')
+    if (found == npos || !attribs_[found] || attribs_[found] == L'-')
         return 0;
     wchar_t* end = nullptr;
-    unsigned long long n = wcstoull(attribs_.c_str() + found, &end, 10);
+    unsigned long long n = wcstoull(attribs_ + found, &end, 10);
     if (*end || n > UINT_MAX)
         return 0;
     return static_cast<UINT>(n);
@@ -145,13 +158,13 @@ UINT XmlTreeItem::GetAttribUInt(const wchar_t* name) const {
 const wchar_t* XmlTreeItem::GetAttribName(int index) const {
     if (index < 0 || index >= attribCount_)
         return nullptr;
-    return attribs_.c_str() + EntryAt(index);
+    return attribs_ + EntryAt(index);
 }
 
 const wchar_t* XmlTreeItem::GetAttribValue(int index) const {
     if (index < 0 || index >= attribCount_)
         return nullptr;
-    const wchar_t* name = attribs_.c_str() + EntryAt(index);
+    const wchar_t* name = attribs_ + EntryAt(index);
     return name + wcslen(name) + 1;
 }
 

@@ -62,7 +62,7 @@ public:
     // access by index starts from the first attribute each time.
     template <class Visit>
     bool ForEachAttrib(Visit&& visit) const {
-        const wchar_t* p = attribs_.c_str();
+        const wchar_t* p = attribs_;
         for (int i = 0; i < attribCount_; ++i) {
             const wchar_t* name = p;
             const size_t nameLength = wcslen(name);
@@ -80,14 +80,23 @@ private:
     size_t FindValue(const wchar_t* name) const;
     // The offset in attribs_ of the attribute with that index.
     size_t EntryAt(int index) const;
+    // Replaces count characters at offset with length characters of text (not from attribs_).
+    void Splice(size_t offset, size_t count, const wchar_t* text, size_t length);
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    // What a folder item's four attributes usually take.
+    static constexpr size_t kInlineAttribChars = 48;
 
     std::wstring name_;
     std::wstring body_;
-    // Every attribute's name and value, each closed by a zero, one after the other in one text:
-    // an element's few short attributes then cost one allocation instead of two per attribute
-    // and a list, which is what makes large trees quick to build and to free.
-    std::wstring attribs_;
+    // Every attribute's name and value, each closed by a zero, one after the other in one text,
+    // kept in the element itself while it fits: building and freeing a large tree then costs
+    // one allocation per element, not two per attribute and a list.
+    wchar_t* attribs_ = inline_;
+    size_t attribsLength_ = 0;  // characters, the zeros included
+    size_t attribsCapacity_ = kInlineAttribChars;
     int attribCount_ = 0;
+    wchar_t inline_[kInlineAttribChars];
 };
 
 class XmlTree : public CSList {

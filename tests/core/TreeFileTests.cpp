@@ -297,8 +297,9 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         XmlTree back;
         const bool read = ReadTreeFromFile(&back, folder.WriteFile(L"nested.QX", nested).c_str()) != FALSE;
         EXPECT_EQ(read, levels == kMaxTreeFileDepth) << levels;
-        if (read)
+        if (read) {
             EXPECT_TRUE(WriteTreeToFile(&back, folder.File(L"again.QX").c_str(), 2)) << levels;
+        }
     }
     XmlTree tree;
     EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
