@@ -265,6 +265,8 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         {"another document", "<?xml version=\"1.0\"?><Other Format=\"2\"/>"},
         {"another format", "<?xml version=\"1.0\"?><Tree Format=\"3\"><A/></Tree>"},
         {"text between elements", "<Tree Format=\"2\">stray<A/></Tree>"},
+        {"attribute of another namespace", "<Tree Format=\"2\" xmlns:o=\"urn:other\"><A o:x=\"1\"/></Tree>"},
+        {"element of a default namespace", "<Tree Format=\"2\"><A xmlns=\"urn:other\"><B/></A></Tree>"},
         {"entity definitions", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e \"x\">]>"
                                "<Tree Format=\"2\"><A>&e;</A></Tree>"},
         {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e SYSTEM "
