@@ -1,6 +1,7 @@
 // CAdminViewFolders: writing the tree into the "Folders" section of the protection file.
 #include "views/folders/AdminViewFolders.h"
 
+#include <memory>
 #include <vector>
 #include "app/config/ConfigNames.h"
 #include "app/config/QXTree.h"
@@ -43,7 +44,8 @@ void WritePasswords(XmlTree* list, const FolderItemData& record)
 class SectionWriter
 {
 public:
-    SectionWriter(CTreeCtrl& tree, HTREEITEM top) : snapshot_(tree, top, true), root_(tree.GetRootItem())
+    SectionWriter(std::unique_ptr<FolderTreeSnapshot> snapshot, HTREEITEM root)
+        : owned_(std::move(snapshot)), snapshot_(*owned_), root_(root)
     {
         const std::vector<FolderTreeSnapshot::Node>& nodes = snapshot_.Nodes();
         keep_.assign(nodes.size(), InGroupPolicyMode() ? 1 : 0);
@@ -94,7 +96,8 @@ private:
             Write(subtree, child);
     }
 
-    FolderTreeSnapshot snapshot_;
+    std::unique_ptr<FolderTreeSnapshot> owned_;
+    FolderTreeSnapshot& snapshot_;
     HTREEITEM root_;
     std::vector<char> keep_;
 };
@@ -112,5 +115,5 @@ void CAdminViewFolders::WriteFolderSection(XmlTree* list, HTREEITEM item)
 {
     if (item == nullptr)
         return;
-    SectionWriter(GetTreeCtrl(), item).WriteTop(list);
+    SectionWriter(ReadTree(item, true), GetRootItem()).WriteTop(list);
 }

@@ -6,6 +6,7 @@
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/PathUtil.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeMirror.h"
 
 namespace {
 
@@ -32,22 +33,71 @@ FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, U
     return reinterpret_cast<FolderItemData*>(tvi.lParam);
 }
 
+// The control as a source of the reading: messages for each item.
+class ControlSource
+{
+public:
+    explicit ControlSource(CTreeCtrl& tree) : tree_(tree) {}
+    HTREEITEM Root() const { return tree_.GetRootItem(); }
+    HTREEITEM Parent(HTREEITEM item) const { return tree_.GetParentItem(item); }
+    HTREEITEM Child(HTREEITEM item) const { return tree_.GetChildItem(item); }
+    HTREEITEM Next(HTREEITEM item) const { return tree_.GetNextSiblingItem(item); }
+    FolderItemData* Read(HTREEITEM item, std::wstring* label, UINT* state) const
+    {
+        return ReadItem(tree_, item, label, state);
+    }
+
+private:
+    CTreeCtrl& tree_;
+};
+
+// The mirror kept beside the control as a source: no message at all.
+class MirrorSource
+{
+public:
+    explicit MirrorSource(const FolderTreeMirror& mirror) : mirror_(mirror) {}
+    HTREEITEM Root() const { return mirror_.Root(); }
+    HTREEITEM Parent(HTREEITEM item) const { return mirror_.Parent(item); }
+    HTREEITEM Child(HTREEITEM item) const { return mirror_.FirstChild(item); }
+    HTREEITEM Next(HTREEITEM item) const { return mirror_.NextSibling(item); }
+    FolderItemData* Read(HTREEITEM item, std::wstring* label, UINT* state) const
+    {
+        *state = mirror_.State(item);
+        if (label != nullptr)
+            *label = mirror_.Label(item);
+        return mirror_.Record(item);
+    }
+
+private:
+    const FolderTreeMirror& mirror_;
+};
+
 }  // namespace
 
 FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool withLabels)
 {
-    root_ = tree.GetRootItem();
+    Read(ControlSource(tree), top, withLabels);
+}
+
+FolderTreeSnapshot::FolderTreeSnapshot(const FolderTreeMirror& mirror, HTREEITEM top, bool withLabels)
+{
+    Read(MirrorSource(mirror), top, withLabels);
+}
+
+template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEITEM top, bool withLabels)
+{
+    root_ = tree.Root();
     if (top == nullptr)
         top = root_;
     if (top == nullptr)
         return;
     if (top != root_)
     {
-        topParent_ = tree.GetParentItem(top);
-        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.GetParentItem(at))
-            above_.insert(above_.begin(), GetTreeItemRecord(tree, at));
+        topParent_ = tree.Parent(top);
+        UINT state = 0;
+        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.Parent(at))
+            above_.insert(above_.begin(), tree.Read(at, nullptr, &state));
     }
-
     // Depth first, a parent before its children, so that the nodes come in the tree's order.
     std::vector<int> lastChild;
     auto add = [&](HTREEITEM item, int parent) {
@@ -56,7 +106,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         node.item = item;
         node.parent = parent;
         std::wstring label;
-        node.record = ReadItem(tree, item, withLabels ? &label : nullptr, &node.state);
+        node.record = tree.Read(item, withLabels ? &label : nullptr, &node.state);
         nodes_.push_back(node);
         if (withLabels)
             labels_.push_back(std::move(label));
@@ -79,7 +129,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
     };
     std::vector<Pending> pending;
     int current = add(top, -1);
-    HTREEITEM child = tree.GetChildItem(top);
+    HTREEITEM child = tree.Child(top);
     for (;;)
     {
         if (child != nullptr)
@@ -87,7 +137,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
             const int index = add(child, current);
             pending.push_back({child, current});
             current = index;
-            child = tree.GetChildItem(nodes_[index].item);
+            child = tree.Child(nodes_[index].item);
             continue;
         }
         // No more children here: on to the next sibling of the nearest item that has one.
@@ -96,7 +146,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         {
             const Pending done = pending.back();
             pending.pop_back();
-            next = tree.GetNextSiblingItem(done.item);
+            next = tree.Next(done.item);
             current = done.parent;
         }
         if (next == nullptr)
@@ -104,7 +154,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         const int index = add(next, current);
         pending.push_back({next, current});
         current = index;
-        child = tree.GetChildItem(next);
+        child = tree.Child(next);
     }
 }
 
