@@ -83,9 +83,14 @@ private:
 
         wchar_t name[kTreePathSize];
         snapshot_.GetName(index, name);
-        std::vector<wchar_t> attr(record->ToText(nullptr, 0));
-        record->ToText(attr.data(), attr.size());
-        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr.data());
+        // One buffer for every item; a text longer than it has room for grows it once.
+        const size_t length = record->ToText(attr_.data(), attr_.size());
+        if (length > attr_.size())
+        {
+            attr_.resize(length);
+            record->ToText(attr_.data(), attr_.size());
+        }
+        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr_.data());
 
         if (node.firstChild < 0 && !record->HasPasswords())
             return;
@@ -100,6 +105,7 @@ private:
     FolderTreeSnapshot& snapshot_;
     HTREEITEM root_;
     std::vector<char> keep_;
+    std::vector<wchar_t> attr_ = std::vector<wchar_t>(256);
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/folders/FolderTreeSnapshot.h"
 
 #include <cwchar>
+#include <deque>
 
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
@@ -42,9 +43,15 @@ public:
     HTREEITEM Parent(HTREEITEM item) const { return tree_.GetParentItem(item); }
     HTREEITEM Child(HTREEITEM item) const { return tree_.GetChildItem(item); }
     HTREEITEM Next(HTREEITEM item) const { return tree_.GetNextSiblingItem(item); }
-    FolderItemData* Read(HTREEITEM item, std::wstring* label, UINT* state) const
+    size_t SizeHint() const { return 0; }
+    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>& store, UINT* state) const
     {
-        return ReadItem(tree_, item, label, state);
+        if (label == nullptr)
+            return ReadItem(tree_, item, nullptr, state);
+        store.emplace_back();
+        FolderItemData* record = ReadItem(tree_, item, &store.back(), state);
+        *label = store.back().c_str();
+        return record;
     }
 
 private:
@@ -60,7 +67,9 @@ public:
     HTREEITEM Parent(HTREEITEM item) const { return mirror_.Parent(item); }
     HTREEITEM Child(HTREEITEM item) const { return mirror_.FirstChild(item); }
     HTREEITEM Next(HTREEITEM item) const { return mirror_.NextSibling(item); }
-    FolderItemData* Read(HTREEITEM item, std::wstring* label, UINT* state) const
+    size_t SizeHint() const { return mirror_.Count(); }
+    // The labels stay in the mirror: they hold while the tree does not change, as the reading does.
+    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>&, UINT* state) const
     {
         *state = mirror_.State(item);
         if (label != nullptr)
@@ -96,22 +105,26 @@ template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEI
         topParent_ = tree.Parent(top);
         UINT state = 0;
         for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.Parent(at))
-            above_.insert(above_.begin(), tree.Read(at, nullptr, &state));
+            above_.insert(above_.begin(), tree.Read(at, nullptr, ownedLabels_, &state));
     }
     // Depth first, a parent before its children, so that the nodes come in the tree's order.
     std::vector<int> lastChild;
+    if (top == root_)
+    {
+        nodes_.reserve(tree.SizeHint());
+        lastChild.reserve(tree.SizeHint());
+    }
     auto add = [&](HTREEITEM item, int parent) {
         const int index = static_cast<int>(nodes_.size());
         Node node;
         node.item = item;
         node.parent = parent;
-        std::wstring label;
-        node.record = tree.Read(item, withLabels ? &label : nullptr, &node.state);
+        const wchar_t* label = L"";
+        node.record = tree.Read(item, withLabels ? &label : nullptr, ownedLabels_, &node.state);
         nodes_.push_back(node);
         if (withLabels)
-            labels_.push_back(std::move(label));
+            labels_.push_back(label);
         lastChild.push_back(-1);
-        index_.emplace(item, index);
         if (parent >= 0)
         {
             if (lastChild[parent] < 0)
@@ -160,6 +173,14 @@ template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEI
 
 int FolderTreeSnapshot::IndexOf(HTREEITEM item) const
 {
+    // Made at the first question by handle: the save walks by index and never asks.
+    if (!indexed_)
+    {
+        index_.reserve(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            index_.emplace(nodes_[i].item, static_cast<int>(i));
+        indexed_ = true;
+    }
     const auto found = index_.find(item);
     return found != index_.end() ? found->second : -1;
 }
@@ -265,7 +286,7 @@ void FolderTreeSnapshot::GetName(int index, wchar_t* out) const
     }
     if (static_cast<size_t>(index) < labels_.size())
     {
-        std::wcsncpy(out, labels_[index].c_str(), kTreePathSize - 1);
+        std::wcsncpy(out, labels_[index], kTreePathSize - 1);
         out[kTreePathSize - 1] = L'\0';
     }
 }

@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,9 @@ private:
     // The records from below the root down to the top's parent, for the paths of a branch.
     std::vector<const FolderItemData*> above_;
     std::vector<Node> nodes_;
-    std::vector<std::wstring> labels_;
-    std::unordered_map<HTREEITEM, int> index_;
+    // Each label, kept in the mirror or in ownedLabels_ for a reading of the control.
+    std::vector<const wchar_t*> labels_;
+    std::deque<std::wstring> ownedLabels_;
+    mutable std::unordered_map<HTREEITEM, int> index_;
+    mutable bool indexed_ = false;
 };
