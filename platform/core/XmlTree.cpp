@@ -63,21 +63,23 @@ size_t XmlTreeItem::EntryAt(int index) const {
     return at;
 }
 
+void XmlTreeItem::Reserve(size_t length) {
+    if (length <= attribsCapacity_)
+        return;
+    const size_t capacity = std::max(length, attribsCapacity_ * 2);
+    wchar_t* block = new wchar_t[capacity];
+    wmemcpy(block, attribs_, attribsLength_);
+    if (attribs_ != inline_)
+        delete[] attribs_;
+    attribs_ = block;
+    attribsCapacity_ = capacity;
+}
+
 void XmlTreeItem::Splice(size_t offset, size_t count, const wchar_t* text, size_t length) {
-    const size_t tail = attribsLength_ - offset - count;
     const size_t newLength = attribsLength_ - count + length;
-    if (newLength > attribsCapacity_) {
-        const size_t capacity = std::max(newLength, attribsCapacity_ * 2);
-        wchar_t* block = new wchar_t[capacity];
-        wmemcpy(block, attribs_, offset);
-        wmemcpy(block + offset + length, attribs_ + offset + count, tail);
-        if (attribs_ != inline_)
-            delete[] attribs_;
-        attribs_ = block;
-        attribsCapacity_ = capacity;
-    } else if (length != count) {
-        wmemmove(attribs_ + offset + length, attribs_ + offset + count, tail);
-    }
+    Reserve(newLength);
+    if (length != count)
+        wmemmove(attribs_ + offset + length, attribs_ + offset + count, attribsLength_ - offset - count);
     wmemcpy(attribs_ + offset, text, length);
     attribsLength_ = newLength;
 }
@@ -100,6 +102,7 @@ void XmlTreeItem::SetAttrib(const wchar_t* name, const wchar_t* value) {
         return;
     }
     const size_t nameLength = wcslen(name);
+    Reserve(attribsLength_ + nameLength + valueLength + 2);
     Splice(attribsLength_, 0, name, nameLength + 1);  // with their zeros
     Splice(attribsLength_, 0, v, valueLength + 1);
     ++attribCount_;

@@ -80,6 +80,8 @@ private:
     size_t FindValue(const wchar_t* name) const;
     // The offset in attribs_ of the attribute with that index.
     size_t EntryAt(int index) const;
+    // Room for that many characters, what is there kept.
+    void Reserve(size_t length);
     // Replaces count characters at offset with length characters of text (not from attribs_).
     void Splice(size_t offset, size_t count, const wchar_t* text, size_t length);
 
