@@ -136,16 +136,36 @@ std::string GoldenTreeFile(int id) {
     return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(nullptr, found));
 }
 
+// Each tree against the bytes the writer has always written for it.
 TEST(TreeFile, WritesTheSameBytesAsEver) {
+    struct Golden {
+        const char* what;
+        void (*build)(XmlTree&);
+        int resource;
+    };
+    const Golden goldens[] = {
+        {"demanding tree", BuildDemandingTree, 950},
+        {"every escaped character", BuildEscapingTree, 951},
+    };
     TempFolder folder;
-    XmlTree tree;
-    BuildDemandingTree(tree);
-    ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"tree.QX").c_str(), 2));
-    const std::string golden = GoldenTreeFile(950);
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
+    const std::wstring path = folder.File(L"tree.QX");
+    for (const Golden& g : goldens) {
+        XmlTree tree;
+        g.build(tree);
+        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2)) << g.what;
+        const std::string golden = GoldenTreeFile(g.resource);
+        ASSERT_FALSE(golden.empty()) << g.what;
+        EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden) << g.what;
+        XmlTree back;
+        ASSERT_TRUE(ReadTreeFromFile(&back, path.c_str())) << g.what;
+        EXPECT_EQ(DumpTree(&back), DumpTree(&tree)) << g.what;
+    }
+}
 
-    // A file cannot be half written: a tree refused part-way leaves no file behind.
+// A file cannot be half written: a tree refused part-way leaves no file behind, and leaves a
+// file that is there as it was.
+TEST(TreeFile, ARefusedTreeLeavesTheFileAsItWas) {
+    TempFolder folder;
     XmlTree refused;
     XmlTree* list = refused.AddSubTree(refused.AddItem(L"Quorvex"));
     list->AddItem(L"Good");
@@ -153,23 +173,10 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
     list->AddItem(L"Bad name");
     EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"refused.QX").c_str(), 2));
     EXPECT_EQ(::GetFileAttributesW(folder.File(L"refused.QX").c_str()), INVALID_FILE_ATTRIBUTES);
-    // Nor does it touch a file that is there.
-    EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"tree.QX").c_str(), 2));
-    EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
-}
 
-TEST(TreeFile, WritesEveryEscapedCharacterAsBefore) {
-    TempFolder folder;
-    XmlTree tree;
-    BuildEscapingTree(tree);
-    ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"escapes.QX").c_str(), 2));
-    const std::string golden = GoldenTreeFile(951);
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(folder.ReadFile(L"escapes.QX"), golden);
-
-    XmlTree back;
-    ASSERT_TRUE(ReadTreeFromFile(&back, folder.File(L"escapes.QX").c_str()));
-    EXPECT_EQ(DumpTree(&back), DumpTree(&tree));
+    const std::wstring existing = folder.WriteFile(L"existing.QX", "what was there");
+    EXPECT_FALSE(WriteTreeToFile(&refused, existing.c_str(), 2));
+    EXPECT_EQ(folder.ReadFile(L"existing.QX"), "what was there");
 }
 
 // Texts far longer than the writer's buffer, with characters of every encoded length at every
