@@ -110,20 +110,25 @@ size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WO
 
 void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
-    const UINT leftOut = ::CollectFolderPasswords(walk, items, nullptr);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
+    FolderExportTree& exports = ImageExports(ownTree, ownExports);
+    const UINT leftOut = ::CollectFolderPasswords(exports, items);
     // Rare: only then is the tree walked again to name them.
     if (leftOut != 0 && keysTooLong != nullptr)
+    {
+        std::unique_ptr<FolderTreeSnapshot> own;
+        const FolderTreeWalk& walk = ImageWalk(own);
         FindKeysTooLong(walk, walk.Root(), *keysTooLong);
+    }
 }
 
 void CAdminViewFolders::CollectRestrictedUsers(std::vector<bool>& restricted)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
     std::vector<UserListEntry*> table(restricted.size(), nullptr);
-    ::CollectRestrictedUsers(walk, nullptr, static_cast<UINT>(restricted.size()),
+    ::CollectRestrictedUsers(ImageExports(ownTree, ownExports), static_cast<UINT>(restricted.size()),
                              [this](WORD id) { return FindUser(id); }, table.data());
     for (size_t id = 0; id < table.size(); ++id)
         if (table[id] != nullptr)

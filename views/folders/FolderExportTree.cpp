@@ -212,6 +212,11 @@ const wchar_t* FolderExportTree::ResolvedPath(int index, const MyDriverCore& dri
     return texts.resolved == Texts::Resolved::Found ? texts.resolvedPath.c_str() : nullptr;
 }
 
+void FolderExportTree::GetKey(int index, wchar_t* out, UINT size) const
+{
+    walk_.GetKey(nodes_[static_cast<size_t>(index)].item, out, size);
+}
+
 wchar_t FolderExportTree::TypeWord(int index, const MyDriverCore& driver)
 {
     Texts& texts = texts_[static_cast<size_t>(index)];

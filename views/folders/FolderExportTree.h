@@ -58,6 +58,8 @@ public:
     const std::wstring& UpperPath(int index, const MyDriverCore& driver);
     bool IsNetwork(int index, const MyDriverCore& driver);
     const wchar_t* ResolvedPath(int index, const MyDriverCore& driver, UncPathResolver resolve);
+    // The folder-tree key of the node, cut to size - 1 characters.
+    void GetKey(int index, wchar_t* out, UINT size) const;
     // The restricted-item list's type word of the node, from the disk on first use.
     wchar_t TypeWord(int index, const MyDriverCore& driver);
 

@@ -210,18 +210,6 @@ void WriteBlock(FolderExportTree& tree, const MyDriverCore& driver, const BlockP
     sink.Put(0);
 }
 
-HTREEITEM BranchTop(const FolderTreeWalk& walk, HTREEITEM item)
-{
-    return item != nullptr ? item : walk.Root();
-}
-
-template <class Visit> void VisitPreOrder(const FolderTreeWalk& walk, HTREEITEM item, Visit& visit)
-{
-    visit(item);
-    for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
-        VisitPreOrder(walk, child, visit);
-}
-
 }  // namespace
 
 size_t WriteFolderAttrEntry(WORD altLength, const wchar_t* altName, WORD longLength, const wchar_t* longName,
@@ -342,24 +330,29 @@ size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& drive
 
 UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& items, HTREEITEM item)
 {
-    const HTREEITEM top = BranchTop(walk, item);
-    if (top == nullptr)
-        return 0;
+    FolderExportTree tree(walk, item);
+    return CollectFolderPasswords(tree, items);
+}
+
+UINT CollectFolderPasswords(const FolderExportTree& tree, FolderPasswordItems& items)
+{
     UINT leftOut = 0;
-    auto visit = [&](HTREEITEM at) {
-        if (at == top)
-            return;
-        FolderItemData* record = walk.Record(at);
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
+    // The layout keeps every protected item, in tree order; the top itself is not one of its
+    // descendants.
+    for (size_t index = 1; index < nodes.size(); ++index)
+    {
+        FolderItemData* record = nodes[index].record;
         if (record == nullptr || (!record->HasPasswords() && record->legacyLock == 0))
-            return;
+            continue;
         // One character more than a key may have shows whether the whole key fits.
         wchar_t key[FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1] = {};
-        walk.GetKey(at, key, FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1);
+        tree.GetKey(static_cast<int>(index), key, FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1);
         const size_t keyLength = std::wcslen(key);
         if (keyLength >= FOLDER_PW_ITEM_WITH_PATH::kPathSize)
         {
             ++leftOut;
-            return;
+            continue;
         }
         const UINT count = record->HasPasswords() ? record->passwords->GetCount() : 0;
         auto copy = std::make_unique<FOLDER_PW_ITEM_WITH_PATH>(count);
@@ -373,24 +366,27 @@ UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& ite
         copy->legacy = record->legacyLock;
         std::wmemcpy(copy->path, key, keyLength + 1);
         items.push_back(std::move(copy));
-    };
-    VisitPreOrder(walk, top, visit);
+    }
     return leftOut;
 }
 
 void CollectRestrictedUsers(const FolderTreeWalk& walk, HTREEITEM item, UINT userCount, const UserLookup& findUser,
                             UserListEntry** table)
 {
-    const HTREEITEM top = BranchTop(walk, item);
-    if (top == nullptr)
-        return;
-    auto visit = [&](HTREEITEM at) {
-        const FolderItemData* record = walk.Record(at);
-        if (record == nullptr)
-            return;
-        for (const UserAttrEntry& entry : record->GetUserEntries())
+    FolderExportTree tree(walk, item);
+    CollectRestrictedUsers(tree, userCount, findUser, table);
+}
+
+void CollectRestrictedUsers(const FolderExportTree& tree, UINT userCount, const UserLookup& findUser,
+                            UserListEntry** table)
+{
+    // Every item with an entry of its own is laid out.
+    for (const FolderExportTree::Node& node : tree.Nodes())
+    {
+        if (node.record == nullptr)
+            continue;
+        for (const UserAttrEntry& entry : node.record->GetUserEntries())
             if (entry.user < userCount && table[entry.user] == nullptr)
                 table[entry.user] = findUser(entry.user);
-    };
-    VisitPreOrder(walk, top, visit);
+    }
 }

@@ -76,9 +76,12 @@ inline constexpr wchar_t kRestrictedFolderOther = L'd';
 // out, since a shortened key would name another folder; returns how many were left out.
 using FolderPasswordItems = std::vector<std::unique_ptr<FOLDER_PW_ITEM_WITH_PATH>>;
 UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& items, HTREEITEM item);
+UINT CollectFolderPasswords(const FolderExportTree& tree, FolderPasswordItems& items);
 
 // For every user id below userCount with an entry of its own on the item or a descendant (null:
 // the whole tree), fills the table's empty slot of that id with findUser's record.
 using UserLookup = std::function<UserListEntry*(WORD id)>;
 void CollectRestrictedUsers(const FolderTreeWalk& walk, HTREEITEM item, UINT userCount, const UserLookup& findUser,
+                            UserListEntry** table);
+void CollectRestrictedUsers(const FolderExportTree& tree, UINT userCount, const UserLookup& findUser,
                             UserListEntry** table);
