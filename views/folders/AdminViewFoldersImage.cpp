@@ -50,7 +50,7 @@ void CAdminViewFolders::HoldTreeForImage(BOOL hold)
     heldTree_.reset();
     if (hold)
     {
-        heldTree_ = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+        heldTree_ = ReadTree();
         heldExports_ = std::make_unique<FolderExportTree>(*heldTree_);
     }
 }
@@ -60,7 +60,7 @@ const FolderTreeWalk& CAdminViewFolders::ImageWalk(std::unique_ptr<FolderTreeSna
 {
     if (heldTree_ != nullptr)
         return *heldTree_;
-    own = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+    own = ReadTree();
     return *own;
 }
 
