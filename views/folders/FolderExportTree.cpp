@@ -45,28 +45,27 @@ FolderExportTree::FolderExportTree(const FolderTreeWalk& walk, HTREEITEM top) : 
     if (top == nullptr)
         return;
 
-    // The whole branch first, a parent before its children; then only what the sections can name.
+    // The whole branch in pre-order (a node before its descendants, children in tree order),
+    // each with its parent's index.
     std::vector<Node> all;
-    std::vector<int> stack;
-    all.push_back(Node{top, walk.Record(top)});
-    stack.push_back(0);
-    while (!stack.empty())
+    std::vector<std::pair<HTREEITEM, int>> pending{{top, -1}};
+    std::vector<HTREEITEM> children;
+    while (!pending.empty())
     {
-        const int at = stack.back();
-        stack.pop_back();
-        // Children pushed last to first, so that they come off in tree order.
-        const size_t firstPushed = stack.size();
-        for (HTREEITEM child = walk.FirstChild(all[at].item); child != nullptr; child = walk.NextSibling(child))
-        {
-            Node node{child, walk.Record(child)};
-            node.parent = at;
-            all.push_back(node);
-            stack.push_back(static_cast<int>(all.size()) - 1);
-        }
-        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(firstPushed), stack.end());
+        const auto [item, parent] = pending.back();
+        pending.pop_back();
+        const int index = static_cast<int>(all.size());
+        all.push_back(Node{item, walk.Record(item), parent});
+        children.clear();
+        for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
+            children.push_back(child);
+        // Last child first onto the stack, so that the first comes off next.
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(*child, index);
     }
-    // The nodes do not come in pre-order from the stack's walk, but every parent is added
-    // before its children, which is all the marking from the bottom up needs.
+
+    // What the sections can name, and every folder above it; descendants come after their
+    // folder, so one pass from the end marks the folders.
     std::vector<bool> kept(all.size(), false);
     kept[0] = true;
     for (size_t i = all.size(); i-- > 1;)
@@ -76,60 +75,51 @@ FolderExportTree::FolderExportTree(const FolderTreeWalk& walk, HTREEITEM top) : 
             kept[static_cast<size_t>(all[i].parent)] = true;
         }
 
-    // The kept nodes in pre-order, with their own links.
-    std::vector<int> newIndex(all.size(), -1);
+    // The kept nodes in the same order, linked among themselves.
+    std::vector<int> keptIndex(all.size(), -1);
     std::vector<int> lastChild;
-    // Children of each kept node in tree order, from the links of the first walk.
-    std::vector<std::vector<int>> children(all.size());
-    for (size_t i = 1; i < all.size(); ++i)
-        if (kept[i])
-            children[static_cast<size_t>(all[i].parent)].push_back(static_cast<int>(i));
-    std::vector<int> order{0};
-    while (!order.empty())
+    for (size_t i = 0; i < all.size(); ++i)
     {
-        const int old = order.back();
-        order.pop_back();
+        if (!kept[i])
+            continue;
+        Node node{all[i].item, all[i].record};
+        node.parent = all[i].parent >= 0 ? keptIndex[static_cast<size_t>(all[i].parent)] : -1;
         const int index = static_cast<int>(nodes_.size());
-        newIndex[static_cast<size_t>(old)] = index;
-        Node node = all[static_cast<size_t>(old)];
-        node.parent = old == 0 ? -1 : newIndex[static_cast<size_t>(all[static_cast<size_t>(old)].parent)];
-        node.firstChild = -1;
-        node.nextSibling = -1;
-        nodes_.push_back(node);
-        lastChild.push_back(-1);
+        keptIndex[i] = index;
         if (node.parent >= 0)
         {
-            if (lastChild[static_cast<size_t>(node.parent)] < 0)
+            int& last = lastChild[static_cast<size_t>(node.parent)];
+            if (last < 0)
                 nodes_[static_cast<size_t>(node.parent)].firstChild = index;
             else
-                nodes_[static_cast<size_t>(lastChild[static_cast<size_t>(node.parent)])].nextSibling = index;
-            lastChild[static_cast<size_t>(node.parent)] = index;
+                nodes_[static_cast<size_t>(last)].nextSibling = index;
+            last = index;
         }
-        const std::vector<int>& below = children[static_cast<size_t>(old)];
-        order.insert(order.end(), below.rbegin(), below.rend());
+        nodes_.push_back(node);
+        lastChild.push_back(-1);
     }
     texts_.resize(nodes_.size());
 
-    // Post order: each node after its children, the root left out.
+    // Post order: each node after its children; the root, which walks leave out, is not in it.
     const bool topListed = walk.Parent(top) != nullptr;
     postOrder_.reserve(nodes_.size());
     std::vector<std::pair<int, bool>> visit{{0, false}};
     while (!visit.empty())
     {
-        auto [index, expanded] = visit.back();
+        const auto [index, childrenDone] = visit.back();
         visit.pop_back();
-        if (expanded)
+        if (childrenDone)
         {
             if (index != 0 || topListed)
                 postOrder_.push_back(index);
             continue;
         }
-        visit.push_back({index, true});
-        const size_t firstPushed = visit.size();
+        visit.emplace_back(index, true);
+        const size_t firstChild = visit.size();
         for (int child = nodes_[static_cast<size_t>(index)].firstChild; child >= 0;
              child = nodes_[static_cast<size_t>(child)].nextSibling)
-            visit.push_back({child, false});
-        std::reverse(visit.begin() + static_cast<std::ptrdiff_t>(firstPushed), visit.end());
+            visit.emplace_back(child, false);
+        std::reverse(visit.begin() + static_cast<std::ptrdiff_t>(firstChild), visit.end());
     }
 }
 
