@@ -1,11 +1,13 @@
 #include "views/folders/FolderTreeSnapshot.h"
 
 #include <cwchar>
+#include <deque>
 
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/PathUtil.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeMirror.h"
 
 namespace {
 
@@ -32,36 +34,97 @@ FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, U
     return reinterpret_cast<FolderItemData*>(tvi.lParam);
 }
 
+// The control as a source of the reading: messages for each item.
+class ControlSource
+{
+public:
+    explicit ControlSource(CTreeCtrl& tree) : tree_(tree) {}
+    HTREEITEM Root() const { return tree_.GetRootItem(); }
+    HTREEITEM Parent(HTREEITEM item) const { return tree_.GetParentItem(item); }
+    HTREEITEM Child(HTREEITEM item) const { return tree_.GetChildItem(item); }
+    HTREEITEM Next(HTREEITEM item) const { return tree_.GetNextSiblingItem(item); }
+    size_t SizeHint() const { return 0; }
+    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>& store, UINT* state) const
+    {
+        if (label == nullptr)
+            return ReadItem(tree_, item, nullptr, state);
+        store.emplace_back();
+        FolderItemData* record = ReadItem(tree_, item, &store.back(), state);
+        *label = store.back().c_str();
+        return record;
+    }
+
+private:
+    CTreeCtrl& tree_;
+};
+
+// The mirror kept beside the control as a source: no message at all.
+class MirrorSource
+{
+public:
+    explicit MirrorSource(const FolderTreeMirror& mirror) : mirror_(mirror) {}
+    HTREEITEM Root() const { return mirror_.Root(); }
+    HTREEITEM Parent(HTREEITEM item) const { return mirror_.Parent(item); }
+    HTREEITEM Child(HTREEITEM item) const { return mirror_.FirstChild(item); }
+    HTREEITEM Next(HTREEITEM item) const { return mirror_.NextSibling(item); }
+    size_t SizeHint() const { return mirror_.Count(); }
+    // The labels stay in the mirror: they hold while the tree does not change, as the reading does.
+    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>&, UINT* state) const
+    {
+        *state = mirror_.State(item);
+        if (label != nullptr)
+            *label = mirror_.Label(item);
+        return mirror_.Record(item);
+    }
+
+private:
+    const FolderTreeMirror& mirror_;
+};
+
 }  // namespace
 
 FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool withLabels)
 {
-    root_ = tree.GetRootItem();
+    Read(ControlSource(tree), top, withLabels);
+}
+
+FolderTreeSnapshot::FolderTreeSnapshot(const FolderTreeMirror& mirror, HTREEITEM top, bool withLabels)
+{
+    Read(MirrorSource(mirror), top, withLabels);
+}
+
+template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEITEM top, bool withLabels)
+{
+    root_ = tree.Root();
     if (top == nullptr)
         top = root_;
     if (top == nullptr)
         return;
     if (top != root_)
     {
-        topParent_ = tree.GetParentItem(top);
-        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.GetParentItem(at))
-            above_.insert(above_.begin(), GetTreeItemRecord(tree, at));
+        topParent_ = tree.Parent(top);
+        UINT state = 0;
+        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.Parent(at))
+            above_.insert(above_.begin(), tree.Read(at, nullptr, ownedLabels_, &state));
     }
-
     // Depth first, a parent before its children, so that the nodes come in the tree's order.
     std::vector<int> lastChild;
+    if (top == root_)
+    {
+        nodes_.reserve(tree.SizeHint());
+        lastChild.reserve(tree.SizeHint());
+    }
     auto add = [&](HTREEITEM item, int parent) {
         const int index = static_cast<int>(nodes_.size());
         Node node;
         node.item = item;
         node.parent = parent;
-        std::wstring label;
-        node.record = ReadItem(tree, item, withLabels ? &label : nullptr, &node.state);
+        const wchar_t* label = L"";
+        node.record = tree.Read(item, withLabels ? &label : nullptr, ownedLabels_, &node.state);
         nodes_.push_back(node);
         if (withLabels)
-            labels_.push_back(std::move(label));
+            labels_.push_back(label);
         lastChild.push_back(-1);
-        index_.emplace(item, index);
         if (parent >= 0)
         {
             if (lastChild[parent] < 0)
@@ -79,7 +142,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
     };
     std::vector<Pending> pending;
     int current = add(top, -1);
-    HTREEITEM child = tree.GetChildItem(top);
+    HTREEITEM child = tree.Child(top);
     for (;;)
     {
         if (child != nullptr)
@@ -87,7 +150,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
             const int index = add(child, current);
             pending.push_back({child, current});
             current = index;
-            child = tree.GetChildItem(nodes_[index].item);
+            child = tree.Child(nodes_[index].item);
             continue;
         }
         // No more children here: on to the next sibling of the nearest item that has one.
@@ -96,7 +159,7 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         {
             const Pending done = pending.back();
             pending.pop_back();
-            next = tree.GetNextSiblingItem(done.item);
+            next = tree.Next(done.item);
             current = done.parent;
         }
         if (next == nullptr)
@@ -104,12 +167,20 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         const int index = add(next, current);
         pending.push_back({next, current});
         current = index;
-        child = tree.GetChildItem(next);
+        child = tree.Child(next);
     }
 }
 
 int FolderTreeSnapshot::IndexOf(HTREEITEM item) const
 {
+    // Made at the first question by handle: the save walks by index and never asks.
+    if (!indexed_)
+    {
+        index_.reserve(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            index_.emplace(nodes_[i].item, static_cast<int>(i));
+        indexed_ = true;
+    }
     const auto found = index_.find(item);
     return found != index_.end() ? found->second : -1;
 }
@@ -215,7 +286,7 @@ void FolderTreeSnapshot::GetName(int index, wchar_t* out) const
     }
     if (static_cast<size_t>(index) < labels_.size())
     {
-        std::wcsncpy(out, labels_[index].c_str(), kTreePathSize - 1);
+        std::wcsncpy(out, labels_[index], kTreePathSize - 1);
         out[kTreePathSize - 1] = L'\0';
     }
 }
