@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qxbench {
 
@@ -50,10 +50,6 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string Narrow(const std::wstring& text) {
-    return auto_::ToUtf8(text);
-}
-
 std::wstring BenchFolder() {
     wchar_t module[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, module, MAX_PATH);
@@ -69,7 +65,8 @@ public:
         const std::wstring folder = program.path.substr(0, program.path.find_last_of(L'\\'));
         process_ = auto_::Process::Start(auto_::BuildCommandLine({program.path}), folder);
         if (!process_) {
-            failure = "cannot start " + Narrow(program.path) + " (error " + std::to_string(::GetLastError()) + ")";
+            const DWORD error = ::GetLastError();
+            failure = "cannot start " + auto_::ToUtf8(program.path) + " (error " + std::to_string(error) + ")";
             return;
         }
         // For WaitForInputIdle, which the automation helper's process object does not offer.
@@ -110,7 +107,7 @@ bool AnswerDialog(HWND dialog, std::string& failure) {
     }
     const std::optional<std::wstring> text = auto_::GetMessageBoxText(dialog);
     failure = "the start asked what the bench does not answer: \"" +
-              Narrow(text ? *text : auto_::GetText(dialog).value_or(L"")) + "\"";
+              auto_::ToUtf8(text ? *text : auto_::GetText(dialog).value_or(L"")) + "\"";
     return false;
 }
 
@@ -164,12 +161,12 @@ std::optional<StartResult> TimeStart(const Program& program, std::string& failur
     HWND main = nullptr;
     while (!main) {
         if (Clock::now() >= deadline) {
-            failure = "the main window of " + Narrow(program.path) + " did not come within " +
+            failure = "the main window of " + auto_::ToUtf8(program.path) + " did not come within " +
                       std::to_string(kStartTimeoutMs / 1000) + " s";
             return std::nullopt;
         }
         if (!started.Process().IsRunning()) {
-            failure = Narrow(program.path) + " ended before its main window came (exit code " +
+            failure = auto_::ToUtf8(program.path) + " ended before its main window came (exit code " +
                       std::to_string(started.Process().WaitForEnd(0).value_or(0)) + ")";
             return std::nullopt;
         }
