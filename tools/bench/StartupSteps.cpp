@@ -120,14 +120,20 @@ HWND ReadyMainWindow(const Program& program, const Started& started, Clock::time
     if (program.busyClass &&
         !auto_::FindWindows({.className = program.busyClass, .processId = started.Id(), .visibleOnly = false}).empty())
         return nullptr;
-    // Idle: waiting for input (WaitForInputIdle), and its thread back in its message loop, which
-    // a sent message shows by its answer.
+    // Idle: waiting for input (WaitForInputIdle) with its queue worked through. Under Wine the
+    // wait can end while the program still has messages posted to itself, but a window is
+    // painted only when no posted message waits for its thread: the area made invalid here is
+    // valid again once the program has handled them.
+    HWND main = windows.front();
     if (started.Handle())
         ::WaitForInputIdle(started.Handle(), Remaining(deadline));
-    DWORD_PTR result = 0;
-    if (!::SendMessageTimeoutW(windows.front(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, Remaining(deadline), &result))
-        return nullptr;
-    return windows.front();
+    ::InvalidateRect(main, nullptr, FALSE);
+    while (::GetUpdateRect(main, nullptr, FALSE)) {
+        if (Clock::now() >= deadline || !::IsWindow(main))
+            return nullptr;
+        ::Sleep(1);
+    }
+    return main;
 }
 
 // Asks the main window to close, answers the question on the way out, and waits for the end.
