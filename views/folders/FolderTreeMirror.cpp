@@ -11,9 +11,19 @@ HTREEITEM AskControl(HWND tree, UINT code, HTREEITEM item)
     return reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
 
+template <class N> HTREEITEM ItemOf(const N* node)
+{
+    return node != nullptr ? node->item : nullptr;
+}
+
 }  // namespace
 
-const FolderTreeMirror::Node* FolderTreeMirror::Find(HTREEITEM item) const
+const wchar_t* FolderTreeMirror::Node::Label() const
+{
+    return labelByCallback ? FolderItemLabel(record) : label.c_str();
+}
+
+const FolderTreeMirror::Node* FolderTreeMirror::NodeOf(HTREEITEM item) const
 {
     const auto found = nodes_.find(item);
     return found != nodes_.end() ? &found->second : nullptr;
@@ -27,40 +37,38 @@ FolderTreeMirror::Node* FolderTreeMirror::Find(HTREEITEM item)
 
 HTREEITEM FolderTreeMirror::Parent(HTREEITEM item) const
 {
-    const Node* node = Find(item);
-    return node != nullptr ? node->parent : nullptr;
+    const Node* node = NodeOf(item);
+    return node != nullptr ? ItemOf(node->parent) : nullptr;
 }
 
 HTREEITEM FolderTreeMirror::FirstChild(HTREEITEM item) const
 {
-    const Node* node = Find(item);
-    return node != nullptr ? node->first : nullptr;
+    const Node* node = NodeOf(item);
+    return node != nullptr ? ItemOf(node->first) : nullptr;
 }
 
 HTREEITEM FolderTreeMirror::NextSibling(HTREEITEM item) const
 {
-    const Node* node = Find(item);
-    return node != nullptr ? node->next : nullptr;
+    const Node* node = NodeOf(item);
+    return node != nullptr ? ItemOf(node->next) : nullptr;
 }
 
 FolderItemData* FolderTreeMirror::Record(HTREEITEM item) const
 {
-    const Node* node = Find(item);
+    const Node* node = NodeOf(item);
     return node != nullptr ? node->record : nullptr;
 }
 
 UINT FolderTreeMirror::State(HTREEITEM item) const
 {
-    const Node* node = Find(item);
+    const Node* node = NodeOf(item);
     return node != nullptr ? node->state : 0;
 }
 
 const wchar_t* FolderTreeMirror::Label(HTREEITEM item) const
 {
-    const Node* node = Find(item);
-    if (node == nullptr)
-        return L"";
-    return node->labelByCallback ? FolderItemLabel(node->record) : node->label.c_str();
+    const Node* node = NodeOf(item);
+    return node != nullptr ? node->Label() : L"";
 }
 
 void FolderTreeMirror::AfterMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam, LRESULT result)
@@ -83,6 +91,9 @@ void FolderTreeMirror::AfterMessage(HWND tree, UINT message, WPARAM wParam, LPAR
             Clear();
         else if (result != 0)
             EraseBranch(item);
+        // Whatever happened before, an empty tree is one the mirror knows.
+        if (!inStep_ && ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 0)
+            Clear();
         break;
     }
     case TVM_SORTCHILDREN:
@@ -103,20 +114,38 @@ void FolderTreeMirror::AfterMessage(HWND tree, UINT message, WPARAM wParam, LPAR
     default:
         break;
     }
-    // Whatever happened, an empty tree is one the mirror knows.
-    if (!inStep_ && message == TVM_DELETEITEM && ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 0)
-        Clear();
 }
 
 void FolderTreeMirror::Inserted(HWND tree, const TVINSERTSTRUCTW& insert, HTREEITEM item)
 {
-    const HTREEITEM parent = insert.hParent == TVI_ROOT ? nullptr : insert.hParent;
-    if ((parent != nullptr && Find(parent) == nullptr) || Find(item) != nullptr)
+    const HTREEITEM parentItem = insert.hParent == TVI_ROOT ? nullptr : insert.hParent;
+    Node* parent = parentItem != nullptr ? Find(parentItem) : nullptr;
+    if ((parentItem != nullptr && parent == nullptr) || Find(item) != nullptr)
     {
         LoseStep();
         return;
     }
-    Node node;
+    // The place: first, last, after a sibling, or wherever the control put it.
+    Node* after = nullptr;
+    if (insert.hInsertAfter == TVI_LAST)
+    {
+        after = parent != nullptr ? parent->last : topLast_;
+    }
+    else if (insert.hInsertAfter != TVI_FIRST)
+    {
+        Node* sibling = insert.hInsertAfter != TVI_SORT && insert.hInsertAfter != TVI_ROOT ? Find(insert.hInsertAfter) : nullptr;
+        const HTREEITEM previous = sibling != nullptr && sibling->parent == parent ? sibling->item
+                                                                                   : AskControl(tree, TVGN_PREVIOUS, item);
+        after = previous != nullptr ? Find(previous) : nullptr;
+        if (previous != nullptr && (after == nullptr || after->parent != parent))
+        {
+            LoseStep();
+            return;
+        }
+    }
+
+    Node& node = nodes_[item];
+    node.item = item;
     node.parent = parent;
     const TVITEMW& fields = insert.item;
     if (fields.mask & TVIF_PARAM)
@@ -129,26 +158,7 @@ void FolderTreeMirror::Inserted(HWND tree, const TVINSERTSTRUCTW& insert, HTREEI
         if (!node.labelByCallback && fields.pszText != nullptr)
             node.label = fields.pszText;
     }
-
-    // The place: first, last, or wherever the control put it.
-    HTREEITEM after = nullptr;
-    const HTREEITEM last = parent != nullptr ? Find(parent)->last : top_.last;
-    if (insert.hInsertAfter == TVI_LAST)
-        after = last;
-    else if (insert.hInsertAfter == TVI_FIRST)
-        after = nullptr;
-    else if (insert.hInsertAfter != TVI_SORT && insert.hInsertAfter != TVI_ROOT &&
-             Parent(insert.hInsertAfter) == parent && Find(insert.hInsertAfter) != nullptr)
-        after = insert.hInsertAfter;
-    else
-        after = AskControl(tree, TVGN_PREVIOUS, item);
-    if (after != nullptr && (Find(after) == nullptr || Parent(after) != parent))
-    {
-        LoseStep();
-        return;
-    }
-    Node& placed = nodes_.emplace(item, std::move(node)).first->second;
-    Link(item, placed, after);
+    Link(node, after);
 }
 
 void FolderTreeMirror::Changed(const TVITEMW& fields)
@@ -182,18 +192,20 @@ void FolderTreeMirror::LabelEdited(HTREEITEM item, const wchar_t* text)
         node->label = text;
 }
 
-void FolderTreeMirror::ChildrenSorted(HWND tree, HTREEITEM parent, bool recurse)
+void FolderTreeMirror::ChildrenSorted(HWND tree, HTREEITEM parentItem, bool recurse)
 {
-    if (parent == TVI_ROOT)
-        parent = nullptr;
-    if (parent != nullptr && Find(parent) == nullptr)
+    if (parentItem == TVI_ROOT)
+        parentItem = nullptr;
+    Node* parent = parentItem != nullptr ? Find(parentItem) : nullptr;
+    if (parentItem != nullptr && parent == nullptr)
     {
         LoseStep();
         return;
     }
     // The new order comes from the control: a message per child of this one parent.
-    std::vector<HTREEITEM> order;
-    for (HTREEITEM child = parent != nullptr ? AskControl(tree, TVGN_CHILD, parent) : AskControl(tree, TVGN_ROOT, nullptr);
+    std::vector<Node*> order;
+    for (HTREEITEM child = parentItem != nullptr ? AskControl(tree, TVGN_CHILD, parentItem)
+                                                 : AskControl(tree, TVGN_ROOT, nullptr);
          child != nullptr; child = AskControl(tree, TVGN_NEXT, child))
     {
         Node* node = Find(child);
@@ -202,50 +214,49 @@ void FolderTreeMirror::ChildrenSorted(HWND tree, HTREEITEM parent, bool recurse)
             LoseStep();
             return;
         }
-        order.push_back(child);
+        order.push_back(node);
     }
-    for (HTREEITEM child : order)
-        Unlink(child, *Find(child));
-    HTREEITEM after = nullptr;
-    for (HTREEITEM child : order)
+    for (Node* child : order)
+        Unlink(*child);
+    Node* after = nullptr;
+    for (Node* child : order)
     {
-        Link(child, *Find(child), after);
+        Link(*child, after);
         after = child;
     }
     if (recurse)
-        for (HTREEITEM child : order)
-            if (inStep_ && Find(child)->first != nullptr)
-                ChildrenSorted(tree, child, true);
+        for (Node* child : order)
+            if (inStep_ && child->first != nullptr)
+                ChildrenSorted(tree, child->item, true);
 }
 
-void FolderTreeMirror::Link(HTREEITEM item, Node& node, HTREEITEM after)
+void FolderTreeMirror::Link(Node& node, Node* after)
 {
-    HTREEITEM& first = node.parent != nullptr ? Find(node.parent)->first : top_.first;
-    HTREEITEM& last = node.parent != nullptr ? Find(node.parent)->last : top_.last;
+    Node*& first = node.parent != nullptr ? node.parent->first : topFirst_;
+    Node*& last = node.parent != nullptr ? node.parent->last : topLast_;
     node.prev = after;
-    node.next = after != nullptr ? Find(after)->next : first;
+    node.next = after != nullptr ? after->next : first;
     if (after != nullptr)
-        Find(after)->next = item;
+        after->next = &node;
     else
-        first = item;
+        first = &node;
     if (node.next != nullptr)
-        Find(node.next)->prev = item;
+        node.next->prev = &node;
     else
-        last = item;
+        last = &node;
 }
 
-void FolderTreeMirror::Unlink(HTREEITEM item, Node& node)
+void FolderTreeMirror::Unlink(Node& node)
 {
-    Node* parent = node.parent != nullptr ? Find(node.parent) : nullptr;
-    HTREEITEM& first = parent != nullptr ? parent->first : top_.first;
-    HTREEITEM& last = parent != nullptr ? parent->last : top_.last;
+    Node*& first = node.parent != nullptr ? node.parent->first : topFirst_;
+    Node*& last = node.parent != nullptr ? node.parent->last : topLast_;
     if (node.prev != nullptr)
-        Find(node.prev)->next = node.next;
-    else if (first == item)
+        node.prev->next = node.next;
+    else
         first = node.next;
     if (node.next != nullptr)
-        Find(node.next)->prev = node.prev;
-    else if (last == item)
+        node.next->prev = node.prev;
+    else
         last = node.prev;
     node.prev = node.next = nullptr;
 }
@@ -260,35 +271,29 @@ void FolderTreeMirror::EraseBranch(HTREEITEM item)
     Node* node = Find(item);
     if (node == nullptr)
         return;
-    Unlink(item, *node);
+    Unlink(*node);
     // The control deletes children before their parent; were one left, it goes with it.
-    std::vector<HTREEITEM> pending;
-    for (HTREEITEM child = node->first; child != nullptr; child = Find(child)->next)
-        pending.push_back(child);
-    nodes_.erase(item);
+    std::vector<Node*> pending{node};
     while (!pending.empty())
     {
-        const HTREEITEM at = pending.back();
+        Node* gone = pending.back();
         pending.pop_back();
-        const Node* gone = Find(at);
-        if (gone == nullptr)
-            continue;
-        for (HTREEITEM child = gone->first; child != nullptr; child = Find(child)->next)
+        for (Node* child = gone->first; child != nullptr; child = child->next)
             pending.push_back(child);
-        nodes_.erase(at);
+        const HTREEITEM key = gone->item;
+        nodes_.erase(key);
     }
 }
 
 void FolderTreeMirror::Clear()
 {
     nodes_.clear();
-    top_ = Top{};
+    topFirst_ = topLast_ = nullptr;
     inStep_ = true;
 }
 
 void FolderTreeMirror::LoseStep()
 {
-    nodes_.clear();
-    top_ = Top{};
+    Clear();
     inStep_ = false;
 }

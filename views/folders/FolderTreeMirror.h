@@ -24,6 +24,25 @@ public:
     // The state bits the mirror follows: what the level display sets.
     static constexpr UINT kStateBits = TVIS_BOLD | TVIS_STATEIMAGEMASK;
 
+    // One item; the links lead straight to the other items, so a walk looks nothing up.
+    struct Node
+    {
+        HTREEITEM item = nullptr;
+        Node* parent = nullptr;
+        Node* first = nullptr;
+        Node* last = nullptr;
+        Node* prev = nullptr;
+        Node* next = nullptr;
+        FolderItemData* record = nullptr;
+        UINT state = 0;
+        bool labelByCallback = false;
+        std::wstring label;
+
+        // The label as the control shows it: its own text, or for a label by callback the text
+        // the view gives for the record.
+        const wchar_t* Label() const;
+    };
+
     // What the control did with a message it has handled (result: what it returned).
     void AfterMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam, LRESULT result);
     // The control deletes the item (its deletion notification).
@@ -34,50 +53,34 @@ public:
     bool InStep() const { return inStep_; }
     size_t Count() const { return nodes_.size(); }
 
+    // The item's node; null for an item the mirror does not hold.
+    const Node* NodeOf(HTREEITEM item) const;
     // The first item at the top of the tree; null for an empty tree.
-    HTREEITEM Root() const { return top_.first; }
+    const Node* TopNode() const { return topFirst_; }
+
+    HTREEITEM Root() const { return topFirst_ != nullptr ? topFirst_->item : nullptr; }
     HTREEITEM Parent(HTREEITEM item) const;
     HTREEITEM FirstChild(HTREEITEM item) const;
     HTREEITEM NextSibling(HTREEITEM item) const;
     FolderItemData* Record(HTREEITEM item) const;
     UINT State(HTREEITEM item) const;
-    // The label as the control shows it: its own text, or for a label by callback the text the
-    // view gives for the record.
     const wchar_t* Label(HTREEITEM item) const;
 
 private:
-    struct Node
-    {
-        HTREEITEM parent = nullptr;
-        HTREEITEM first = nullptr;
-        HTREEITEM last = nullptr;
-        HTREEITEM prev = nullptr;
-        HTREEITEM next = nullptr;
-        FolderItemData* record = nullptr;
-        UINT state = 0;
-        bool labelByCallback = false;
-        std::wstring label;
-    };
-    // The top of the tree: the list of items without a parent.
-    struct Top
-    {
-        HTREEITEM first = nullptr;
-        HTREEITEM last = nullptr;
-    };
-
-    const Node* Find(HTREEITEM item) const;
     Node* Find(HTREEITEM item);
     void Inserted(HWND tree, const TVINSERTSTRUCTW& insert, HTREEITEM item);
     void Changed(const TVITEMW& item);
     void ChildrenSorted(HWND tree, HTREEITEM parent, bool recurse);
-    // Links item into parent's list after after (null: first).
-    void Link(HTREEITEM item, Node& node, HTREEITEM after);
-    void Unlink(HTREEITEM item, Node& node);
+    // Links node into its parent's list after after (null: first).
+    void Link(Node& node, Node* after);
+    void Unlink(Node& node);
     void EraseBranch(HTREEITEM item);
     void Clear();
     void LoseStep();
 
     std::unordered_map<HTREEITEM, Node> nodes_;
-    Top top_;
+    // The list of items without a parent.
+    Node* topFirst_ = nullptr;
+    Node* topLast_ = nullptr;
     bool inStep_ = true;
 };

@@ -38,13 +38,17 @@ FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, U
 class ControlSource
 {
 public:
+    using Handle = HTREEITEM;
+
     explicit ControlSource(CTreeCtrl& tree) : tree_(tree) {}
-    HTREEITEM Root() const { return tree_.GetRootItem(); }
-    HTREEITEM Parent(HTREEITEM item) const { return tree_.GetParentItem(item); }
-    HTREEITEM Child(HTREEITEM item) const { return tree_.GetChildItem(item); }
-    HTREEITEM Next(HTREEITEM item) const { return tree_.GetNextSiblingItem(item); }
+    HTREEITEM RootItem() const { return tree_.GetRootItem(); }
+    Handle HandleOf(HTREEITEM item) const { return item; }
+    HTREEITEM ItemOf(Handle item) const { return item; }
+    Handle Parent(Handle item) const { return tree_.GetParentItem(item); }
+    Handle Child(Handle item) const { return tree_.GetChildItem(item); }
+    Handle Next(Handle item) const { return tree_.GetNextSiblingItem(item); }
     size_t SizeHint() const { return 0; }
-    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>& store, UINT* state) const
+    FolderItemData* Read(Handle item, const wchar_t** label, std::deque<std::wstring>& store, UINT* state) const
     {
         if (label == nullptr)
             return ReadItem(tree_, item, nullptr, state);
@@ -58,23 +62,27 @@ private:
     CTreeCtrl& tree_;
 };
 
-// The mirror kept beside the control as a source: no message at all.
+// The mirror kept beside the control as a source: no message, and no look-up past the top.
 class MirrorSource
 {
 public:
+    using Handle = const FolderTreeMirror::Node*;
+
     explicit MirrorSource(const FolderTreeMirror& mirror) : mirror_(mirror) {}
-    HTREEITEM Root() const { return mirror_.Root(); }
-    HTREEITEM Parent(HTREEITEM item) const { return mirror_.Parent(item); }
-    HTREEITEM Child(HTREEITEM item) const { return mirror_.FirstChild(item); }
-    HTREEITEM Next(HTREEITEM item) const { return mirror_.NextSibling(item); }
+    HTREEITEM RootItem() const { return mirror_.Root(); }
+    Handle HandleOf(HTREEITEM item) const { return mirror_.NodeOf(item); }
+    HTREEITEM ItemOf(Handle node) const { return node != nullptr ? node->item : nullptr; }
+    Handle Parent(Handle node) const { return node->parent; }
+    Handle Child(Handle node) const { return node->first; }
+    Handle Next(Handle node) const { return node->next; }
     size_t SizeHint() const { return mirror_.Count(); }
     // The labels stay in the mirror: they hold while the tree does not change, as the reading does.
-    FolderItemData* Read(HTREEITEM item, const wchar_t** label, std::deque<std::wstring>&, UINT* state) const
+    FolderItemData* Read(Handle node, const wchar_t** label, std::deque<std::wstring>&, UINT* state) const
     {
-        *state = mirror_.State(item);
+        *state = node->state;
         if (label != nullptr)
-            *label = mirror_.Label(item);
-        return mirror_.Record(item);
+            *label = node->Label();
+        return node->record;
     }
 
 private:
@@ -93,34 +101,40 @@ FolderTreeSnapshot::FolderTreeSnapshot(const FolderTreeMirror& mirror, HTREEITEM
     Read(MirrorSource(mirror), top, withLabels);
 }
 
-template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEITEM top, bool withLabels)
+template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEITEM topItem, bool withLabels)
 {
-    root_ = tree.Root();
-    if (top == nullptr)
-        top = root_;
+    using Handle = typename Source::Handle;
+    root_ = tree.RootItem();
+    if (topItem == nullptr)
+        topItem = root_;
+    const Handle top = topItem != nullptr ? tree.HandleOf(topItem) : Handle{};
     if (top == nullptr)
         return;
-    if (top != root_)
+    if (topItem != root_)
     {
-        topParent_ = tree.Parent(top);
+        const Handle parent = tree.Parent(top);
+        topParent_ = tree.ItemOf(parent);
         UINT state = 0;
-        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.Parent(at))
+        for (Handle at = parent; at != nullptr && tree.ItemOf(at) != root_; at = tree.Parent(at))
             above_.insert(above_.begin(), tree.Read(at, nullptr, ownedLabels_, &state));
     }
+
     // Depth first, a parent before its children, so that the nodes come in the tree's order.
     std::vector<int> lastChild;
-    if (top == root_)
+    if (topItem == root_)
     {
         nodes_.reserve(tree.SizeHint());
         lastChild.reserve(tree.SizeHint());
+        if (withLabels)
+            labels_.reserve(tree.SizeHint());
     }
-    auto add = [&](HTREEITEM item, int parent) {
+    auto add = [&](Handle at, int parent) {
         const int index = static_cast<int>(nodes_.size());
         Node node;
-        node.item = item;
+        node.item = tree.ItemOf(at);
         node.parent = parent;
         const wchar_t* label = L"";
-        node.record = tree.Read(item, withLabels ? &label : nullptr, ownedLabels_, &node.state);
+        node.record = tree.Read(at, withLabels ? &label : nullptr, ownedLabels_, &node.state);
         nodes_.push_back(node);
         if (withLabels)
             labels_.push_back(label);
@@ -137,12 +151,12 @@ template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEI
     };
     struct Pending
     {
-        HTREEITEM item;
+        Handle at;
         int parent;
     };
     std::vector<Pending> pending;
     int current = add(top, -1);
-    HTREEITEM child = tree.Child(top);
+    Handle child = tree.Child(top);
     for (;;)
     {
         if (child != nullptr)
@@ -150,16 +164,16 @@ template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEI
             const int index = add(child, current);
             pending.push_back({child, current});
             current = index;
-            child = tree.Child(nodes_[index].item);
+            child = tree.Child(child);
             continue;
         }
         // No more children here: on to the next sibling of the nearest item that has one.
-        HTREEITEM next = nullptr;
+        Handle next = nullptr;
         while (!pending.empty() && next == nullptr)
         {
             const Pending done = pending.back();
             pending.pop_back();
-            next = tree.Next(done.item);
+            next = tree.Next(done.at);
             current = done.parent;
         }
         if (next == nullptr)
