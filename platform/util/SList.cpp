@@ -1,6 +1,8 @@
 #include "platform/util/SList.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 
 struct CSList::Node
 {
@@ -9,15 +11,61 @@ struct CSList::Node
     void* item;
 };
 
+// Nodes are made a block at a time: a heap call per entry cost more than the rest of building a
+// large list. A block holds twice the nodes of the one before, up to kMaxBlockNodes.
+struct CSList::Block
+{
+    Block* next;
+    size_t count;
+    Node* Nodes() { return reinterpret_cast<Node*>(this + 1); }
+};
+
+namespace {
+
+constexpr size_t kFirstBlockNodes = 8;
+constexpr size_t kMaxBlockNodes = 1024;
+
+}  // namespace
+
 CSList::~CSList()
 {
     RemoveAll();
 }
 
+CSList::Node* CSList::NewNode()
+{
+    if (!free_)
+    {
+        const size_t count = blocks_ ? std::min(blocks_->count * 2, kMaxBlockNodes) : kFirstBlockNodes;
+        auto* block = static_cast<Block*>(::operator new(sizeof(Block) + count * sizeof(Node)));
+        block->next = blocks_;
+        block->count = count;
+        blocks_ = block;
+        Node* nodes = block->Nodes();
+        for (size_t i = count; i-- > 0;)
+        {
+            nodes[i].next = free_;
+            free_ = &nodes[i];
+        }
+    }
+    Node* node = free_;
+    free_ = node->next;
+    return node;
+}
+
+void CSList::FreeNode(Node* node)
+{
+    node->item = nullptr;
+    node->prev = nullptr;
+    node->next = free_;
+    free_ = node;
+}
+
 // Links a new node between two neighbours (either may be null at the ends).
 CSList::Node* CSList::Link(Node* before, Node* after, void* item)
 {
-    Node* node = new Node{before, after, item};
+    Node* node = NewNode();
+    *node = Node{before, after, item};
     if (before)
         before->next = node;
     else
@@ -167,7 +215,7 @@ void CSList::RemoveAt(POSITION pos)
         node->next->prev = node->prev;
     else
         tail_ = node->prev;
-    delete node;
+    FreeNode(node);
     --count_;
 }
 
@@ -191,13 +239,13 @@ void* CSList::RemoveTail()
 
 void CSList::RemoveAll()
 {
-    Node* node = head_;
-    while (node)
+    while (blocks_)
     {
-        Node* next = node->next;
-        delete node;
-        node = next;
+        Block* next = blocks_->next;
+        ::operator delete(blocks_);
+        blocks_ = next;
     }
+    free_ = nullptr;
     head_ = tail_ = nullptr;
     count_ = 0;
 }

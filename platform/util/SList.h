@@ -1,6 +1,7 @@
 // CSList: the product's list of untyped pointers. Entries keep the order in which they were
 // added; a position names one entry and stays valid until that entry is removed. The list never
-// owns what its entries point to: the owner frees them before it removes them.
+// owns what its entries point to: the owner frees them before it removes them. The entries' own
+// memory is kept by the list until RemoveAll or its end, and used again for later entries.
 #pragma once
 
 #include <windows.h>
@@ -53,11 +54,16 @@ public:
 
 private:
     struct Node;
+    struct Block;
     static Node* NodeOf(POSITION pos) { return reinterpret_cast<Node*>(pos); }
     static POSITION PosOf(Node* node) { return reinterpret_cast<POSITION>(node); }
     Node* Link(Node* before, Node* after, void* item);
+    Node* NewNode();
+    void FreeNode(Node* node);
 
     Node* head_ = nullptr;
     Node* tail_ = nullptr;
     int count_ = 0;
+    Block* blocks_ = nullptr;  // newest first
+    Node* free_ = nullptr;     // nodes of the blocks not in use, linked by next
 };
