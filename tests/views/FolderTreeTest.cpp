@@ -144,6 +144,9 @@ TEST_F(FolderTree, LevelIsReadFromTheDiskOnceAndInTheSameOrderAsLookups)
     ASSERT_NE(beta, nullptr);
     EXPECT_EQ(tree.GetChildItem(beta), nullptr) << "one level only";
     EXPECT_TRUE(tree.ItemHasChildren(beta)) << "but it shows that it has sub-folders";
+    // The disk is asked that once, not at each paint of the item.
+    ::RemoveDirectoryW(scratch.Sub(L"beta\\inner").c_str());
+    EXPECT_TRUE(tree.ItemHasChildren(beta));
 
     // A lookup of a listed name finds that item, so no duplicate appears.
     EXPECT_EQ(FindChildInsertPos(tree, folder, L"gamma", TRUE), nullptr);

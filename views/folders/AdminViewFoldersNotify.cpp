@@ -39,6 +39,11 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
             wchar_t path[kTreePathSize];
             GetItemPath(item.hItem, path);
             item.cChildren = FolderExists(path) && IsFolderHasSubfolders(path) ? 1 : 0;
+            // The control keeps the answer, so the disk is asked once per item and not at each
+            // paint. Only a question for the flag alone is answered for good: images and texts
+            // asked with it stay callbacks.
+            if ((item.mask & ~TVIF_HANDLE) == TVIF_CHILDREN)
+                item.mask |= TVIF_DI_SETITEM;
         }
     }
     if ((item.mask & TVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0)
@@ -83,9 +88,7 @@ void CAdminViewFolders::OnItemExpanding(NMHDR* header, LRESULT* result)
     if (record == nullptr)
         return;
     const WORD user = g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
-    const ItemLevels inherited = LevelsPassedDown(ItemLevels{record->effAccess, record->effVisibility});
-    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
-        ShowBranchLevels(*this, child, user, inherited);
+    ShowChildLevels(*this, item, user, LevelsPassedDown(ItemLevels{record->effAccess, record->effVisibility}));
 }
 
 void CAdminViewFolders::OnCustomDraw(NMHDR* header, LRESULT* result)

@@ -1,5 +1,7 @@
 #include "views/folders/EffectiveLevels.h"
 
+#include <vector>
+
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/classlib/WaitCursor.h"
@@ -144,20 +146,43 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
     ShowSnapshotLevels(tree, branch, item, user, inherited);
 }
 
-void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
-                        ItemLevels inherited)
+namespace {
+
+// The levels of each top's branch, with one redraw for them all: an item's own redraw costs a
+// look-up of the item in the control.
+void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vector<HTREEITEM>& tops, WORD user,
+                  ItemLevels inherited)
 {
     CWaitCursor wait;
     bool changed = false;
-    ComputeBranchLevels(snapshot, item, user, inherited,
-                        [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
-                            // Most items keep their state: only a change is sent to the control.
-                            if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
-                                changed = true;
-                        });
-    // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
+    for (HTREEITEM top : tops)
+        ComputeBranchLevels(snapshot, top, user, inherited,
+                            [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+                                // Most items keep their state: only a change is sent to the control.
+                                if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
+                                    changed = true;
+                            });
     if (changed)
         ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+}  // namespace
+
+void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
+                        ItemLevels inherited)
+{
+    ShowLevelsOf(tree, snapshot, {item}, user, inherited);
+}
+
+void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
+{
+    CTreeCtrl& tree = view.GetTreeCtrl();
+    FolderTreeSnapshot branch(tree, item);
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM child = branch.FirstChild(item); child != nullptr; child = branch.NextSibling(child))
+        children.push_back(child);
+    if (!children.empty())
+        ShowLevelsOf(tree, branch, children, user, inherited);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)

@@ -32,15 +32,15 @@ struct DiskFolder
     BOOL system = FALSE;
 };
 
-HTREEITEM InsertDiskFolder(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM position, const wchar_t* folder,
-                           const DiskFolder& entry)
+// Whether the folder has sub-folders is asked of the disk when the control first needs it (to
+// draw the item's button, or to expand it): a level holds many folders of which few are ever
+// shown, and each question opens a folder.
+HTREEITEM InsertDiskFolder(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM position, const DiskFolder& entry)
 {
     auto* record = new FolderItemData(entry.name.c_str(), entry.altName.c_str());
     if (entry.system)
         record->SetStandardLevels(1, 1);
-    wchar_t fullPath[kTreePathSize];
-    const BOOL hasSubfolders = MakePath(fullPath, folder, entry.name.c_str()) && IsFolderHasSubfolders(fullPath);
-    return InsertRecordItem(tree, parent, position, record->GetName(), hasSubfolders ? 1 : 0, record);
+    return InsertRecordItem(tree, parent, position, record->GetName(), I_CHILDRENCALLBACK, record);
 }
 
 HWND MainWindowOr(CTreeCtrl& tree)
@@ -86,7 +86,7 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
         });
         for (const DiskFolder& entry : found)
         {
-            const HTREEITEM inserted = InsertDiskFolder(tree, item, TVI_LAST, path, entry);
+            const HTREEITEM inserted = InsertDiskFolder(tree, item, TVI_LAST, entry);
             if (name != nullptr)
                 result = inserted;
         }
@@ -96,7 +96,7 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
         for (const DiskFolder& entry : found)
         {
             const HTREEITEM position = FindChildInsertPos(tree, item, entry.name.c_str(), TRUE);
-            const HTREEITEM inserted = position != nullptr ? InsertDiskFolder(tree, item, position, path, entry)
+            const HTREEITEM inserted = position != nullptr ? InsertDiskFolder(tree, item, position, entry)
                                                            : FindChildByName(tree, item, entry.name.c_str());
             if (name != nullptr)
                 result = inserted;
