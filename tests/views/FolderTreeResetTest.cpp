@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 #include "app/AdminApp.h"
+#include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/PathUtil.h"
+#include "tests/common/MessageSequence.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
@@ -203,4 +205,61 @@ TEST_F(FolderTreeReset, AResetAfterAFullTreeReadsTheDiskAgain)
     view->ResetFolderTree(FALSE);
     EXPECT_EQ(FindTreeItemByPath(tree, made.c_str(), FALSE), nullptr) << "a removed folder goes";
     EXPECT_EQ(Dump(), fresh);
+}
+
+namespace {
+
+// Counts the paints a window gets while it is watched.
+class PaintCounter
+{
+public:
+    explicit PaintCounter(HWND window) : window_(window)
+    {
+        instance_ = this;
+        previous_ = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintCounter::Proc)));
+    }
+    ~PaintCounter()
+    {
+        ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        instance_ = nullptr;
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int paints = 0;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT)
+            ++instance_->paints;
+        return ::CallWindowProcW(instance_->previous_, window, message, wParam, lParam);
+    }
+
+    static PaintCounter* instance_;
+    HWND window_;
+    WNDPROC previous_ = nullptr;
+};
+
+PaintCounter* PaintCounter::instance_ = nullptr;
+
+}  // namespace
+
+TEST_F(FolderTreeReset, AShownTreeIsDrawnOnceTheNewTreeIsComplete)
+{
+    view->ResetFolderTree(FALSE);
+    const std::wstring hidden = Dump();
+    g_pMainFrame->ShowWindow(SW_SHOW);
+    g_pMainFrame->SwitchView(2);
+    const HWND window = Tree().GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(window));
+    Pump();
+    PaintCounter counter(window);
+    view->ResetFolderTree(FALSE);
+    EXPECT_EQ(counter.paints, 0) << "drawn during the reset";
+    Pump();
+    EXPECT_GE(counter.paints, 1) << "not drawn after it";
+    EXPECT_TRUE(::IsWindowVisible(window));
+    EXPECT_EQ(Dump(), hidden) << "the same tree as a reset of the hidden tree";
 }
