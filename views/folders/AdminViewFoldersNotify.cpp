@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/util/FileUtil.h"
+#include "platform/util/WaitCursor.h"
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
@@ -81,6 +83,10 @@ void CAdminViewFolders::OnItemExpanding(NMHDR* header, LRESULT* result)
     const HTREEITEM item = change->itemNew.hItem;
     if (tree.GetChildItem(item) != nullptr || IsLevelFilled(tree, item))
         return;
+    // One wait cursor for the reading and the levels, unless one shows already.
+    std::optional<CSWaitCursor> wait;
+    if (CSWaitCursor::Depth() == 0)
+        wait.emplace();
     ExpandTreeItemFromDisk(tree, item, nullptr);
     MarkLevelFilled(tree, item);
     // The new level shows the levels it inherits from the item at once.

@@ -149,11 +149,10 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
 namespace {
 
 // The levels of each top's branch, with one redraw for them all: an item's own redraw costs a
-// look-up of the item in the control.
+// look-up of the item in the control. A hidden tree is drawn when it is shown.
 void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vector<HTREEITEM>& tops, WORD user,
                   ItemLevels inherited)
 {
-    CWaitCursor wait;
     bool changed = false;
     for (HTREEITEM top : tops)
         ComputeBranchLevels(snapshot, top, user, inherited,
@@ -162,7 +161,7 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
                                 if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
                                     changed = true;
                             });
-    if (changed)
+    if (changed && ::IsWindowVisible(tree.GetSafeHwnd()))
         ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
@@ -171,6 +170,7 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
 void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
                         ItemLevels inherited)
 {
+    CWaitCursor wait;
     ShowLevelsOf(tree, snapshot, {item}, user, inherited);
 }
 
@@ -181,6 +181,7 @@ void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLev
     std::vector<HTREEITEM> children;
     for (HTREEITEM child = branch.FirstChild(item); child != nullptr; child = branch.NextSibling(child))
         children.push_back(child);
+    // A level is one short pass, under the wait cursor of the expansion that read it.
     if (!children.empty())
         ShowLevelsOf(tree, branch, children, user, inherited);
 }
