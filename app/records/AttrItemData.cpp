@@ -324,13 +324,34 @@ size_t AttrItemData::ToText(wchar_t* buffer, size_t size) const
         written += n;
         buffer[written] = L'\0';
     };
+    // The parts are made by hand: a formatted print per part costs more than the rest of a save.
     wchar_t part[32];
-    ::StringCchPrintfW(part, std::size(part), L"%d,%d", defaultEntry.access, defaultEntry.visibility);
-    append(part, std::wcslen(part));
+    size_t at = 0;
+    auto decimal = [&](unsigned value) {
+        wchar_t digits[10];
+        size_t count = 0;
+        do
+        {
+            digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count != 0)
+            part[at++] = digits[--count];
+    };
+    decimal(defaultEntry.access);
+    part[at++] = L',';
+    decimal(defaultEntry.visibility);
+    append(part, at);
     for (const UserAttrEntry& entry : userEntries)
     {
-        ::StringCchPrintfW(part, std::size(part), L";%d:%d,%d", entry.user, entry.access, entry.visibility);
-        append(part, std::wcslen(part));
+        at = 0;
+        part[at++] = L';';
+        decimal(entry.user);
+        part[at++] = L':';
+        decimal(entry.access);
+        part[at++] = L',';
+        decimal(entry.visibility);
+        append(part, at);
     }
     return length + 1;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Crypto.h"
+#include "platform/core/KeyDerivationCache.h"
 #include "platform/core/Messages.h"
 #include "platform/core/PasswordPrompt.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/util/RegKey.h"
 
+#include <atomic>
 #include <cwchar>
 
 namespace {
@@ -30,22 +32,40 @@ struct BlockKeys {
     ~BlockKeys() { ::SecureZeroMemory(this, sizeof *this); }
 };
 
-// One PBKDF2 run gives a 32-byte secret; the three keys are expanded from it with HMAC, so
-// the work factor is paid once per password try.
-bool DeriveKeys(const BYTE salt[kSaltSize], const wchar_t* password, BlockKeys& keys) {
+// The password as the keys are derived from it: at most kMaxMasterPasswordChars characters.
+struct PasswordText {
+    explicit PasswordText(const wchar_t* password)
+        : text(password ? password : L""), chars(wcsnlen(text, kMaxMasterPasswordChars)) {}
+    const wchar_t* text;
+    size_t chars;
+};
+
+// The secret that one PBKDF2 run gives, wiped when it goes.
+struct Secret {
+    BYTE bytes[qx::core::kDerivedSecretSize];
+    ~Secret() { ::SecureZeroMemory(bytes, sizeof bytes); }
+};
+
+std::atomic<unsigned long long> g_derivations{0};
+
+// The slow step, paid once per password try that the cache cannot answer.
+bool DeriveSecret(const BYTE salt[kSaltSize], const PasswordText& password, Secret& secret) {
     BYTE saltAndLabel[kSaltSize + sizeof kLabel - 1];
     memcpy(saltAndLabel, salt, kSaltSize);
     memcpy(saltAndLabel + kSaltSize, kLabel, sizeof kLabel - 1);
-    const wchar_t* pw = password ? password : L"";
-    size_t pwChars = wcsnlen(pw, kMaxMasterPasswordChars);
-    BYTE secret[32], iv[32];
-    bool ok = crypto::Pbkdf2Sha256(pw, pwChars * sizeof(wchar_t), saltAndLabel, sizeof saltAndLabel,
-                                   kIterations, secret, sizeof secret) &&
-              crypto::HmacSha256(secret, sizeof secret, "cipher", 6, keys.cipher) &&
-              crypto::HmacSha256(secret, sizeof secret, "mac", 3, keys.mac) &&
-              crypto::HmacSha256(secret, sizeof secret, "iv", 2, iv);
+    ++g_derivations;
+    return crypto::Pbkdf2Sha256(password.text, password.chars * sizeof(wchar_t), saltAndLabel,
+                                sizeof saltAndLabel, kIterations, secret.bytes, sizeof secret.bytes);
+}
+
+// The three keys are expanded from the one secret with HMAC, so the work factor is paid once
+// per password try.
+bool ExpandKeys(const Secret& secret, BlockKeys& keys) {
+    BYTE iv[32];
+    bool ok = crypto::HmacSha256(secret.bytes, sizeof secret.bytes, "cipher", 6, keys.cipher) &&
+              crypto::HmacSha256(secret.bytes, sizeof secret.bytes, "mac", 3, keys.mac) &&
+              crypto::HmacSha256(secret.bytes, sizeof secret.bytes, "iv", 2, iv);
     memcpy(keys.iv, iv, sizeof keys.iv);
-    ::SecureZeroMemory(secret, sizeof secret);
     ::SecureZeroMemory(iv, sizeof iv);
     return ok;
 }
@@ -55,6 +75,24 @@ bool Tag(const BlockKeys& keys, const BYTE* block, BYTE out[kTagSize]) {
     bool ok = crypto::HmacSha256(keys.mac, sizeof keys.mac, block, kTagOffset, full);
     memcpy(out, full, kTagSize);
     ::SecureZeroMemory(full, sizeof full);
+    return ok;
+}
+
+// Checks the block's tag under the keys of secret and deciphers it in place, tag cleared; the
+// block stays as it was when the tag does not fit.
+bool OpenBlock(const Secret& secret, KPWD& block) {
+    KPWD work = block;
+    BlockKeys keys;
+    BYTE tag[kTagSize];
+    bool ok = ExpandKeys(secret, keys) && Tag(keys, work.data, tag) &&
+              crypto::ConstantTimeEqual(tag, work.data + kTagOffset, kTagSize) &&
+              crypto::AesCbc(false, keys.cipher, keys.iv, work.data + kCipherOffset, kCipherSize);
+    if (ok) {
+        memset(work.data + kTagOffset, 0, kTagSize);
+        block = work;
+    }
+    ::SecureZeroMemory(&work, sizeof work);
+    ::SecureZeroMemory(tag, sizeof tag);
     return ok;
 }
 
@@ -112,10 +150,18 @@ BOOL ekpwd(const KPWD* in, const wchar_t* password, KPWD* out) {
     if (!in || !out)
         return FALSE;
     KPWD work = *in;
+    const PasswordText text(password);
+    Secret secret;
+    bool ok = qx::core::FindDerivedSecret(work.data, text.text, text.chars, secret.bytes);
+    if (!ok) {
+        ok = DeriveSecret(work.data, text, secret);
+        if (ok)
+            qx::core::KeepDerivedSecret(work.data, text.text, text.chars, secret.bytes);
+    }
     BlockKeys keys;
-    bool ok = DeriveKeys(work.data, password, keys) &&
-              crypto::AesCbc(true, keys.cipher, keys.iv, work.data + kCipherOffset, kCipherSize) &&
-              Tag(keys, work.data, work.data + kTagOffset);
+    ok = ok && ExpandKeys(secret, keys) &&
+         crypto::AesCbc(true, keys.cipher, keys.iv, work.data + kCipherOffset, kCipherSize) &&
+         Tag(keys, work.data, work.data + kTagOffset);
     if (ok)
         *out = work;
     Wipe(&work, sizeof work);
@@ -126,20 +172,29 @@ BOOL dkpwd(const KPWD* in, const wchar_t* password, KPWD* out) {
     if (!in || !out)
         return FALSE;
     KPWD work = *in;
-    BlockKeys keys;
-    BYTE tag[kTagSize];
-    bool ok = DeriveKeys(work.data, password, keys) && Tag(keys, work.data, tag) &&
-              crypto::ConstantTimeEqual(tag, work.data + kTagOffset, kTagSize) &&
-              crypto::AesCbc(false, keys.cipher, keys.iv, work.data + kCipherOffset, kCipherSize);
-    if (ok) {
-        memset(work.data + kTagOffset, 0, kTagSize);
-        *out = work;
+    const PasswordText text(password);
+    Secret secret;
+    bool ok = qx::core::FindDerivedSecret(work.data, text.text, text.chars, secret.bytes) &&
+              OpenBlock(secret, work);
+    // A refusal always costs the full derivation, kept secret or not, so a wrong password is
+    // answered no sooner than it would be without the cache. Only a secret that opened the block
+    // is kept: a wrong password tried again costs the same again.
+    if (!ok) {
+        ok = DeriveSecret(work.data, text, secret) && OpenBlock(secret, work);
+        if (ok)
+            qx::core::KeepDerivedSecret(work.data, text.text, text.chars, secret.bytes);
     }
+    if (ok)
+        *out = work;
     Wipe(&work, sizeof work);
     return ok ? TRUE : FALSE;
 }
 
 namespace qx::core {
+
+unsigned long long KeyBlockDerivations() {
+    return g_derivations.load();
+}
 
 bool CreateKeyBlock(KPWD* out) {
     KPWD block = {};
@@ -191,6 +246,7 @@ void SetKeyPW(const KEY_PW_DATA_EX* data) {
 void ClearKeyPW() {
     Wipe(&g_keyPW, sizeof g_keyPW);
     g_keyPWSet = false;
+    qx::core::ForgetDerivedSecret();
 }
 
 BOOL ChangeAdminPW(HWND owner, KEY_PW_DATA_EX* data) {
@@ -225,6 +281,8 @@ BOOL ChangeAdminPW(HWND owner, KEY_PW_DATA_EX* data) {
             break;
         Msg(owner, MB_OK | MB_ICONEXCLAMATION, qx::core::kMsgPasswordsDiffer);
     }
+    // The keys of the old password go now; the new one's are kept by its encipherment below.
+    qx::core::ForgetDerivedSecret();
     // The folder-text key stays when the password changes, so saved texts stay readable.
     KPWD plain;
     if (wasSet)

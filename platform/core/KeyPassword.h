@@ -4,7 +4,10 @@
 // form is created here: bytes 0-15 a random salt, 16-31 random filler, 32-63 the key for folder
 // password texts, 64-79 zero. Enciphered (ekpwd) it keeps the salt, holds bytes 16-63 under
 // AES-256-CBC and ends with a 16-byte HMAC-SHA256 tag, so deciphering (dkpwd) recognises a wrong
-// password instead of producing a wrong key. Keys are derived from the password with PBKDF2.
+// password instead of producing a wrong key. Keys are derived from the password with PBKDF2;
+// the secret of the last salt and password that fitted is kept for the process
+// (KeyDerivationCache.h), so the loads and saves of a session pay the derivation once. ClearKeyPW
+// and ChangeAdminPW wipe it.
 //
 // The master-password data (KEY_PW_DATA_EX) is the plain key block followed by the master
 // password's text. It lives only in memory; what is stored is the enciphered key block.
@@ -65,6 +68,10 @@ BOOL lkpwde(KPWD* out);
 BOOL check_bytes_zero(const void* data, size_t size);
 
 namespace qx::core {
+
+// How many times this process has derived key-block keys from a password, the slow step that
+// the kept secret saves.
+unsigned long long KeyBlockDerivations();
 
 // A new plain key block with fresh random salt and key.
 bool CreateKeyBlock(KPWD* out);

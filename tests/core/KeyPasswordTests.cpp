@@ -1,4 +1,5 @@
 #include "platform/core/CoreMessages.h"
+#include "platform/core/KeyDerivationCache.h"
 #include "platform/core/KeyPassword.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/prompt/Prompt.h"
@@ -47,6 +48,115 @@ TEST(KeyBlock, EnciphersUnderAPasswordAndDeciphersOnlyWithIt) {
     KPWD work = sealed;
     ASSERT_TRUE(dkpwd(&work, L"Master-1", &work));
     EXPECT_TRUE(SameBlock(work, plain));
+}
+
+// The derivations a piece of work cost.
+template <class Work> unsigned long long DerivationsOf(Work work) {
+    const unsigned long long before = qx::core::KeyBlockDerivations();
+    work();
+    return qx::core::KeyBlockDerivations() - before;
+}
+
+// Every test starts with nothing kept, as a new process does.
+class KeptSecret : public ::testing::Test {
+protected:
+    void SetUp() override { ClearKeyPW(); }
+    void TearDown() override { ClearKeyPW(); }
+};
+
+TEST_F(KeptSecret, SealsAndOpensAsWithoutItAndDerivesOncePerPair) {
+    const KPWD plain = PlainBlock();
+    KPWD cold, warm, opened;
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(ekpwd(&plain, L"Master-1", &cold)); }), 1u);
+    EXPECT_EQ(DerivationsOf([&] {
+        ASSERT_TRUE(ekpwd(&plain, L"Master-1", &warm));
+        ASSERT_TRUE(dkpwd(&warm, L"Master-1", &opened));
+    }), 0u);
+    EXPECT_TRUE(SameBlock(warm, cold));
+    EXPECT_TRUE(SameBlock(opened, plain));
+
+    // What was sealed with the kept secret opens without it too.
+    ClearKeyPW();
+    KPWD fresh;
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(dkpwd(&warm, L"Master-1", &fresh)); }), 1u);
+    EXPECT_TRUE(SameBlock(fresh, plain));
+
+    // Another salt derives again and takes the place of the first.
+    const KPWD other = PlainBlock();
+    KPWD sealed;
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(ekpwd(&other, L"Master-1", &sealed)); }), 1u);
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(ekpwd(&other, L"Master-1", &sealed)); }), 0u);
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(ekpwd(&plain, L"Master-1", &sealed)); }), 1u);
+}
+
+TEST_F(KeptSecret, AWrongPasswordAfterTheRightOneIsRefusedAtFullCostEveryTime) {
+    const KPWD plain = PlainBlock();
+    KPWD sealed;
+    ASSERT_TRUE(ekpwd(&plain, L"Master-1", &sealed));
+    KPWD opened;
+    ASSERT_TRUE(dkpwd(&sealed, L"Master-1", &opened));
+
+    // Neighbours of the kept password, each tried twice: a refused try is never kept.
+    for (const wchar_t* wrong : {L"Master-2", L"master-1", L"Master-", L"Master-1 ", L""}) {
+        for (int round = 0; round < 2; ++round) {
+            KPWD work = sealed;
+            EXPECT_EQ(DerivationsOf([&] { EXPECT_FALSE(dkpwd(&work, wrong, &work)); }), 1u)
+                << "\"" << wrong << "\" round " << round;
+            EXPECT_TRUE(SameBlock(work, sealed));
+        }
+    }
+    // The refusals left the right pair in place.
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(dkpwd(&sealed, L"Master-1", &opened)); }), 0u);
+    EXPECT_TRUE(SameBlock(opened, plain));
+}
+
+TEST_F(KeptSecret, ABlockOfTheSameSaltUnderAnotherPasswordIsRefusedAtFullCost) {
+    // A file saved before the password changed: the key block, and so its salt, stayed the same.
+    const KPWD plain = PlainBlock();
+    KPWD underOld, underNew;
+    ASSERT_TRUE(ekpwd(&plain, L"old", &underOld));
+    ASSERT_TRUE(ekpwd(&plain, L"new", &underNew));
+
+    KPWD work = underOld;
+    EXPECT_EQ(DerivationsOf([&] { EXPECT_FALSE(dkpwd(&work, L"new", &work)); }), 1u);
+    EXPECT_TRUE(SameBlock(work, underOld));
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(dkpwd(&work, L"old", &work)); }), 1u);
+    EXPECT_TRUE(SameBlock(work, plain));
+}
+
+TEST(DerivedSecretCache, RecognisesOnlyTheExactPair) {
+    BYTE salt[16], secret[32], out[32];
+    for (int i = 0; i < 16; ++i)
+        salt[i] = static_cast<BYTE>(i + 1);
+    memset(secret, 0x5A, sizeof secret);
+    qx::core::KeepDerivedSecret(salt, L"pass", 4, secret);
+
+    BYTE otherSalt[16];
+    memcpy(otherSalt, salt, sizeof salt);
+    otherSalt[15] ^= 1;
+    struct Probe {
+        const BYTE* salt;
+        const wchar_t* password;
+        size_t chars;
+        bool found;
+    } probes[] = {
+        {salt, L"pass", 4, true},
+        {salt, L"passXYZ", 4, true},  // only the given characters count
+        {otherSalt, L"pass", 4, false},
+        {salt, L"pasS", 4, false},
+        {salt, L"pas", 3, false},
+        {salt, L"pass", 5, false},
+        {salt, L"", 0, false},
+    };
+    for (const Probe& probe : probes) {
+        memset(out, 0, sizeof out);
+        EXPECT_EQ(qx::core::FindDerivedSecret(probe.salt, probe.password, probe.chars, out),
+                  probe.found) << "\"" << probe.password << "\" " << probe.chars;
+        EXPECT_EQ(memcmp(out, secret, sizeof out) == 0, probe.found);
+    }
+
+    qx::core::ForgetDerivedSecret();
+    EXPECT_FALSE(qx::core::FindDerivedSecret(salt, L"pass", 4, out));
 }
 
 // The master key block lives in the machine's registry: every test starts and ends without one.
@@ -128,6 +238,36 @@ TEST_F(MasterPassword, ChangeAsksForTheCurrentOneAndKeepsTheFolderTextKey) {
     KEY_PW_DATA_EX again = {};
     ASSERT_TRUE(CheckMasterPW(nullptr, nullptr, &again));
     EXPECT_TRUE(SameBlock(again.kpwd, before.kpwd));
+}
+
+TEST_F(MasterPassword, TheSessionDerivesOnceAndClearOrAChangeForgetsThePair) {
+    KEY_PW_DATA_EX data = {};
+    SetMaster(L"first", data);
+    KPWD stored;
+    ASSERT_TRUE(ekpwd(&data.kpwd, L"first", &stored));
+
+    // A new session: the start-up check pays the derivation, the loads and saves after it do not.
+    ClearKeyPW();
+    ScriptedResponder check;
+    check.Then(IDOK, L"first");
+    KEY_PW_DATA_EX session = {};
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(CheckMasterPW(nullptr, nullptr, &session)); }), 1u);
+    SetKeyPW(&session);
+    KPWD work;
+    EXPECT_EQ(DerivationsOf([&] {
+        ASSERT_TRUE(dkpwd(&stored, session.password, &work));
+        ASSERT_TRUE(ekpwd(&session.kpwd, session.password, &work));
+        ASSERT_TRUE(lkpwde(&work));
+    }), 0u);
+
+    ClearKeyPW();
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(dkpwd(&stored, L"first", &work)); }), 1u);
+
+    ScriptedResponder change;
+    change.Then(IDOK, L"first").Then(IDOK, L"second").Then(IDOK, L"second");
+    ASSERT_TRUE(ChangeAdminPW(nullptr, &session));
+    EXPECT_EQ(DerivationsOf([&] { ASSERT_TRUE(dkpwd(&stored, L"first", &work)); }), 1u);
+    EXPECT_TRUE(SameBlock(work, data.kpwd));
 }
 
 TEST_F(MasterPassword, ChangeCancelledChangesNothing) {

@@ -335,6 +335,8 @@ TEST_F(TreeCommands, InPlaceRenameDecisions)
         EXPECT_EQ(AskedIds(script), c.asked) << c.what;
         EXPECT_TRUE(ExistsWithExactName(scratch.Sub(c.nameAfter))) << c.what;
         EXPECT_STREQ(Rec(item).GetName(), c.nameAfter) << c.what;
+        EXPECT_STREQ(view->GetTreeMirror().Label(item), Tree().GetItemText(item).GetString())
+            << c.what << ": the tree kept beside the control has the label the control shows";
         EXPECT_EQ(Modified(), c.modified) << c.what;
         if (!c.modified)
         {

@@ -231,12 +231,50 @@ void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
     if (heldTree_ != nullptr)
         ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, user, ItemLevels{});
     else
-        ShowBranchLevels(*this, nullptr, user, ItemLevels{});
+        ShowSnapshotLevels(GetTreeCtrl(), *ReadTree(), nullptr, user, ItemLevels{});
 }
 
 HTREEITEM CAdminViewFolders::GetRootItem()
 {
-    return GetTreeCtrl().GetRootItem();
+    return treeMirror_.InStep() ? treeMirror_.Root() : GetTreeCtrl().GetRootItem();
+}
+
+LRESULT CAdminViewFolders::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CTreeView::DefWindowProc(message, wParam, lParam);
+    treeMirror_.AfterMessage(m_hWnd, message, wParam, lParam, result);
+    return result;
+}
+
+std::unique_ptr<FolderTreeSnapshot> CAdminViewFolders::ReadTree(HTREEITEM top, bool withLabels)
+{
+    if (treeMirror_.InStep())
+        return std::make_unique<FolderTreeSnapshot>(treeMirror_, top, withLabels);
+    return std::make_unique<FolderTreeSnapshot>(GetTreeCtrl(), top, withLabels);
+}
+
+void CAdminViewFolders::GetItemName(HTREEITEM item, wchar_t* out)
+{
+    if (!treeMirror_.InStep())
+    {
+        GetTreeItemName(GetTreeCtrl(), item, out);
+        return;
+    }
+    out[0] = L'\0';
+    const HTREEITEM root = treeMirror_.Root();
+    if (item == nullptr || item == root)
+        return;
+    const wchar_t* name = treeMirror_.Label(item);
+    if (treeMirror_.Parent(item) == root)
+    {
+        // A drive or network node: its item path is its long name.
+        const FolderItemData* record = treeMirror_.Record(item);
+        name = record != nullptr ? record->GetName() : L"";
+    }
+    std::wcsncpy(out, name, kTreePathSize - 1);
+    out[kTreePathSize - 1] = L'\0';
+    if (treeMirror_.Parent(item) == root)
+        StripBackSlash(out);
 }
 
 HTREEITEM CAdminViewFolders::GetFirstDriveItem()

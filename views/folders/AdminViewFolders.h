@@ -30,6 +30,7 @@
 #include "app/frame/PaneViews.h"
 #include "kit/clipboard/ClipboardFormat.h"
 #include "platform/classlib/TreeView.h"
+#include "views/folders/FolderTreeMirror.h"
 
 class CCmdUI;
 class CComboBox;
@@ -97,6 +98,12 @@ public:
     void WriteFolderSection(XmlTree* list, HTREEITEM item);
 
     HTREEITEM GetRootItem();
+    // The branch of top (null: the whole tree) read once for a pass over every item: from the
+    // mirror kept beside the control while it is in step, else from the control.
+    std::unique_ptr<FolderTreeSnapshot> ReadTree(HTREEITEM top = nullptr, bool withLabels = false);
+    const FolderTreeMirror& GetTreeMirror() const { return treeMirror_; }
+    // GetTreeItemName for an item of the tree, from the mirror while it is in step.
+    void GetItemName(HTREEITEM item, wchar_t* out);
     // Branch display (FolderBranchDisplay.cpp). Collapses the item and shows below it exactly
     // the items that lead to protected ones.
     void CompactBranch(HTREEITEM item);
@@ -195,6 +202,9 @@ public:
     int renaming = 0;
 
 protected:
+    // Every message the control handles passes here, so the mirror follows its changes.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     afx_msg void OnDropFiles(HDROP drop);
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     afx_msg void OnDeleteItem(NMHDR* header, LRESULT* result);
@@ -252,6 +262,7 @@ private:
     HACCEL treeAccel_ = nullptr;
     HACCEL editAccel_ = nullptr;
     RECT customDrawRect_ = {};
+    FolderTreeMirror treeMirror_;
     // The tree as read at the start of a compile, while HoldTreeForImage holds it.
     std::unique_ptr<FolderTreeSnapshot> heldTree_;
     // What the disk said of each restricted path during the held compile.

@@ -45,7 +45,7 @@ void CAdminViewFolders::HoldTreeForImage(BOOL hold)
 {
     heldTypeWords_.clear();
     if (hold)
-        heldTree_ = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+        heldTree_ = ReadTree();
     else
         heldTree_.reset();
 }
@@ -55,7 +55,7 @@ const FolderTreeWalk& CAdminViewFolders::ImageWalk(std::unique_ptr<FolderTreeSna
 {
     if (heldTree_ != nullptr)
         return *heldTree_;
-    own = std::make_unique<FolderTreeSnapshot>(GetTreeCtrl());
+    own = ReadTree();
     return *own;
 }
 

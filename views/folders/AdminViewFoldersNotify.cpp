@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr wchar_t kRootLabel[] = L" Quorvex ";
 constexpr wchar_t kShortNameFormat[] = L" [%s]";
 constexpr COLORREF kShortNameColour = RGB(128, 128, 128);
 
@@ -50,7 +49,7 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
     }
     if ((item.mask & TVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0)
     {
-        const wchar_t* text = record->GetName()[0] != L'\0' ? record->GetName() : kRootLabel;
+        const wchar_t* text = FolderItemLabel(record);
         std::wcsncpy(item.pszText, text, static_cast<size_t>(item.cchTextMax) - 1);
         item.pszText[item.cchTextMax - 1] = L'\0';
     }
@@ -69,6 +68,7 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
 void CAdminViewFolders::OnDeleteItem(NMHDR* header, LRESULT* result)
 {
     auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
+    treeMirror_.ItemDeleted(change->itemOld.hItem);
     delete reinterpret_cast<FolderItemData*>(change->itemOld.lParam);
     *result = 0;
 }

@@ -141,9 +141,7 @@ void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item)
 
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
 {
-    CTreeCtrl& tree = view.GetTreeCtrl();
-    FolderTreeSnapshot branch(tree, item);
-    ShowSnapshotLevels(tree, branch, item, user, inherited);
+    ShowSnapshotLevels(view.GetTreeCtrl(), *view.ReadTree(item), item, user, inherited);
 }
 
 namespace {

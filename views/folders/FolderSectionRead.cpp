@@ -91,7 +91,7 @@ unsigned g_relocations = 0;
 class ChildIndex
 {
 public:
-    ChildIndex(CTreeCtrl& tree, HTREEITEM parent) : tree_(tree), parent_(parent) {}
+    ChildIndex(CAdminViewFolders& view, HTREEITEM parent) : view_(view), parent_(parent) {}
 
     HTREEITEM Find(const wchar_t* name)
     {
@@ -112,16 +112,20 @@ private:
     {
         children_.clear();
         wchar_t name[kTreePathSize];
-        for (HTREEITEM child = tree_.GetChildItem(parent_); child != nullptr; child = tree_.GetNextSiblingItem(child))
+        const FolderTreeMirror& mirror = view_.GetTreeMirror();
+        CTreeCtrl& tree = view_.GetTreeCtrl();
+        auto next = [&](HTREEITEM item) { return mirror.InStep() ? mirror.NextSibling(item) : tree.GetNextSiblingItem(item); };
+        for (HTREEITEM child = mirror.InStep() ? mirror.FirstChild(parent_) : tree.GetChildItem(parent_); child != nullptr;
+             child = next(child))
         {
-            GetTreeItemName(tree_, child, name);
+            view_.GetItemName(child, name);
             children_.emplace(TreeNameKey(name), child);
         }
         built_ = true;
         generation_ = g_relocations;
     }
 
-    CTreeCtrl& tree_;
+    CAdminViewFolders& view_;
     HTREEITEM parent_;
     std::unordered_map<std::wstring, HTREEITEM> children_;
     bool built_ = false;
@@ -273,7 +277,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
     const UINT passwordCount = CountPasswordEntries(list);
     bool passwordsReserved = false;
     bool inserted = false;
-    ChildIndex children(tree, parent);
+    ChildIndex children(*this, parent);
     POSITION pos = list->GetHeadPos();
     while (pos != nullptr)
     {
@@ -381,7 +385,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             if (underParent)
             {
                 wchar_t itemName[kTreePathSize];
-                GetTreeItemName(tree, item, itemName);
+                GetItemName(item, itemName);
                 std::wcscpy(itemPath, parentPath);
                 AppendTreePathLevel(itemPath, itemName);
             }

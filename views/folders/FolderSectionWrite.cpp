@@ -1,6 +1,7 @@
 // CAdminViewFolders: writing the tree into the "Folders" section of the protection file.
 #include "views/folders/AdminViewFolders.h"
 
+#include <memory>
 #include <vector>
 #include "app/config/ConfigNames.h"
 #include "app/config/QXTree.h"
@@ -43,7 +44,8 @@ void WritePasswords(XmlTree* list, const FolderItemData& record)
 class SectionWriter
 {
 public:
-    SectionWriter(CTreeCtrl& tree, HTREEITEM top) : snapshot_(tree, top, true), root_(tree.GetRootItem())
+    SectionWriter(std::unique_ptr<FolderTreeSnapshot> snapshot, HTREEITEM root)
+        : owned_(std::move(snapshot)), snapshot_(*owned_), root_(root)
     {
         const std::vector<FolderTreeSnapshot::Node>& nodes = snapshot_.Nodes();
         keep_.assign(nodes.size(), InGroupPolicyMode() ? 1 : 0);
@@ -81,9 +83,14 @@ private:
 
         wchar_t name[kTreePathSize];
         snapshot_.GetName(index, name);
-        std::vector<wchar_t> attr(record->ToText(nullptr, 0));
-        record->ToText(attr.data(), attr.size());
-        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr.data());
+        // One buffer for every item; a text longer than it has room for grows it once.
+        const size_t length = record->ToText(attr_.data(), attr_.size());
+        if (length > attr_.size())
+        {
+            attr_.resize(length);
+            record->ToText(attr_.data(), attr_.size());
+        }
+        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr_.data());
 
         if (node.firstChild < 0 && !record->HasPasswords())
             return;
@@ -94,9 +101,11 @@ private:
             Write(subtree, child);
     }
 
-    FolderTreeSnapshot snapshot_;
+    std::unique_ptr<FolderTreeSnapshot> owned_;
+    FolderTreeSnapshot& snapshot_;
     HTREEITEM root_;
     std::vector<char> keep_;
+    std::vector<wchar_t> attr_ = std::vector<wchar_t>(256);
 };
 
 }  // namespace
@@ -112,5 +121,5 @@ void CAdminViewFolders::WriteFolderSection(XmlTree* list, HTREEITEM item)
 {
     if (item == nullptr)
         return;
-    SectionWriter(GetTreeCtrl(), item).WriteTop(list);
+    SectionWriter(ReadTree(item, true), GetRootItem()).WriteTop(list);
 }

@@ -25,6 +25,13 @@ HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAf
     return inserted;
 }
 
+const wchar_t* FolderItemLabel(const FolderItemData* record)
+{
+    if (record == nullptr)
+        return L"";
+    return record->GetName()[0] != L'\0' ? record->GetName() : L" Quorvex ";
+}
+
 void MarkLevelFilled(CTreeCtrl& tree, HTREEITEM item)
 {
     tree.SetItemState(item, TVIS_EXPANDEDONCE, TVIS_EXPANDEDONCE);

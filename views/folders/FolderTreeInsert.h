@@ -12,6 +12,9 @@ class FolderItemData;
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
                            int children, FolderItemData* record);
 
+// The label the view gives by callback for an item's record: its name, or the root's label.
+const wchar_t* FolderItemLabel(const FolderItemData* record);
+
 // Whether the console manages a Group Policy object: the tree then holds only configured items
 // and the disk is not read for expansion.
 BOOL InGroupPolicyMode();

@@ -83,6 +83,9 @@ void CAdminViewFolders::OnEndLabelEdit(NMHDR* header, LRESULT* result)
     if (g_pMainFrame != nullptr)
         g_pMainFrame->SetLabelEditAccel(FALSE);
     *result = FinishInPlaceRename(info->item.hItem, info->item.pszText);
+    // The control takes the edited text as the label once this says yes.
+    if (*result)
+        treeMirror_.LabelEdited(info->item.hItem, info->item.pszText);
 }
 
 BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)

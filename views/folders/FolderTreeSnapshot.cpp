@@ -1,11 +1,13 @@
 #include "views/folders/FolderTreeSnapshot.h"
 
 #include <cwchar>
+#include <deque>
 
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/PathUtil.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeMirror.h"
 
 namespace {
 
@@ -32,36 +34,111 @@ FolderItemData* ReadItem(CTreeCtrl& tree, HTREEITEM item, std::wstring* label, U
     return reinterpret_cast<FolderItemData*>(tvi.lParam);
 }
 
+// The control as a source of the reading: messages for each item.
+class ControlSource
+{
+public:
+    using Handle = HTREEITEM;
+
+    explicit ControlSource(CTreeCtrl& tree) : tree_(tree) {}
+    HTREEITEM RootItem() const { return tree_.GetRootItem(); }
+    Handle HandleOf(HTREEITEM item) const { return item; }
+    HTREEITEM ItemOf(Handle item) const { return item; }
+    Handle Parent(Handle item) const { return tree_.GetParentItem(item); }
+    Handle Child(Handle item) const { return tree_.GetChildItem(item); }
+    Handle Next(Handle item) const { return tree_.GetNextSiblingItem(item); }
+    size_t SizeHint() const { return 0; }
+    FolderItemData* Read(Handle item, const wchar_t** label, std::deque<std::wstring>& store, UINT* state) const
+    {
+        if (label == nullptr)
+            return ReadItem(tree_, item, nullptr, state);
+        store.emplace_back();
+        FolderItemData* record = ReadItem(tree_, item, &store.back(), state);
+        *label = store.back().c_str();
+        return record;
+    }
+
+private:
+    CTreeCtrl& tree_;
+};
+
+// The mirror kept beside the control as a source: no message, and no look-up past the top.
+class MirrorSource
+{
+public:
+    using Handle = const FolderTreeMirror::Node*;
+
+    explicit MirrorSource(const FolderTreeMirror& mirror) : mirror_(mirror) {}
+    HTREEITEM RootItem() const { return mirror_.Root(); }
+    Handle HandleOf(HTREEITEM item) const { return mirror_.NodeOf(item); }
+    HTREEITEM ItemOf(Handle node) const { return node != nullptr ? node->item : nullptr; }
+    Handle Parent(Handle node) const { return node->parent; }
+    Handle Child(Handle node) const { return node->first; }
+    Handle Next(Handle node) const { return node->next; }
+    size_t SizeHint() const { return mirror_.Count(); }
+    // The labels stay in the mirror: they hold while the tree does not change, as the reading does.
+    FolderItemData* Read(Handle node, const wchar_t** label, std::deque<std::wstring>&, UINT* state) const
+    {
+        *state = node->state;
+        if (label != nullptr)
+            *label = node->Label();
+        return node->record;
+    }
+
+private:
+    const FolderTreeMirror& mirror_;
+};
+
 }  // namespace
 
 FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool withLabels)
 {
-    root_ = tree.GetRootItem();
-    if (top == nullptr)
-        top = root_;
+    Read(ControlSource(tree), top, withLabels);
+}
+
+FolderTreeSnapshot::FolderTreeSnapshot(const FolderTreeMirror& mirror, HTREEITEM top, bool withLabels)
+{
+    Read(MirrorSource(mirror), top, withLabels);
+}
+
+template <class Source> void FolderTreeSnapshot::Read(const Source& tree, HTREEITEM topItem, bool withLabels)
+{
+    using Handle = typename Source::Handle;
+    root_ = tree.RootItem();
+    if (topItem == nullptr)
+        topItem = root_;
+    const Handle top = topItem != nullptr ? tree.HandleOf(topItem) : Handle{};
     if (top == nullptr)
         return;
-    if (top != root_)
+    if (topItem != root_)
     {
-        topParent_ = tree.GetParentItem(top);
-        for (HTREEITEM at = topParent_; at != nullptr && at != root_; at = tree.GetParentItem(at))
-            above_.insert(above_.begin(), GetTreeItemRecord(tree, at));
+        const Handle parent = tree.Parent(top);
+        topParent_ = tree.ItemOf(parent);
+        UINT state = 0;
+        for (Handle at = parent; at != nullptr && tree.ItemOf(at) != root_; at = tree.Parent(at))
+            above_.insert(above_.begin(), tree.Read(at, nullptr, ownedLabels_, &state));
     }
 
     // Depth first, a parent before its children, so that the nodes come in the tree's order.
     std::vector<int> lastChild;
-    auto add = [&](HTREEITEM item, int parent) {
+    if (topItem == root_)
+    {
+        nodes_.reserve(tree.SizeHint());
+        lastChild.reserve(tree.SizeHint());
+        if (withLabels)
+            labels_.reserve(tree.SizeHint());
+    }
+    auto add = [&](Handle at, int parent) {
         const int index = static_cast<int>(nodes_.size());
         Node node;
-        node.item = item;
+        node.item = tree.ItemOf(at);
         node.parent = parent;
-        std::wstring label;
-        node.record = ReadItem(tree, item, withLabels ? &label : nullptr, &node.state);
+        const wchar_t* label = L"";
+        node.record = tree.Read(at, withLabels ? &label : nullptr, ownedLabels_, &node.state);
         nodes_.push_back(node);
         if (withLabels)
-            labels_.push_back(std::move(label));
+            labels_.push_back(label);
         lastChild.push_back(-1);
-        index_.emplace(item, index);
         if (parent >= 0)
         {
             if (lastChild[parent] < 0)
@@ -74,12 +151,12 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
     };
     struct Pending
     {
-        HTREEITEM item;
+        Handle at;
         int parent;
     };
     std::vector<Pending> pending;
     int current = add(top, -1);
-    HTREEITEM child = tree.GetChildItem(top);
+    Handle child = tree.Child(top);
     for (;;)
     {
         if (child != nullptr)
@@ -87,16 +164,16 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
             const int index = add(child, current);
             pending.push_back({child, current});
             current = index;
-            child = tree.GetChildItem(nodes_[index].item);
+            child = tree.Child(child);
             continue;
         }
         // No more children here: on to the next sibling of the nearest item that has one.
-        HTREEITEM next = nullptr;
+        Handle next = nullptr;
         while (!pending.empty() && next == nullptr)
         {
             const Pending done = pending.back();
             pending.pop_back();
-            next = tree.GetNextSiblingItem(done.item);
+            next = tree.Next(done.at);
             current = done.parent;
         }
         if (next == nullptr)
@@ -104,12 +181,20 @@ FolderTreeSnapshot::FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top, bool with
         const int index = add(next, current);
         pending.push_back({next, current});
         current = index;
-        child = tree.GetChildItem(next);
+        child = tree.Child(next);
     }
 }
 
 int FolderTreeSnapshot::IndexOf(HTREEITEM item) const
 {
+    // Made at the first question by handle: the save walks by index and never asks.
+    if (!indexed_)
+    {
+        index_.reserve(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            index_.emplace(nodes_[i].item, static_cast<int>(i));
+        indexed_ = true;
+    }
     const auto found = index_.find(item);
     return found != index_.end() ? found->second : -1;
 }
@@ -215,7 +300,7 @@ void FolderTreeSnapshot::GetName(int index, wchar_t* out) const
     }
     if (static_cast<size_t>(index) < labels_.size())
     {
-        std::wcsncpy(out, labels_[index].c_str(), kTreePathSize - 1);
+        std::wcsncpy(out, labels_[index], kTreePathSize - 1);
         out[kTreePathSize - 1] = L'\0';
     }
 }

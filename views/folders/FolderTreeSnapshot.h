@@ -4,11 +4,13 @@
 // each item costs as the square of the tree; the snapshot asks three times per item, once.
 //
 // A snapshot holds while the tree does not change: it is made for one pass (or one compile)
-// and dropped after it.
+// and dropped after it. It is read from the mirror the view keeps beside the control
+// (FolderTreeMirror.h) while that is in step, else from the control.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,7 @@
 
 class CTreeCtrl;
 class FolderItemData;
+class FolderTreeMirror;
 
 class FolderTreeSnapshot : public FolderTreeWalk
 {
@@ -24,6 +27,8 @@ public:
     // The branch of top (null: the whole tree, from the root); with labels, each item's label
     // too, for GetName.
     explicit FolderTreeSnapshot(CTreeCtrl& tree, HTREEITEM top = nullptr, bool withLabels = false);
+    // The same reading from the mirror kept beside the control, without a message.
+    explicit FolderTreeSnapshot(const FolderTreeMirror& mirror, HTREEITEM top = nullptr, bool withLabels = false);
 
     HTREEITEM Root() const override { return root_; }
     HTREEITEM Parent(HTREEITEM item) const override;
@@ -53,6 +58,7 @@ public:
     void GetName(int index, wchar_t* out) const;
 
 private:
+    template <class Source> void Read(const Source& tree, HTREEITEM top, bool withLabels);
     int IndexOf(HTREEITEM item) const;
     // The records from below the root down to the item at index.
     std::vector<const FolderItemData*> Chain(int index) const;
@@ -62,6 +68,9 @@ private:
     // The records from below the root down to the top's parent, for the paths of a branch.
     std::vector<const FolderItemData*> above_;
     std::vector<Node> nodes_;
-    std::vector<std::wstring> labels_;
-    std::unordered_map<HTREEITEM, int> index_;
+    // Each label, kept in the mirror or in ownedLabels_ for a reading of the control.
+    std::vector<const wchar_t*> labels_;
+    std::deque<std::wstring> ownedLabels_;
+    mutable std::unordered_map<HTREEITEM, int> index_;
+    mutable bool indexed_ = false;
 };
