@@ -1,5 +1,6 @@
 #include "views/folders/EffectiveLevels.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/records/FolderItemData.h"
@@ -174,14 +175,13 @@ void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM
 
 void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
 {
-    CTreeCtrl& tree = view.GetTreeCtrl();
-    FolderTreeSnapshot branch(tree, item);
+    const std::unique_ptr<FolderTreeSnapshot> branch = view.ReadTree(item);
     std::vector<HTREEITEM> children;
-    for (HTREEITEM child = branch.FirstChild(item); child != nullptr; child = branch.NextSibling(child))
+    for (HTREEITEM child = branch->FirstChild(item); child != nullptr; child = branch->NextSibling(child))
         children.push_back(child);
     // A level is one short pass, under the wait cursor of the expansion that read it.
     if (!children.empty())
-        ShowLevelsOf(tree, branch, children, user, inherited);
+        ShowLevelsOf(view.GetTreeCtrl(), *branch, children, user, inherited);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)
