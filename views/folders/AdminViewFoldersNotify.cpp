@@ -41,10 +41,21 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
             GetItemPath(item.hItem, path);
             item.cChildren = FolderExists(path) && IsFolderHasSubfolders(path) ? 1 : 0;
             // The control keeps the answer, so the disk is asked once per item and not at each
-            // paint. Only a question for the flag alone is answered for good: images and texts
-            // asked with it stay callbacks.
+            // paint. A question for the flag alone is answered for good; when the images are
+            // asked with it (to paint the item), they stay callbacks and the flag is set on the
+            // item itself.
             if ((item.mask & ~TVIF_HANDLE) == TVIF_CHILDREN)
+            {
                 item.mask |= TVIF_DI_SETITEM;
+            }
+            else
+            {
+                TVITEMW known = {};
+                known.mask = TVIF_HANDLE | TVIF_CHILDREN;
+                known.hItem = item.hItem;
+                known.cChildren = item.cChildren;
+                GetTreeCtrl().SetItem(&known);
+            }
         }
     }
     if ((item.mask & TVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0)
