@@ -75,7 +75,7 @@ public:
     virtual void CollectRestrictedUsers(std::vector<bool>& /*restricted*/) {}
     // For the time of one compile, which adds, moves and removes no item: the tree is read once
     // at the start, and ComputeEffectiveLevels and the image's sections above work on that
-    // reading.
+    // reading; the levels computed last are shown when the hold ends.
     virtual void HoldTreeForImage(BOOL /*hold*/) {}
     // A legacy archive's folder tree, read whole, placed into the tree that was rebuilt empty;
     // then the default entry's effective levels.

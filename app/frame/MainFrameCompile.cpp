@@ -23,11 +23,12 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace {
 
-// A module path map for as long as one blob is built.
+// A module path map for as long as the default entry's blob is built.
 class ScopedPathMap
 {
 public:
@@ -126,14 +127,16 @@ BOOL CMainFrame::BuildUserBlob(const MyDriverCore& driver, WORD user, std::vecto
         };
     }
     std::vector<std::wstring> programs, users;
-    ScopedPathMap map;
+    // Only the trusted programs need the map; making it asks for every drive's device.
+    std::optional<ScopedPathMap> map;
     if (user == 0)
     {
         // The default entry carries what is trusted for everybody.
         programs = TrustedProgramsForImage(trustedPrograms, trustedNotListed);
         users = TrustedUsersForImage(trustedUsers);
+        map.emplace();
         sections.trustedPrograms = CountedSection([&](WORD* out, size_t capacity) {
-            return BuildTrustedProgramsSection(driver, map.Get(), trustedNotListed, programs, out, capacity);
+            return BuildTrustedProgramsSection(driver, map->Get(), trustedNotListed, programs, out, capacity);
         });
         sections.trustedUsers = CountedSection(
             [&](WORD* out, size_t capacity) { return BuildTrustedUsersSection(driver, users, out, capacity); });

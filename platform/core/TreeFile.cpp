@@ -67,6 +67,8 @@ public:
         return &b_;
     }
     std::wstring str() const { return b_ ? std::wstring(b_, ::SysStringLen(b_)) : std::wstring(); }
+    // The text up to its first zero; a parsed document's texts hold none.
+    const wchar_t* c_str() const { return b_ ? b_ : L""; }
 
 private:
     BSTR b_ = nullptr;
@@ -102,6 +104,7 @@ public:
         return v_.vt == VT_BSTR && v_.bstrVal ? std::wstring(v_.bstrVal, ::SysStringLen(v_.bstrVal))
                                               : std::wstring();
     }
+    const wchar_t* c_str() const { return v_.vt == VT_BSTR && v_.bstrVal ? v_.bstrVal : L""; }
 
 private:
     VARIANT v_;
@@ -144,8 +147,8 @@ private:
 
 // ---- reading ----
 
-bool IsWhitespace(const std::wstring& text) {
-    return text.find_first_not_of(L" \t\r\n") == std::wstring::npos;
+bool IsWhitespace(const wchar_t* text) {
+    return text[wcsspn(text, L" \t\r\n")] == L'\0';
 }
 
 // Children are walked by their next-sibling links: an index into a node list costs a walk
@@ -165,7 +168,7 @@ public:
             } else if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
                 Variant value;
                 node->get_nodeValue(value.put());
-                if (!IsWhitespace(value.str()))
+                if (!IsWhitespace(value.c_str()))
                     return false;  // text between elements: not a tree file
             }
             if (!Next(node))
@@ -194,28 +197,30 @@ private:
             Com<IXMLDOMNode> attribute;
             if (FAILED(attributes->get_item(i, attribute.put())) || !attribute)
                 return false;
-            Bstr attribName, attribNs;
+            Bstr attribName;
             attribute->get_nodeName(attribName.put());
-            attribute->get_namespaceURI(attribNs.put());
+            const wchar_t* n = attribName.c_str();
+            if (wcsncmp(n, L"xmlns", 5) == 0)
+                continue;  // a namespace declaration
             Variant value;
             attribute->get_nodeValue(value.put());
-            const std::wstring n = attribName.str();
-            if (attribNs.str() == kMarkerNamespace) {
-                Bstr baseName;
-                attribute->get_baseName(baseName.put());
-                if (baseName.str() == L"body") {
-                    markedBody = UnescapeMarked(value.str());
-                    hasBodyMarker = true;
-                } else if (baseName.str() == L"empty") {
-                    emptyList = true;
-                }
+            // An attribute without a prefix is in no namespace: only a prefixed one is asked.
+            if (!wcschr(n, L':')) {
+                item->SetAttrib(n, value.c_str());
                 continue;
             }
-            if (n.compare(0, 5, L"xmlns") == 0)
-                continue;  // a namespace declaration
-            if (!attribNs.str().empty())
+            Bstr attribNs;
+            attribute->get_namespaceURI(attribNs.put());
+            if (wcscmp(attribNs.c_str(), kMarkerNamespace) != 0)
                 return false;
-            item->SetAttrib(n.c_str(), value.str().c_str());
+            Bstr baseName;
+            attribute->get_baseName(baseName.put());
+            if (wcscmp(baseName.c_str(), L"body") == 0) {
+                markedBody = UnescapeMarked(value.str());
+                hasBodyMarker = true;
+            } else if (wcscmp(baseName.c_str(), L"empty") == 0) {
+                emptyList = true;
+            }
         }
         return true;
     }
@@ -224,12 +229,12 @@ private:
     bool ReadElement(IXMLDOMNode* node, XmlTree* list, int depth) {
         Bstr ns;
         node->get_namespaceURI(ns.put());
-        if (!ns.str().empty())
+        if (*ns.c_str())
             return false;
         Bstr name;
         if (FAILED(node->get_nodeName(name.put())))
             return false;
-        XmlTreeItem* item = list->AddItem(name.str().c_str(), nullptr);
+        XmlTreeItem* item = list->AddItem(name.c_str(), nullptr);
         if (!item)
             return false;
 
@@ -260,9 +265,10 @@ private:
             } else if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
                 Variant value;
                 childNode->get_nodeValue(value.put());
-                const std::wstring piece = value.str();
+                const wchar_t* piece = value.c_str();
                 textBetweenElements = textBetweenElements || !IsWhitespace(piece);
-                text += piece;
+                if (!child)
+                    text += piece;  // the body, unless child elements follow
             } else if (type == NODE_ENTITY_REFERENCE) {
                 return false;
             }

@@ -26,5 +26,6 @@ constexpr int kMaxTreeFileDepth = 200;
 BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path);
 
 // Writes the tree in the given format (2 is the only one). FALSE when the tree holds a name
-// that cannot be written or the file cannot be written.
+// that cannot be written or the file cannot be written. A tree that cannot be written leaves
+// the file as it was; a file that could not be written whole is removed.
 BOOL WriteTreeToFile(XmlTree* tree, const wchar_t* path, int format);

@@ -2,197 +2,297 @@
 // the layout the file has always had: the declaration, the root with the markers' namespace,
 // every element on a line of its own indented by two spaces per level, attributes in the
 // tree's order and then the markers, elements without content closed in their start tag.
+//
+// The tree is checked whole before the file is opened, so a tree that cannot be written leaves
+// the file as it was; the text then goes out through one buffer of fixed size, written to the
+// file each time it fills: a buffer of the whole text would cost a fresh page of memory for
+// every few thousand characters of a large tree.
 #include "platform/core/TreeFile.h"
 
 #include "platform/core/TreeFileFormat.h"
 #include "platform/core/XmlTree.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 using namespace qx::core::treefile;
 
 namespace {
 
+// ---- checking ----
+
+bool IsWritableItem(const XmlTreeItem* item, int depth);
+
+// The items of a list at the depth (1 for the top list). No item lies deeper than a tree file
+// holds: the reader refuses such a file.
+bool IsWritableList(const XmlTree* list, int depth) {
+    POSITION pos = list->GetHeadPos();
+    if (pos && depth > kMaxDepth)
+        return false;
+    while (pos)
+        if (!IsWritableItem(list->GetNextItem(pos), depth))
+            return false;
+    return true;
+}
+
+bool IsWritableItem(const XmlTreeItem* item, int depth) {
+    if (!IsWritableName(item->GetName()) || !IsWritableText(item->GetBody()))
+        return false;
+    const bool attribsWritable = item->ForEachAttrib([](const wchar_t* name, size_t, const wchar_t* value, size_t) {
+        return IsWritableName(name) && IsWritableText(value);
+    });
+    if (!attribsWritable)
+        return false;
+    const XmlTree* child = item->GetChild();
+    return !child || IsWritableList(child, depth + 1);
+}
+
+// ---- writing ----
+
+// The file's bytes pass through this buffer. Small enough to be reused from the heap, large
+// enough that the writes to the file are few.
+constexpr size_t kBufferSize = 64 * 1024;
+// The most bytes one UTF-16 unit becomes: "&quot;". A surrogate pair becomes 4.
+constexpr size_t kMaxBytesPerUnit = 6;
+// The units encoded between two checks for room in the buffer.
+constexpr size_t kUnitsPerRun = kBufferSize / kMaxBytesPerUnit - 1;
+
 enum class Escape { Text, Attribute };
+
+// The ASCII characters that go into the file as they are, in element text and in attribute
+// values. The other characters below 0x20 never reach the writer: the tree has been checked.
+struct PlainTable {
+    bool text[0x80];
+    bool attribute[0x80];
+};
+
+constexpr PlainTable MakePlainTable() {
+    PlainTable table{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool markup = c == '&' || c == '<' || c == '>';
+        table.text[c] = !markup;
+        table.attribute[c] = !markup && c != '"' && c != '\r' && c != '\n' && c != '\t';
+    }
+    return table;
+}
+
+constexpr PlainTable kPlain = MakePlainTable();
 
 class TextWriter {
 public:
-    std::string& Out() { return out_; }
+    explicit TextWriter(HANDLE file) : file_(file), buffer_(new char[kBufferSize]) {}
 
-    void Raw(const char* text) { out_ += text; }
+    // Writes what is left in the buffer; false when any write to the file failed.
+    bool Finish() {
+        Flush();
+        return ok_;
+    }
+
+    void Raw(const char* text, size_t length) {
+        char* p = Room(length);
+        std::memcpy(p, text, length);
+        used_ += length;
+    }
+    template <size_t N>
+    void Raw(const char (&text)[N]) {
+        Raw(text, N - 1);
+    }
+    void Raw(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
 
     // UTF-16 to UTF-8 with the markup characters escaped; the text has been checked, so
-    // surrogates come in pairs. Room for the longest form of every character is made first,
-    // so the characters are stored without a check each.
+    // surrogates come in pairs. Each run of units gets room for their longest form first, so
+    // the characters are stored without a check each.
     void Put(const wchar_t* text, size_t length, Escape escape) {
-        const size_t start = out_.size();
-        out_.resize(start + length * 6);
-        char* const base = out_.data();
-        char* p = base + start;
-        auto put = [&p](const char* s, size_t n) {
-            std::memcpy(p, s, n);
-            p += n;
-        };
-        for (size_t i = 0; i < length; ++i) {
-            const unsigned c = text[i];
-            if (c < 0x80) {
-                switch (c) {
-                case '&': put("&amp;", 5); continue;
-                case '<': put("&lt;", 4); continue;
-                case '>': put("&gt;", 4); continue;
-                default: break;
-                }
-                if (escape == Escape::Attribute) {
-                    switch (c) {
-                    case '"': put("&quot;", 6); continue;
-                    case '\r': put("&#13;", 5); continue;
-                    case '\n': put("&#10;", 5); continue;
-                    case '\t': put("&#9;", 4); continue;
-                    default: break;
+        const bool* const plain = escape == Escape::Attribute ? kPlain.attribute : kPlain.text;
+        size_t i = 0;
+        while (i < length) {
+            // A pair that starts at the run's last unit takes its second unit along: the room
+            // of one unit holds the pair's four bytes.
+            const size_t end = length - i > kUnitsPerRun ? i + kUnitsPerRun : length;
+            char* const start = Room((end - i) * kMaxBytesPerUnit);
+            char* p = start;
+            for (; i < end; ++i) {
+                const unsigned c = text[i];
+                if (c < 0x80) {
+                    if (plain[c]) {
+                        *p++ = static_cast<char>(c);
+                        continue;
                     }
+                    p = PutEscaped(p, c);
+                } else if (c < 0x800) {
+                    *p++ = static_cast<char>(0xC0 | (c >> 6));
+                    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                } else if (IsHighSurrogate(static_cast<wchar_t>(c)) && i + 1 < length) {
+                    const unsigned code = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
+                    *p++ = static_cast<char>(0xF0 | (code >> 18));
+                    *p++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else {
+                    *p++ = static_cast<char>(0xE0 | (c >> 12));
+                    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | (c & 0x3F));
                 }
-                *p++ = static_cast<char>(c);
-            } else if (c < 0x800) {
-                *p++ = static_cast<char>(0xC0 | (c >> 6));
-                *p++ = static_cast<char>(0x80 | (c & 0x3F));
-            } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length) {
-                const unsigned code = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
-                *p++ = static_cast<char>(0xF0 | (code >> 18));
-                *p++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                *p++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                *p++ = static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                *p++ = static_cast<char>(0xE0 | (c >> 12));
-                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                *p++ = static_cast<char>(0x80 | (c & 0x3F));
             }
+            used_ += static_cast<size_t>(p - start);
         }
-        out_.resize(static_cast<size_t>(p - base));
     }
     void Put(const wchar_t* text, Escape escape) { Put(text, wcslen(text), escape); }
-    void Put(const std::wstring& text, Escape escape) { Put(text.data(), text.size(), escape); }
 
-    void Attribute(const wchar_t* name, const wchar_t* value, size_t length) {
-        out_ += ' ';
-        Put(name, Escape::Text);
-        out_ += "=\"";
-        Put(value, length, Escape::Attribute);
-        out_ += '"';
+    void Attribute(const wchar_t* name, size_t nameLength, const wchar_t* value, size_t valueLength) {
+        Raw(' ');
+        Put(name, nameLength, Escape::Text);
+        Raw("=\"");
+        Put(value, valueLength, Escape::Attribute);
+        Raw('"');
+    }
+    void Attribute(const wchar_t* name, const wchar_t* value) {
+        Attribute(name, wcslen(name), value, wcslen(value));
     }
 
     void Indent(int depth) {
-        out_ += '\n';
-        out_.append(static_cast<size_t>(depth) * 2, ' ');
+        const size_t spaces = static_cast<size_t>(depth) * 2;
+        char* p = Room(spaces + 1);
+        *p = '\n';
+        std::memset(p + 1, ' ', spaces);
+        used_ += spaces + 1;
     }
 
     // The items of a list, one per line at the depth; the closing line one level less.
-    bool WriteList(const XmlTree* list, int depth) {
-        if (depth > kMaxDepth + 1)
-            return false;
+    void WriteList(const XmlTree* list, int depth) {
         POSITION pos = list->GetHeadPos();
         if (!pos)
-            return true;
+            return;
         while (pos) {
             Indent(depth);
-            if (!WriteItem(list->GetNextItem(pos), depth))
-                return false;
+            WriteItem(list->GetNextItem(pos), depth);
         }
         Indent(depth - 1);
-        return true;
     }
 
-    bool WriteItem(const XmlTreeItem* item, int depth) {
+    void WriteItem(const XmlTreeItem* item, int depth) {
         const wchar_t* name = item->GetName();
-        if (!IsWritableName(name))
-            return false;
-        out_ += '<';
-        Put(name, Escape::Text);
-        const int count = item->GetAttribCount();
-        for (int i = 0; i < count; ++i) {
-            const wchar_t* attribName = item->GetAttribName(i);
-            const wchar_t* value = item->GetAttribValue(i);
-            if (!IsWritableName(attribName) || !IsWritableText(value))
-                return false;
-            Attribute(attribName, value, wcslen(value));
-        }
+        const size_t nameLength = wcslen(name);
+        Raw('<');
+        Put(name, nameLength, Escape::Text);
+        item->ForEachAttrib([this](const wchar_t* attribName, size_t attribNameLength, const wchar_t* value,
+                                   size_t valueLength) {
+            Attribute(attribName, attribNameLength, value, valueLength);
+            return true;
+        });
         const wchar_t* body = item->GetBody();
-        if (!IsWritableText(body))
-            return false;
         const XmlTree* child = item->GetChild();
         const size_t bodyLength = wcslen(body);
         // Element text loses carriage returns to line-end normalisation; attribute values
         // keep them, so such a body goes into the marker as well.
-        const bool bodyInMarker = child || wcschr(body, L'\r') != nullptr;
+        const bool bodyInMarker = child || wmemchr(body, L'\r', bodyLength) != nullptr;
         if (bodyLength && bodyInMarker) {
             const std::wstring marked = EscapeMarked(body);
-            Attribute(L"qxt:body", marked.data(), marked.size());
+            Attribute(L"qxt:body", 8, marked.data(), marked.size());
         }
         if (child) {
-            if (depth + 1 > kMaxDepth + 1)
-                return false;  // even an empty list counts as a level
             if (!child->GetHeadPos()) {
-                Attribute(L"qxt:empty", L"1", 1);
-                out_ += "/>";
-                return true;
+                Attribute(L"qxt:empty", 9, L"1", 1);
+                Raw("/>");
+                return;
             }
-            out_ += '>';
-            if (!WriteList(child, depth + 1))
-                return false;
+            Raw('>');
+            WriteList(child, depth + 1);
         } else if (bodyLength && !bodyInMarker) {
-            out_ += '>';
+            Raw('>');
             Put(body, bodyLength, Escape::Text);
         } else {
-            out_ += "/>";
-            return true;
+            Raw("/>");
+            return;
         }
-        out_ += "</";
-        Put(name, Escape::Text);
-        out_ += '>';
-        return true;
+        Raw("</");
+        Put(name, nameLength, Escape::Text);
+        Raw('>');
     }
 
 private:
-    std::string out_;
+    static bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+    static char* PutEscaped(char* p, unsigned c) {
+        auto put = [&p](const char* s, size_t n) {
+            std::memcpy(p, s, n);
+            return p + n;
+        };
+        switch (c) {
+        case '&': return put("&amp;", 5);
+        case '<': return put("&lt;", 4);
+        case '>': return put("&gt;", 4);
+        case '"': return put("&quot;", 6);
+        case '\r': return put("&#13;", 5);
+        case '\n': return put("&#10;", 5);
+        case '\t': return put("&#9;", 4);
+        default: *p = static_cast<char>(c); return p + 1;
+        }
+    }
+
+    // At least n bytes free at the returned place (n is never more than the buffer).
+    char* Room(size_t n) {
+        if (used_ + n > kBufferSize)
+            Flush();
+        return buffer_.get() + used_;
+    }
+
+    // After a failed write the rest of the text is made but not written: the file goes anyway.
+    void Flush() {
+        if (used_ && ok_) {
+            DWORD written = 0;
+            ok_ = ::WriteFile(file_, buffer_.get(), static_cast<DWORD>(used_), &written, nullptr) &&
+                  written == used_;
+        }
+        used_ = 0;
+    }
+
+    HANDLE file_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
+    bool ok_ = true;
 };
 
-// The whole text in one write; a file that could not be written whole is removed.
-bool WriteWholeFile(const wchar_t* path, const std::string& text) {
-    HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = text.size() <= MAXDWORD &&
-                    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                    written == text.size();
-    const bool closed = ::CloseHandle(file) != FALSE;
-    if (!ok || !closed) {
-        ::DeleteFileW(path);
-        return false;
+void WriteDocument(TextWriter& writer, const XmlTree* tree) {
+    writer.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
+    writer.Put(kRootName, Escape::Text);
+    writer.Attribute(kFormatAttrib, L"2");
+    const std::wstring nsName = std::wstring(L"xmlns:") + kMarkerPrefix;
+    writer.Attribute(nsName.c_str(), kMarkerNamespace);
+    if (!tree->GetHeadPos()) {
+        writer.Raw("/>\n");
+        return;
     }
-    return true;
+    writer.Raw('>');
+    writer.WriteList(tree, 1);
+    writer.Raw("</");
+    writer.Put(kRootName, Escape::Text);
+    writer.Raw(">\n");
 }
 
 } // namespace
 
 BOOL WriteTreeToFile(XmlTree* tree, const wchar_t* path, int format) {
-    if (!tree || !path || format != 2)
+    if (!tree || !path || format != 2 || !IsWritableList(tree, 1))
         return FALSE;
-    TextWriter writer;
-    writer.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
-    writer.Put(kRootName, Escape::Text);
-    writer.Attribute(kFormatAttrib, L"2", 1);
-    const std::wstring nsName = std::wstring(L"xmlns:") + kMarkerPrefix;
-    writer.Attribute(nsName.c_str(), kMarkerNamespace, wcslen(kMarkerNamespace));
-    if (!tree->GetHeadPos()) {
-        writer.Raw("/>\n");
-    } else {
-        writer.Raw(">");
-        if (!writer.WriteList(tree, 1))
-            return FALSE;
-        writer.Raw("</");
-        writer.Put(kRootName, Escape::Text);
-        writer.Raw(">\n");
+    HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return FALSE;
+    bool ok;
+    {
+        TextWriter writer(file);
+        WriteDocument(writer, tree);
+        ok = writer.Finish();
     }
-    return WriteWholeFile(path, writer.Out()) ? TRUE : FALSE;
+    const bool closed = ::CloseHandle(file) != FALSE;
+    // A file that could not be written whole is removed.
+    if (!ok || !closed) {
+        ::DeleteFileW(path);
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/XmlTree.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 
@@ -13,89 +14,161 @@ void CSTree::SetChild(XmlTree* child) {
     child_ = child;
 }
 
+namespace {
+
+// The decimal digits of a number, written backwards from the end of a buffer; returns the
+// first digit. Room for the 20 digits of the largest number, a sign and the zero.
+constexpr size_t kNumberSize = 24;
+wchar_t* FormatDecimal(unsigned long long value, bool negative, wchar_t (&buffer)[kNumberSize]) {
+    wchar_t* p = buffer + kNumberSize;
+    *--p = L'\0';
+    do {
+        *--p = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (negative)
+        *--p = L'-';
+    return p;
+}
+
+} // namespace
+
 XmlTreeItem::XmlTreeItem(const wchar_t* name, const wchar_t* body)
     : name_(name ? name : L""), body_(body ? body : L"") {}
 
-XmlTreeItem::~XmlTreeItem() = default;
+XmlTreeItem::~XmlTreeItem() {
+    if (attribs_ != inline_)
+        delete[] attribs_;
+}
 
-const std::wstring* XmlTreeItem::Find(const wchar_t* name) const {
+size_t XmlTreeItem::FindValue(const wchar_t* name) const {
     if (!name)
-        return nullptr;
-    for (const auto& attrib : attribs_)
-        if (attrib.first == name)
-            return &attrib.second;
-    return nullptr;
+        return npos;
+    const wchar_t* const base = attribs_;
+    size_t at = 0;
+    for (int i = 0; i < attribCount_; ++i) {
+        const size_t value = at + wcslen(base + at) + 1;
+        if (wcscmp(base + at, name) == 0)
+            return value;
+        at = value + wcslen(base + value) + 1;
+    }
+    return npos;
+}
+
+size_t XmlTreeItem::EntryAt(int index) const {
+    const wchar_t* const base = attribs_;
+    size_t at = 0;
+    for (int i = 0; i < index * 2; ++i)
+        at += wcslen(base + at) + 1;
+    return at;
+}
+
+void XmlTreeItem::Reserve(size_t length) {
+    if (length <= attribsCapacity_)
+        return;
+    const size_t capacity = std::max(length, attribsCapacity_ * 2);
+    wchar_t* block = new wchar_t[capacity];
+    wmemcpy(block, attribs_, attribsLength_);
+    if (attribs_ != inline_)
+        delete[] attribs_;
+    attribs_ = block;
+    attribsCapacity_ = capacity;
+}
+
+void XmlTreeItem::Splice(size_t offset, size_t count, const wchar_t* text, size_t length) {
+    const size_t newLength = attribsLength_ - count + length;
+    Reserve(newLength);
+    if (length != count)
+        wmemmove(attribs_ + offset + length, attribs_ + offset + count, attribsLength_ - offset - count);
+    wmemcpy(attribs_ + offset, text, length);
+    attribsLength_ = newLength;
 }
 
 void XmlTreeItem::SetAttrib(const wchar_t* name, const wchar_t* value) {
     if (!name)
         return;
     const wchar_t* v = value ? value : L"";
-    for (auto& attrib : attribs_) {
-        if (attrib.first == name) {
-            attrib.second = v;
-            return;
-        }
+    // A name or value read from this element lives in the block that is about to change.
+    const wchar_t* const end = attribs_ + attribsLength_;
+    if ((name >= attribs_ && name < end) || (v >= attribs_ && v < end)) {
+        const std::wstring nameCopy(name), valueCopy(v);
+        SetAttrib(nameCopy.c_str(), valueCopy.c_str());
+        return;
     }
-    attribs_.emplace_back(name, v);
+    const size_t valueLength = wcslen(v);
+    const size_t found = FindValue(name);
+    if (found != npos) {
+        Splice(found, wcslen(attribs_ + found), v, valueLength);
+        return;
+    }
+    const size_t nameLength = wcslen(name);
+    Reserve(attribsLength_ + nameLength + valueLength + 2);
+    Splice(attribsLength_, 0, name, nameLength + 1);  // with their zeros
+    Splice(attribsLength_, 0, v, valueLength + 1);
+    ++attribCount_;
 }
 
 int XmlTreeItem::GetAttrib(const wchar_t* name, wchar_t* buffer, int size) const {
-    const std::wstring* value = Find(name);
-    const int length = value ? static_cast<int>(value->size()) : 0;
+    const size_t found = FindValue(name);
+    const wchar_t* value = found != npos ? attribs_ + found : nullptr;
+    const int length = value ? static_cast<int>(wcslen(value)) : 0;
     if (buffer && size > 0) {
         const int n = length < size - 1 ? length : size - 1;
         if (n > 0)
-            wmemcpy(buffer, value->data(), static_cast<size_t>(n));
+            wmemcpy(buffer, value, static_cast<size_t>(n));
         buffer[n] = L'\0';
     }
     return length;
 }
 
 bool XmlTreeItem::HasAttrib(const wchar_t* name) const {
-    return Find(name) != nullptr;
+    return FindValue(name) != npos;
 }
 
 void XmlTreeItem::SetAttribInt(const wchar_t* name, int value) {
-    SetAttrib(name, std::to_wstring(value).c_str());
+    wchar_t buffer[kNumberSize];
+    const long long wide = value;
+    SetAttrib(name, FormatDecimal(static_cast<unsigned long long>(wide < 0 ? -wide : wide), wide < 0, buffer));
 }
 
 int XmlTreeItem::GetAttribInt(const wchar_t* name) const {
-    const std::wstring* value = Find(name);
-    if (!value || value->empty())
+    const size_t found = FindValue(name);
+    if (found == npos || !attribs_[found])
         return 0;
     wchar_t* end = nullptr;
-    long long n = wcstoll(value->c_str(), &end, 10);
+    long long n = wcstoll(attribs_ + found, &end, 10);
     if (*end || n < INT_MIN || n > INT_MAX)
         return 0;
     return static_cast<int>(n);
 }
 
 void XmlTreeItem::SetAttribUInt(const wchar_t* name, UINT value) {
-    SetAttrib(name, std::to_wstring(value).c_str());
+    wchar_t buffer[kNumberSize];
+    SetAttrib(name, FormatDecimal(value, false, buffer));
 }
 
 UINT XmlTreeItem::GetAttribUInt(const wchar_t* name) const {
-    const std::wstring* value = Find(name);
-    if (!value || value->empty() || (*value)[0] == L'-')
+    const size_t found = FindValue(name);
+    if (found == npos || !attribs_[found] || attribs_[found] == L'-')
         return 0;
     wchar_t* end = nullptr;
-    unsigned long long n = wcstoull(value->c_str(), &end, 10);
+    unsigned long long n = wcstoull(attribs_ + found, &end, 10);
     if (*end || n > UINT_MAX)
         return 0;
     return static_cast<UINT>(n);
 }
 
 const wchar_t* XmlTreeItem::GetAttribName(int index) const {
-    if (index < 0 || index >= GetAttribCount())
+    if (index < 0 || index >= attribCount_)
         return nullptr;
-    return attribs_[static_cast<size_t>(index)].first.c_str();
+    return attribs_ + EntryAt(index);
 }
 
 const wchar_t* XmlTreeItem::GetAttribValue(int index) const {
-    if (index < 0 || index >= GetAttribCount())
+    if (index < 0 || index >= attribCount_)
         return nullptr;
-    return attribs_[static_cast<size_t>(index)].second.c_str();
+    const wchar_t* name = attribs_ + EntryAt(index);
+    return name + wcslen(name) + 1;
 }
 
 XmlTree::XmlTree() = default;

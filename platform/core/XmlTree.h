@@ -8,9 +8,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
-#include <utility>
-#include <vector>
 
 class XmlTree;
 class XmlTreeItem;
@@ -52,17 +51,54 @@ public:
     void SetAttribUInt(const wchar_t* name, UINT value);
     UINT GetAttribUInt(const wchar_t* name) const;    // absent or not a number: 0
 
-    // The attributes in the order they were first set.
-    int GetAttribCount() const { return static_cast<int>(attribs_.size()); }
+    // The attributes in the order they were first set. A name or value read here stays valid
+    // until the next attribute is set.
+    int GetAttribCount() const { return attribCount_; }
     const wchar_t* GetAttribName(int index) const;
     const wchar_t* GetAttribValue(int index) const;
 
+    // Calls visit(name, nameLength, value, valueLength) for each attribute in order, as long as
+    // it returns true; false when a call returned false. For a walk over every attribute: the
+    // access by index starts from the first attribute each time.
+    template <class Visit>
+    bool ForEachAttrib(Visit&& visit) const {
+        const wchar_t* p = attribs_;
+        for (int i = 0; i < attribCount_; ++i) {
+            const wchar_t* name = p;
+            const size_t nameLength = wcslen(name);
+            const wchar_t* value = name + nameLength + 1;
+            const size_t valueLength = wcslen(value);
+            if (!visit(name, nameLength, value, valueLength))
+                return false;
+            p = value + valueLength + 1;
+        }
+        return true;
+    }
+
 private:
-    const std::wstring* Find(const wchar_t* name) const;
+    // The offset in attribs_ of the named attribute's value; npos when absent.
+    size_t FindValue(const wchar_t* name) const;
+    // The offset in attribs_ of the attribute with that index.
+    size_t EntryAt(int index) const;
+    // Room for that many characters, what is there kept.
+    void Reserve(size_t length);
+    // Replaces count characters at offset with length characters of text (not from attribs_).
+    void Splice(size_t offset, size_t count, const wchar_t* text, size_t length);
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    // What a folder item's four attributes usually take.
+    static constexpr size_t kInlineAttribChars = 48;
 
     std::wstring name_;
     std::wstring body_;
-    std::vector<std::pair<std::wstring, std::wstring>> attribs_;
+    // Every attribute's name and value, each closed by a zero, one after the other in one text,
+    // kept in the element itself while it fits: building and freeing a large tree then costs
+    // one allocation per element, not two per attribute and a list.
+    wchar_t* attribs_ = inline_;
+    size_t attribsLength_ = 0;  // characters, the zeros included
+    size_t attribsCapacity_ = kInlineAttribChars;
+    int attribCount_ = 0;
+    wchar_t inline_[kInlineAttribChars];
 };
 
 class XmlTree : public CSList {

@@ -77,6 +77,34 @@ void BuildDemandingTree(XmlTree& tree) {
     root->AddItem(L"Options")->SetBody(L"Options=00000002");
 }
 
+// Every character class the writer treats apart, in element text, attribute values, the body
+// marker and names: markup characters, both quotes, the three control characters XML carries,
+// the last one-byte character and the edges of the two-, three- and four-byte UTF-8 forms.
+void BuildEscapingTree(XmlTree& tree) {
+    XmlTree* list = tree.AddSubTree(tree.AddItem(L"Escapes"));
+    const wchar_t* const texts[] = {
+        L"&<>\"'",
+        L"a&&b<<c>>d\"\"e''f",
+        L"tab\there\tcr\rlf\ncrlf\r\n",
+        L"\nlf\tand tab only\n",
+        L"\\back\\slash\\r\\n\\t\\",
+        L"\x7F\x80\u00FF\u07FF\u0800\uD7FF\uE000\uFFFD",
+        L"\U00010000\U0001F512\U0010FFFF",
+        L"  lead and trail  ",
+        L"&amp;&#13;&lt;",
+    };
+    for (const wchar_t* text : texts) {
+        list->AddItem(L"Attribute")->SetAttrib(L"Value", text);
+        list->AddItem(L"Body", text);
+        XmlTreeItem* marked = list->AddItem(L"Marked", text);
+        list->AddSubTree(marked)->AddItem(L"Child");
+    }
+    XmlTreeItem* named = list->AddItem(L"Gr\u00FC\u00DFe_\u65E5\u672C.x-1\u00B7\U00020000");
+    named->SetAttrib(L"\u00C0ttr.\u0416-2_\U0001D49C", L"\u00E9");
+    named->SetAttrib(L"_", L"");
+    list->AddSubTree(named)->AddItem(L"\u00D8", L"\u0416");
+}
+
 TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     TempFolder folder;
     const std::wstring path = folder.File(L"tree.QX");
@@ -99,24 +127,45 @@ TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     EXPECT_EQ(root->FindItem(L"Info")->GetAttribUInt(L"Max"), UINT_MAX);
 }
 
-std::string GoldenTreeFile() {
-    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(950), RT_RCDATA);
+// A tree file as the writer has always written it (the test resources 950 and 951).
+std::string GoldenTreeFile(int id) {
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
     if (!loaded)
         return {};
     return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(nullptr, found));
 }
 
+// Each tree against the bytes the writer has always written for it.
 TEST(TreeFile, WritesTheSameBytesAsEver) {
+    struct Golden {
+        const char* what;
+        void (*build)(XmlTree&);
+        int resource;
+    };
+    const Golden goldens[] = {
+        {"demanding tree", BuildDemandingTree, 950},
+        {"every escaped character", BuildEscapingTree, 951},
+    };
     TempFolder folder;
-    XmlTree tree;
-    BuildDemandingTree(tree);
-    ASSERT_TRUE(WriteTreeToFile(&tree, folder.File(L"tree.QX").c_str(), 2));
-    const std::string golden = GoldenTreeFile();
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden);
+    const std::wstring path = folder.File(L"tree.QX");
+    for (const Golden& g : goldens) {
+        XmlTree tree;
+        g.build(tree);
+        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2)) << g.what;
+        const std::string golden = GoldenTreeFile(g.resource);
+        ASSERT_FALSE(golden.empty()) << g.what;
+        EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden) << g.what;
+        XmlTree back;
+        ASSERT_TRUE(ReadTreeFromFile(&back, path.c_str())) << g.what;
+        EXPECT_EQ(DumpTree(&back), DumpTree(&tree)) << g.what;
+    }
+}
 
-    // A file cannot be half written: a tree refused part-way leaves no file behind.
+// A file cannot be half written: a tree refused part-way leaves no file behind, and leaves a
+// file that is there as it was.
+TEST(TreeFile, ARefusedTreeLeavesTheFileAsItWas) {
+    TempFolder folder;
     XmlTree refused;
     XmlTree* list = refused.AddSubTree(refused.AddItem(L"Quorvex"));
     list->AddItem(L"Good");
@@ -124,6 +173,37 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
     list->AddItem(L"Bad name");
     EXPECT_FALSE(WriteTreeToFile(&refused, folder.File(L"refused.QX").c_str(), 2));
     EXPECT_EQ(::GetFileAttributesW(folder.File(L"refused.QX").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    const std::wstring existing = folder.WriteFile(L"existing.QX", "what was there");
+    EXPECT_FALSE(WriteTreeToFile(&refused, existing.c_str(), 2));
+    EXPECT_EQ(folder.ReadFile(L"existing.QX"), "what was there");
+}
+
+// Texts far longer than the writer's buffer, with characters of every encoded length at every
+// offset: escapes, two- and three-byte characters and surrogate pairs cross its edges.
+TEST(TreeFile, LongTextsReadBackWhole) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"long.QX");
+    std::wstring pairs, mixed;
+    for (int i = 0; i < 40000; ++i)
+        pairs += L"\U0001F512";
+    const wchar_t* const pieces[] = {L"&", L"\u00E9", L"\u65E5", L"\U0001F512", L"\"", L"\n", L"a"};
+    for (int i = 0; i < 30000; ++i) {
+        mixed += pieces[i % 7];
+        if (i % 11 == 0)
+            mixed += L'y';  // moves the pieces against the buffer's edges
+    }
+    const std::wstring texts[] = {pairs, L"x" + pairs, mixed, std::wstring(30000, L'&'), std::wstring(70000, L'a')};
+    XmlTree tree;
+    XmlTree* list = tree.AddSubTree(tree.AddItem(L"Long"));
+    for (const std::wstring& text : texts) {
+        list->AddItem(L"Attribute")->SetAttrib(L"Value", text.c_str());
+        list->AddItem(L"Body", text.c_str());
+    }
+    ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+    XmlTree back;
+    ASSERT_TRUE(ReadTreeFromFile(&back, path.c_str()));
+    EXPECT_TRUE(DumpTree(&back) == DumpTree(&tree));
 }
 
 // Wide lists read and write in time proportional to their length.
@@ -192,6 +272,8 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         {"another document", "<?xml version=\"1.0\"?><Other Format=\"2\"/>"},
         {"another format", "<?xml version=\"1.0\"?><Tree Format=\"3\"><A/></Tree>"},
         {"text between elements", "<Tree Format=\"2\">stray<A/></Tree>"},
+        {"attribute of another namespace", "<Tree Format=\"2\" xmlns:o=\"urn:other\"><A o:x=\"1\"/></Tree>"},
+        {"element of a default namespace", "<Tree Format=\"2\"><A xmlns=\"urn:other\"><B/></A></Tree>"},
         {"entity definitions", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e \"x\">]>"
                                "<Tree Format=\"2\"><A>&e;</A></Tree>"},
         {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e SYSTEM "
@@ -224,8 +306,9 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         XmlTree back;
         const bool read = ReadTreeFromFile(&back, folder.WriteFile(L"nested.QX", nested).c_str()) != FALSE;
         EXPECT_EQ(read, levels == kMaxTreeFileDepth) << levels;
-        if (read)
+        if (read) {
             EXPECT_TRUE(WriteTreeToFile(&back, folder.File(L"again.QX").c_str(), 2)) << levels;
+        }
     }
     XmlTree tree;
     EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
@@ -253,17 +336,24 @@ TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {
         tree2.AddItem(L"Ok", text);
         EXPECT_FALSE(WriteTreeToFile(&tree2, path.c_str(), 2));
     }
-    // As deep as a tree file goes, and one level deeper.
+    // As deep as a tree file goes, and one level deeper, the last item with an empty child
+    // list or none: a file the reader would refuse is never written.
     for (int levels : {kMaxTreeFileDepth, kMaxTreeFileDepth + 1}) {
-        XmlTree deep;
-        XmlTree* list = &deep;
-        for (int i = 0; i < levels; ++i)
-            list = deep.AddSubTree(list->AddItem(L"Item"));
-        EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == kMaxTreeFileDepth) << levels;
-        if (levels == kMaxTreeFileDepth) {
-            XmlTree back;
-            EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
-            EXPECT_EQ(back.CountAll(), 200);
+        for (bool lastHasList : {true, false}) {
+            XmlTree deep;
+            XmlTree* list = &deep;
+            for (int i = 0; i < levels; ++i) {
+                XmlTreeItem* item = list->AddItem(L"Item");
+                if (i + 1 < levels || lastHasList)
+                    list = deep.AddSubTree(item);
+            }
+            EXPECT_EQ(WriteTreeToFile(&deep, path.c_str(), 2), levels == kMaxTreeFileDepth)
+                << levels << (lastHasList ? " with a list" : " without");
+            if (levels == kMaxTreeFileDepth) {
+                XmlTree back;
+                EXPECT_TRUE(ReadTreeFromFile(&back, path.c_str()));
+                EXPECT_EQ(back.CountAll(), 200);
+            }
         }
     }
     XmlTree tree;
@@ -295,12 +385,50 @@ TEST(XmlTreeItem, AttributeReadsNeverWritePastTheBuffer) {
     EXPECT_STREQ(item.GetAttribValue(0), L"z");
 }
 
+// The attributes share one block: a value that changes length leaves its neighbours as they
+// were, and a name or value of the element itself can be set again.
+TEST(XmlTreeItem, ChangedAndCopiedAttributesKeepTheirNeighbours) {
+    XmlTreeItem item(L"Item", nullptr);
+    item.SetAttrib(L"A", L"first");
+    item.SetAttrib(L"B", L"2");
+    item.SetAttrib(L"C", L"third");
+    item.SetAttrib(L"B", std::wstring(100, L'b').c_str());
+    EXPECT_EQ(item.GetAttrib(L"B", nullptr, 0), 100);
+    item.SetAttrib(L"B", L"");
+    item.SetAttrib(L"D", item.GetAttribValue(0));
+    item.SetAttrib(item.GetAttribName(2), item.GetAttribValue(3));
+    for (int i = 0; i < 20; ++i)
+        item.SetAttribInt((L"N" + std::to_wstring(i)).c_str(), i);
+
+    const wchar_t* expected[][2] = {{L"A", L"first"}, {L"B", L""}, {L"C", L"first"}, {L"D", L"first"}};
+    ASSERT_EQ(item.GetAttribCount(), 24);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(item.GetAttribName(i), expected[i][0]) << i;
+        EXPECT_STREQ(item.GetAttribValue(i), expected[i][1]) << i;
+    }
+    EXPECT_EQ(item.GetAttribInt(L"N19"), 19);
+    EXPECT_EQ(item.GetAttribName(24), nullptr);
+    EXPECT_EQ(item.GetAttribValue(-1), nullptr);
+    int walked = 0;
+    item.ForEachAttrib([&](const wchar_t* name, size_t nameLength, const wchar_t* value, size_t valueLength) {
+        EXPECT_STREQ(name, item.GetAttribName(walked));
+        EXPECT_STREQ(value, item.GetAttribValue(walked));
+        EXPECT_EQ(nameLength, wcslen(name));
+        EXPECT_EQ(valueLength, wcslen(value));
+        return ++walked < 3;  // false stops the walk
+    });
+    EXPECT_EQ(walked, 3);
+}
+
 TEST(XmlTreeItem, NumbersReadBackAndNonNumbersReadAsZero) {
     XmlTreeItem item(L"Item", nullptr);
     item.SetAttribInt(L"Neg", -42);
     item.SetAttribUInt(L"Big", 4000000000u);
     item.SetAttrib(L"Text", L"12abc");
     item.SetAttrib(L"Huge", L"99999999999");
+    item.SetAttribInt(L"Min", INT_MIN);
+    item.SetAttribUInt(L"Max", UINT_MAX);
+    item.SetAttribInt(L"Zero", 0);
     EXPECT_EQ(item.GetAttribInt(L"Neg"), -42);
     EXPECT_EQ(item.GetAttribUInt(L"Big"), 4000000000u);
     EXPECT_EQ(item.GetAttribInt(L"Absent"), 0);
@@ -308,6 +436,14 @@ TEST(XmlTreeItem, NumbersReadBackAndNonNumbersReadAsZero) {
     EXPECT_EQ(item.GetAttribInt(L"Text"), 0);
     EXPECT_EQ(item.GetAttribUInt(L"Huge"), 0u);
     EXPECT_EQ(item.GetAttribUInt(L"Neg"), 0u);
+    // The text of a number, as the file keeps it.
+    EXPECT_STREQ(item.GetAttribValue(0), L"-42");
+    const wchar_t* texts[][2] = {{L"Min", L"-2147483648"}, {L"Max", L"4294967295"}, {L"Zero", L"0"}};
+    for (const auto& t : texts) {
+        wchar_t buffer[16];
+        item.GetAttrib(t[0], buffer, 16);
+        EXPECT_STREQ(buffer, t[1]) << t[0];
+    }
 }
 
 TEST(XmlTree, FindItemMatchesExactlyAndContinuesAfterAPosition) {

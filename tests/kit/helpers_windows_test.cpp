@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "kit/helpers/ImageLists.h"
 #include "kit/helpers/MessagePump.h"
 #include "kit/helpers/StatusPaneText.h"
@@ -11,6 +13,7 @@
 #include "tests/kit/helpers_resources.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/ImageList.h"
+#include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/StatusBar.h"
 #include "platform/classlib/ToolBar.h"
 #include "platform/classlib/Wnd.h"
@@ -237,10 +240,57 @@ TEST(LoadImageListFromIcons, AddsTheIconsInOrderAndSkipsMissingOnes)
     EXPECT_EQ(cx, 16);
     EXPECT_EQ(cy, 16);
 
-    const WORD withMissing[] = {IDI_HELPERS_TEST, 9002, IDI_HELPERS_TEST};
-    CImageList partial;
-    EXPECT_FALSE(LoadImageListFromIcons(&partial, withMissing, 3, 32, 32));
-    EXPECT_EQ(partial.GetImageCount(), 2);  // the missing one leaves no gap
+    // 16: the icons' own size, read from the resources; 32: made by the system from them.
+    for (int size : {16, 32})
+    {
+        const WORD withMissing[] = {IDI_HELPERS_TEST, 9002, IDI_HELPERS_TEST};
+        CImageList partial;
+        EXPECT_FALSE(LoadImageListFromIcons(&partial, withMissing, 3, size, size)) << size;
+        EXPECT_EQ(partial.GetImageCount(), 2) << size;  // the missing one leaves no gap
+    }
+}
+
+// The pixels of one image drawn over a coloured background.
+std::vector<DWORD> DrawnImage(HIMAGELIST list, int index, UINT style)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, 16, -16, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, target);
+    std::fill_n(static_cast<DWORD*>(bits), 16 * 16, 0x004080C0u);
+    ::ImageList_Draw(list, index, dc, 0, 0, style);
+    ::GdiFlush();
+    std::vector<DWORD> pixels(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + 16 * 16);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    ::DeleteObject(target);
+    return pixels;
+}
+
+TEST(LoadImageListFromIcons, DrawsEachIconAsTheSystemsIconsDo)
+{
+    // The icon with partly transparent pixels between two others, and the same icons added
+    // one by one as the system makes them.
+    const WORD ids[] = {IDI_HELPERS_ALPHA, IDI_HELPERS_TEST, IDI_HELPERS_ALPHA};
+    CImageList loaded;
+    ASSERT_TRUE(LoadImageListFromIcons(&loaded, ids, 3, 16, 16));
+    HIMAGELIST reference = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 4);
+    for (WORD id : ids)
+    {
+        HICON icon = static_cast<HICON>(
+            ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr);
+        ::ImageList_AddIcon(reference, icon);
+        ::DestroyIcon(icon);
+    }
+    ASSERT_EQ(loaded.GetImageCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        for (UINT style : {ILD_NORMAL, ILD_TRANSPARENT, ILD_MASK})
+            EXPECT_EQ(DrawnImage(loaded.GetSafeHandle(), i, style), DrawnImage(reference, i, style))
+                << "image " << i << ", style " << style;
+    ::ImageList_Destroy(reference);
 }
 
 TEST(LoadImageListFromIcons, ExistingListIsLeftAlone)

@@ -97,7 +97,7 @@ TEST_F(FolderTreeSnapshotTest, GivesWhatTheControlGivesForTheTreeAndForABranch)
     EXPECT_EQ(branch.FirstChild(outside), nullptr);
 }
 
-TEST_F(FolderTreeSnapshotTest, LevelsOnAHeldReadingShowEveryUserInTurn)
+TEST_F(FolderTreeSnapshotTest, LevelsOnAHeldReadingAreStoredForEachUserAndShownForTheLastWhenTheHoldEnds)
 {
     const HTREEITEM deep = FindTreeItemByPath(Tree(), L"C:\\Snap Area\\Inner\\Deep", FALSE);
     const HTREEITEM last = FindTreeItemByPath(Tree(), L"C:\\Snap Area\\Inner\\Deep\\last.txt", FALSE);
@@ -106,25 +106,29 @@ TEST_F(FolderTreeSnapshotTest, LevelsOnAHeldReadingShowEveryUserInTurn)
     GetTreeItemRecord(Tree(), last)->SetLevels(5, 2, 0);
     auto stateImage = [&](HTREEITEM item) { return (Tree().GetItemState(item, TVIS_STATEIMAGEMASK) >> 12) & 0xF; };
 
-    view->ComputeEffectiveLevels(0);
-    EXPECT_EQ(stateImage(last), 1u);
+    view->ComputeEffectiveLevels(3);
+    EXPECT_EQ(stateImage(last), 3u);
 
-    // As a compile goes from user to user: each user's levels are stored and shown, including
-    // a state that goes back to one the reading began with.
+    // As a compile goes from user to user: each user's levels are stored for the sections to
+    // read, while the tree goes on showing what it showed.
     view->HoldTreeForImage(TRUE);
     const struct
     {
         WORD user;
         BYTE deepAccess, lastAccess;
-    } turns[] = {{3, 3, 3}, {5, 1, 2}, {0, 1, 1}, {3, 3, 3}, {0, 1, 1}};
+    } turns[] = {{5, 1, 2}, {3, 3, 3}, {0, 1, 1}};
     for (const auto& turn : turns)
     {
         view->ComputeEffectiveLevels(turn.user);
+        EXPECT_EQ(GetTreeItemRecord(Tree(), deep)->effAccess, turn.deepAccess) << "user " << turn.user;
         EXPECT_EQ(GetTreeItemRecord(Tree(), last)->effAccess, turn.lastAccess) << "user " << turn.user;
-        EXPECT_EQ(stateImage(deep), turn.deepAccess) << "user " << turn.user;
-        EXPECT_EQ(stateImage(last), turn.lastAccess) << "user " << turn.user;
+        EXPECT_EQ(stateImage(deep), 3u) << "user " << turn.user;
+        EXPECT_EQ(stateImage(last), 3u) << "user " << turn.user;
     }
+    // The end of the hold shows the last user's levels everywhere.
     view->HoldTreeForImage(FALSE);
+    EXPECT_EQ(stateImage(deep), 1u);
+    EXPECT_EQ(stateImage(last), 1u);
 
     view->ComputeEffectiveLevels(3);
     EXPECT_EQ(stateImage(last), 3u);

@@ -63,6 +63,14 @@ BOOL NeverResolve(const wchar_t*, wchar_t*, int)
     return FALSE;
 }
 
+int g_resolutions = 0;
+
+// Resolves only when first asked, as a server that stops answering would.
+BOOL ResolveOnce(const wchar_t* path, wchar_t* out, int size)
+{
+    return ++g_resolutions == 1 && ResolveToAddress(path, out, size);
+}
+
 class PathLists : public ::testing::Test
 {
 protected:
@@ -125,6 +133,23 @@ TEST_F(PathLists, HiddenNetworkFolderIsListedAsShownAndResolvedButNeverRestricte
               L"\\\\SERVER\\SHARE\\HIDDEN|\\\\10.0.0.7\\SHARE\\HIDDEN|\\\\SERVER\\SHARE|\\\\10.0.0.7\\SHARE");
     EXPECT_EQ(Hidden(0, NeverResolve), L"\\\\SERVER\\SHARE\\HIDDEN|\\\\SERVER\\SHARE");
     EXPECT_EQ(Restricted(0), L"");
+}
+
+TEST_F(PathLists, OneLayoutServesEveryUserAndBothCallsWithTheSameResolution)
+{
+    const HTREEITEM share = tree.Add(nullptr, L"\\\\server\\Share");
+    tree.Rec(share).SetLevels(0, 0, 3);
+    tree.Rec(share).SetLevels(4, 1, 2);
+    g_resolutions = 0;
+    FolderExportTree layout(tree);
+    for (WORD user : {0, 4})
+        EXPECT_EQ(Entries(CountThenWrite([&](wchar_t* out) {
+                              return BuildHiddenPathList(layout, driver, user, out, ResolveOnce);
+                          }),
+                          false),
+                  L"\\\\SERVER\\SHARE|\\\\10.0.0.7\\SHARE")
+            << "user " << user;
+    EXPECT_EQ(g_resolutions, 1);
 }
 
 TEST_F(PathLists, RestrictedItemsAndTheirTypeWordsFromTheDisk)

@@ -1,12 +1,14 @@
-// The speed bench: configurations of 2,000, 20,000 and 100,000 items made in a temporary
-// folder, each step timed on them, and each step given as a ratio to the step it is measured
-// against, in the same run (absolute times depend on how busy the machine is). The last lines
-// say how the time per item grew from the smallest configuration to the largest.
-//   qxbench.exe [items...]
+// The speed bench: first the console's start-up against a bare window's, then configurations
+// of 2,000, 20,000 and 100,000 items made in a temporary folder, each step timed on them, and
+// each step given as a ratio to the step it is measured against, in the same run (absolute
+// times depend on how busy the machine is). The last lines say how the time per item grew from
+// the smallest configuration to the largest.
+//   qxbench.exe [startup] [items...]   ("startup" alone: the start-up step only)
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
 #include "tools/bench/DocumentSteps.h"
+#include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
 
 #include <windows.h>
@@ -60,6 +62,25 @@ double Best(StepFn fn, const Case& c) {
     return best;
 }
 
+// The start-up rows: the bare window, then the console with its ratio to it.
+bool PrintStartup() {
+    const StartupFigures figures = MeasureStartup();
+    if (!figures.failure.empty()) {
+        std::printf("%-20s %9s %12s  %s\n", "start-up", "-", "failed", figures.failure.c_str());
+        return false;
+    }
+    std::printf("%-20s %9s %12.1f\n", "bare window", "-", figures.bareWindow * 1000);
+    std::printf("%-20s %9s %12.1f %12s %10.2f x bare window\n", "start-up", "-", figures.console * 1000, "",
+                figures.console / figures.bareWindow);
+    std::printf("  start-up: QXA64.exe until its main window is shown and idle, best of %d starts taking turns\n"
+                "  with the bare window's, after an untimed start of each%s. The master-password question\n"
+                "  of every start (%d asked) was answered by the bench: the %.1f ms it waited are not counted.\n",
+                figures.starts,
+                figures.firstStart ? " (the console's first: it set the master password and made its files)" : "",
+                figures.questions, figures.answerWait * 1000);
+    return true;
+}
+
 std::wstring TempFolder() {
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
@@ -75,18 +96,32 @@ int wmain(int argc, wchar_t** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(_wtoi(argv[i]));
-    if (sizes.empty())
+    bool startupOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::wcscmp(argv[i], L"startup") == 0)
+            startupOnly = true;
+        else
+            sizes.push_back(_wtoi(argv[i]));
+    }
+    if (!sizes.empty())
+        startupOnly = false;
+    else if (!startupOnly)
         sizes = {2000, 20000, 100000};
+
+    std::printf("%-20s %9s %12s %12s %10s\n", "step", "items", "ms", "ms/1000", "ratio");
+    // Before the console of the other steps is up in this process: a real console that found
+    // its window would bring it forward and end.
+    int status = PrintStartup() ? 0 : 1;
+    if (startupOnly) {
+        ::CoUninitialize();
+        return status;
+    }
     if (!StartConsole()) {
         std::printf("the console did not start\n");
         return 1;
     }
 
     const std::wstring folder = TempFolder();
-    std::printf("%-20s %9s %12s %12s %10s\n", "step", "items", "ms", "ms/1000", "ratio");
-    int status = 0;
     // Seconds per item of every step, by size.
     std::map<std::string, std::vector<double>> perItem;
     for (int items : sizes) {

@@ -8,6 +8,9 @@
 #include "platform/util/Driver.h"
 #include "views/filters/FiltersIds.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The path map lives for one build of the records.
@@ -24,6 +27,11 @@ private:
     ModulePathMap* map_;
 };
 
+bool NeedsDevicePaths(const FilterRow& row)
+{
+    return row.access != 0 && (!row.fields[kFieldApplyPrograms].empty() || !row.fields[kFieldExceptPrograms].empty());
+}
+
 }  // namespace
 
 bool CAdminViewFilters::BuildFilterRecords(WORD user, WORD* buffer, size_t* words, std::wstring* error)
@@ -37,8 +45,12 @@ bool CAdminViewFilters::BuildFilterRecords(WORD user, WORD* buffer, size_t* word
         rows.push_back(row);
     }
     const MyDriverCore driver;
-    ModulePathMapHolder map;
-    FilterRecordWriter writer(driver, map.Get());
+    // Only program tokens of a row that applies are converted; making the map asks for every
+    // drive's device, and every user of a compile builds its records twice.
+    std::optional<ModulePathMapHolder> map;
+    if (std::any_of(rows.begin(), rows.end(), NeedsDevicePaths))
+        map.emplace();
+    FilterRecordWriter writer(driver, map ? map->Get() : nullptr);
     *words = writer.WriteBlock(rows, buffer);
     if (writer.Fault() == FilterRecordFault::None)
         return true;

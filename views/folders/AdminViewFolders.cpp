@@ -20,6 +20,7 @@
 #include "platform/util/PostCommand.h"
 #include "res/resource.h"
 #include "views/folders/EffectiveLevels.h"
+#include "views/folders/FolderExportTree.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeIds.h"
 #include "views/folders/FolderTreeInsert.h"
@@ -228,10 +229,15 @@ void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 
 void CAdminViewFolders::ComputeEffectiveLevels(WORD user)
 {
-    if (heldTree_ != nullptr)
-        ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, user, ItemLevels{});
-    else
-        ShowSnapshotLevels(GetTreeCtrl(), *ReadTree(), nullptr, user, ItemLevels{});
+    // A compile computes every user's levels in turn: only the items its sections read, and
+    // the tree shows the last user's when the hold ends.
+    if (heldExports_ != nullptr)
+    {
+        heldExports_->StoreEffectiveLevels(user);
+        heldLevelsUser_ = user;
+        return;
+    }
+    ShowSnapshotLevels(GetTreeCtrl(), *ReadTree(), nullptr, user, ItemLevels{});
 }
 
 HTREEITEM CAdminViewFolders::GetRootItem()

@@ -43,6 +43,7 @@ class CMainFrame;
 class FolderItemData;
 class IconMenu;
 class FolderTreeSnapshot;
+class FolderExportTree;
 class FolderTreeWalk;
 class ProtectionWizardHost;
 class XmlTree;
@@ -252,6 +253,8 @@ private:
     // The end of an in-place rename; TRUE when the control is to keep the new label.
     BOOL FinishInPlaceRename(HTREEITEM item, const wchar_t* text);
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
+    FolderExportTree& ImageExports(std::unique_ptr<FolderTreeSnapshot>& ownTree,
+                                   std::unique_ptr<FolderExportTree>& ownExports);
     // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
     // that the disk is known to lack the parent.
     void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing);
@@ -263,10 +266,12 @@ private:
     HACCEL editAccel_ = nullptr;
     RECT customDrawRect_ = {};
     FolderTreeMirror treeMirror_;
-    // The tree as read at the start of a compile, while HoldTreeForImage holds it.
+    // The tree as read at the start of a compile, while HoldTreeForImage holds it, and the part
+    // of it that the image's sections name, laid out for all the users of the compile.
     std::unique_ptr<FolderTreeSnapshot> heldTree_;
-    // What the disk said of each restricted path during the held compile.
-    std::unordered_map<std::wstring, wchar_t> heldTypeWords_;
+    std::unique_ptr<FolderExportTree> heldExports_;
+    // The user whose levels the held compile computed last, shown when the hold ends; -1: none.
+    int heldLevelsUser_ = -1;
 };
 
 // The one folder tree view; set while it exists.

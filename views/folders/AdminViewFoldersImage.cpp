@@ -43,11 +43,16 @@ void FindKeysTooLong(const FolderTreeWalk& walk, HTREEITEM item, std::vector<std
 
 void CAdminViewFolders::HoldTreeForImage(BOOL hold)
 {
-    heldTypeWords_.clear();
+    if (!hold && heldTree_ != nullptr && heldLevelsUser_ >= 0)
+        ShowSnapshotLevels(GetTreeCtrl(), *heldTree_, nullptr, static_cast<WORD>(heldLevelsUser_), ItemLevels{});
+    heldLevelsUser_ = -1;
+    heldExports_.reset();
+    heldTree_.reset();
     if (hold)
+    {
         heldTree_ = ReadTree();
-    else
-        heldTree_.reset();
+        heldExports_ = std::make_unique<FolderExportTree>(*heldTree_);
+    }
 }
 
 // The held reading of the tree, else a reading made into own for this one call.
@@ -59,13 +64,24 @@ const FolderTreeWalk& CAdminViewFolders::ImageWalk(std::unique_ptr<FolderTreeSna
     return *own;
 }
 
+// The held layout of the tree for the sections, else one made for this one call.
+FolderExportTree& CAdminViewFolders::ImageExports(std::unique_ptr<FolderTreeSnapshot>& ownTree,
+                                                  std::unique_ptr<FolderExportTree>& ownExports)
+{
+    if (heldExports_ != nullptr)
+        return *heldExports_;
+    ownExports = std::make_unique<FolderExportTree>(ImageWalk(ownTree));
+    return *ownExports;
+}
+
 size_t CAdminViewFolders::BuildFolderAttrBlock(const MyDriverCore& driver, WORD user, WORD* out,
                                                std::vector<std::wstring>* networkPasswordPaths)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
+    FolderExportTree& exports = ImageExports(ownTree, ownExports);
     CSList paths;
-    const size_t words = ::BuildFolderAttrBlock(walk, driver, nullptr, user, ItemLevels{0, 0}, out,
+    const size_t words = ::BuildFolderAttrBlock(exports, driver, user, ItemLevels{0, 0}, out,
                                                 networkPasswordPaths != nullptr ? &paths : nullptr);
     if (networkPasswordPaths != nullptr)
     {
@@ -78,35 +94,41 @@ size_t CAdminViewFolders::BuildFolderAttrBlock(const MyDriverCore& driver, WORD 
 
 size_t CAdminViewFolders::BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
-    return ::BuildHiddenPathList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
+    return ::BuildHiddenPathList(ImageExports(ownTree, ownExports), driver, user,
+                                 out != nullptr ? AsText(out) : nullptr);
 }
 
 size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
-    return ::BuildRestrictedItemList(walk, driver, nullptr, user, out != nullptr ? AsText(out) : nullptr,
-                                     heldTree_ != nullptr ? &heldTypeWords_ : nullptr);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
+    return ::BuildRestrictedItemList(ImageExports(ownTree, ownExports), driver, user,
+                                     out != nullptr ? AsText(out) : nullptr);
 }
 
 void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
-    const UINT leftOut = ::CollectFolderPasswords(walk, items, nullptr);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
+    FolderExportTree& exports = ImageExports(ownTree, ownExports);
+    const UINT leftOut = ::CollectFolderPasswords(exports, items);
     // Rare: only then is the tree walked again to name them.
     if (leftOut != 0 && keysTooLong != nullptr)
+    {
+        std::unique_ptr<FolderTreeSnapshot> own;
+        const FolderTreeWalk& walk = ImageWalk(own);
         FindKeysTooLong(walk, walk.Root(), *keysTooLong);
+    }
 }
 
 void CAdminViewFolders::CollectRestrictedUsers(std::vector<bool>& restricted)
 {
-    std::unique_ptr<FolderTreeSnapshot> own;
-    const FolderTreeWalk& walk = ImageWalk(own);
+    std::unique_ptr<FolderTreeSnapshot> ownTree;
+    std::unique_ptr<FolderExportTree> ownExports;
     std::vector<UserListEntry*> table(restricted.size(), nullptr);
-    ::CollectRestrictedUsers(walk, nullptr, static_cast<UINT>(restricted.size()),
+    ::CollectRestrictedUsers(ImageExports(ownTree, ownExports), static_cast<UINT>(restricted.size()),
                              [this](WORD id) { return FindUser(id); }, table.data());
     for (size_t id = 0; id < table.size(); ++id)
         if (table[id] != nullptr)

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 #include <iterator>
-#include <unordered_map>
+#include <vector>
 
 #include "app/records/FolderItemData.h"
 #include "platform/core/PathServices.h"
@@ -16,7 +16,6 @@ constexpr BYTE kReadOnly = 2;
 constexpr BYTE kNoAccess = 3;
 constexpr BYTE kEmpty = 2;
 constexpr BYTE kHidden = 3;
-constexpr size_t kNameSize = 260;
 // A folder with passwords lists its desktop settings file, read-only and hidden, so that its
 // own icon and view settings do not show what it holds.
 constexpr wchar_t kDesktopIni[] = L"DESKTOP.INI";
@@ -57,13 +56,6 @@ WORD* AsWords(wchar_t* text)
     return reinterpret_cast<WORD*>(text);
 }
 
-void CopyUppercase(const MyDriverCore& driver, const wchar_t* text, wchar_t* out)
-{
-    std::wcsncpy(out, text, kNameSize - 1);
-    out[kNameSize - 1] = L'\0';
-    driver.Uppercase(out);
-}
-
 ItemLevels OwnOrDefault(const AttrItemData& record, WORD user)
 {
     ItemLevels levels;
@@ -101,144 +93,121 @@ void AppendPath(CSList& paths, const wchar_t* path)
     paths.AddTail(copy);
 }
 
-struct BlockContext
+// What one build of an attribute block decides for each laid-out node before it writes.
+struct BlockPlan
 {
-    const FolderTreeWalk& walk;
-    const MyDriverCore& driver;
-    WORD user;
-    // The counted length of each folder's block in this build: writing a folder counts its
-    // children first, which would count every branch again at each of its levels.
-    std::unordered_map<HTREEITEM, size_t>& counted;
+    std::vector<ItemLevels> header;  // what the node's own block header is computed from
+    std::vector<size_t> length;      // the node's own block; 0 when it has none
+    std::vector<BYTE> listed;        // whether the node has an entry in its folder's block
+    std::vector<BYTE> hidden;        // the hidden flag of the node's own block
 };
 
-size_t BuildBlock(const BlockContext& ctx, HTREEITEM folder, ItemLevels inherited, WORD* out, CSList* paths)
+size_t DesktopIniEntryWords()
 {
-    if (out == nullptr)
+    return WriteFolderAttrEntry(0, nullptr, static_cast<WORD>(std::size(kDesktopIni) - 1), kDesktopIni, kReadOnly,
+                                kHidden, nullptr) +
+           1;
+}
+
+// Every block's length from the bottom up: a node's children come after it, so going backwards
+// each block is complete before its folder decides on its entry.
+void PlanBlocks(FolderExportTree& tree, const MyDriverCore& driver, WORD user, ItemLevels inherited, BlockPlan& plan)
+{
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
+    const size_t count = nodes.size();
+    plan.header.assign(count, ItemLevels{});
+    plan.length.assign(count, 0);
+    plan.listed.assign(count, 0);
+    plan.hidden.assign(count, 0);
+    for (size_t i = 0; i < count; ++i)
     {
-        const auto known = ctx.counted.find(folder);
-        if (known != ctx.counted.end())
-            return known->second;
+        const FolderExportTree::Node& node = nodes[i];
+        const ItemLevels from = node.parent >= 0 ? plan.header[static_cast<size_t>(node.parent)] : inherited;
+        plan.header[i] = node.record != nullptr ? ResolveItemLevels(*node.record, user, from) : from;
     }
-    const FolderItemData* folderRecord = ctx.walk.Record(folder);
-    if (folderRecord == nullptr)
-        return 0;
-    // The header says what the folder's unlisted contents have.
-    const ItemLevels own = ResolveItemLevels(*folderRecord, ctx.user, inherited);
-    const BYTE headerVisibility = LevelsPassedDown(own).visibility;
-    const bool folderLocked = folderRecord->HasPasswords();
 
-    WordSink sink(out, 3);
-    bool hidden = false;
-    bool anyEntry = false;
-    for (HTREEITEM child = ctx.walk.FirstChild(folder); child != nullptr; child = ctx.walk.NextSibling(child))
+    std::vector<size_t> entries(count, 0);
+    std::vector<BYTE> anyEntry(count, 0);
+    for (size_t i = count; i-- > 0;)
     {
-        FolderItemData* record = ctx.walk.Record(child);
-        if (record == nullptr)
+        const FolderExportTree::Node& node = nodes[i];
+        if (node.record == nullptr)
             continue;
-        const size_t childLength = BuildBlock(ctx, child, own, nullptr, nullptr);
-        if (record->IsUnrestricted() && childLength == 0 && !record->HasPasswords())
-            continue;
-        const BYTE access = record->effAccess;
-        const BYTE visibility = folderLocked ? kHidden : record->effVisibility;
-        if (access == own.access && visibility == headerVisibility && childLength == 0 && record->legacyLock == 0 &&
-            !record->HasPasswords())
-            continue;
-        if (visibility == kHidden)
-            hidden = true;
-
-        wchar_t longName[kNameSize];
-        wchar_t altName[kNameSize];
-        CopyUppercase(ctx.driver, record->GetName(), longName);
-        CopyUppercase(ctx.driver, record->GetAltName(), altName);
-        if (std::wcscmp(altName, longName) == 0)
-            altName[0] = L'\0';
-        sink.Skip(WriteFolderAttrEntry(static_cast<WORD>(std::wcslen(altName)), altName,
-                                       static_cast<WORD>(std::wcslen(longName)), longName, access, visibility,
-                                       sink.Here()));
-        const WORD bits = PasswordFlagBits(*record);
-        if (sink.Writing())
+        if (node.record->HasPasswords())
         {
-            *sink.At(sink.Pos() - 1) |= bits;
-            if (paths != nullptr && !record->IsFile() && (bits & kEntryAnyNetworkUserPassword))
-            {
-                wchar_t path[kNameSize];
-                ctx.walk.GetPath(child, path);
-                ctx.driver.Uppercase(path);
-                AppendPath(*paths, path);
-            }
+            entries[i] += DesktopIniEntryWords();
+            anyEntry[i] = 1;
+            plan.hidden[i] = 1;
         }
+        // The header's three words and the two closing 0 words.
+        plan.length[i] = anyEntry[i] ? entries[i] + 5 : 0;
+        if (node.parent < 0)
+            continue;
+        const size_t folder = static_cast<size_t>(node.parent);
+        const FolderItemData* folderRecord = nodes[folder].record;
+        if (folderRecord == nullptr)
+            continue;
+        const FolderItemData& record = *node.record;
+        const size_t childLength = plan.length[i];
+        if (record.IsUnrestricted() && childLength == 0 && !record.HasPasswords())
+            continue;
+        const BYTE visibility = folderRecord->HasPasswords() ? kHidden : record.effVisibility;
+        const ItemLevels own = plan.header[folder];
+        if (record.effAccess == own.access && visibility == LevelsPassedDown(own).visibility && childLength == 0 &&
+            record.legacyLock == 0 && !record.HasPasswords())
+            continue;
+        plan.listed[i] = 1;
+        if (visibility == kHidden)
+            plan.hidden[folder] = 1;
+        const FolderExportTree::UpperNames& names = tree.Names(static_cast<int>(i), driver);
+        entries[folder] += WriteFolderAttrEntry(static_cast<WORD>(names.altName.size()), names.altName.c_str(),
+                                                static_cast<WORD>(names.longName.size()), names.longName.c_str(),
+                                                record.effAccess, visibility, nullptr) +
+                           1 + childLength;
+        anyEntry[folder] = 1;
+    }
+}
+
+// Writes the planned block of a node that has one.
+void WriteBlock(FolderExportTree& tree, const MyDriverCore& driver, const BlockPlan& plan, int folder, WORD* out,
+                CSList* paths)
+{
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
+    const bool folderLocked = nodes[static_cast<size_t>(folder)].record->HasPasswords();
+    WordSink sink(out, 3);
+    for (int child = nodes[static_cast<size_t>(folder)].firstChild; child >= 0;
+         child = nodes[static_cast<size_t>(child)].nextSibling)
+    {
+        if (!plan.listed[static_cast<size_t>(child)])
+            continue;
+        FolderItemData& record = *nodes[static_cast<size_t>(child)].record;
+        const BYTE visibility = folderLocked ? kHidden : record.effVisibility;
+        const FolderExportTree::UpperNames& names = tree.Names(child, driver);
+        sink.Skip(WriteFolderAttrEntry(static_cast<WORD>(names.altName.size()), names.altName.c_str(),
+                                       static_cast<WORD>(names.longName.size()), names.longName.c_str(),
+                                       record.effAccess, visibility, sink.Here()));
+        const WORD bits = PasswordFlagBits(record);
+        *sink.At(sink.Pos() - 1) |= bits;
+        if (paths != nullptr && !record.IsFile() && (bits & kEntryAnyNetworkUserPassword))
+            AppendPath(*paths, tree.UpperPath(child, driver).c_str());
+        const size_t childLength = plan.length[static_cast<size_t>(child)];
         sink.Put(static_cast<WORD>(childLength));
-        // Counting has the child's length already; only writing walks the child again.
-        if (sink.Writing() && childLength != 0)
-            BuildBlock(ctx, child, own, sink.Here(), paths);
+        if (childLength != 0)
+            WriteBlock(tree, driver, plan, child, sink.Here(), paths);
         sink.Skip(childLength);
-        anyEntry = true;
     }
     if (folderLocked)
     {
         sink.Skip(WriteFolderAttrEntry(0, nullptr, static_cast<WORD>(std::size(kDesktopIni) - 1), kDesktopIni,
                                        kReadOnly, kHidden, sink.Here()));
         sink.Put(0);
-        hidden = true;
-        anyEntry = true;
     }
-    size_t length = 0;
-    if (anyEntry)
-    {
-        if (sink.Writing())
-        {
-            out[0] = hidden ? 1 : 0;
-            out[1] = own.access;
-            out[2] = headerVisibility;
-        }
-        sink.Put(0);
-        sink.Put(0);
-        length = sink.Pos();
-    }
-    if (!sink.Writing())
-        ctx.counted.emplace(folder, length);
-    return length;
-}
-
-// Every item of the branch below the root, children (in tree order) before their parent.
-template <class Visit> void VisitPostOrder(const FolderTreeWalk& walk, HTREEITEM item, Visit& visit)
-{
-    for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
-        VisitPostOrder(walk, child, visit);
-    if (walk.Parent(item) != nullptr)
-        visit(item);
-}
-
-HTREEITEM BranchTop(const FolderTreeWalk& walk, HTREEITEM item)
-{
-    return item != nullptr ? item : walk.Root();
-}
-
-bool HasChildHiddenByOwnSettings(const FolderTreeWalk& walk, HTREEITEM item, WORD user)
-{
-    for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
-    {
-        const FolderItemData* record = walk.Record(child);
-        if (record != nullptr && !record->IsUnrestricted() && OwnOrDefault(*record, user).visibility == kHidden)
-            return true;
-    }
-    return false;
-}
-
-wchar_t RestrictedTypeWord(const wchar_t* path, bool isFile)
-{
-    const DWORD attributes = ::GetFileAttributesW(path);
-    const bool indexed = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED) == 0;
-    if (isFile)
-        return indexed ? kRestrictedFileIndexed : kRestrictedFileOther;
-    return indexed ? kRestrictedFolderIndexed : kRestrictedFolderOther;
-}
-
-template <class Visit> void VisitPreOrder(const FolderTreeWalk& walk, HTREEITEM item, Visit& visit)
-{
-    visit(item);
-    for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
-        VisitPreOrder(walk, child, visit);
+    const ItemLevels own = plan.header[static_cast<size_t>(folder)];
+    out[0] = plan.hidden[static_cast<size_t>(folder)];
+    out[1] = own.access;
+    out[2] = LevelsPassedDown(own).visibility;
+    sink.Put(0);
+    sink.Put(0);
 }
 
 }  // namespace
@@ -261,14 +230,22 @@ size_t BuildFolderAttrBlock(const FolderTreeWalk& walk, const MyDriverCore& driv
                             ItemLevels inherited, WORD* out, CSList* networkPasswordPaths)
 {
     if (item == nullptr)
-    {
-        item = walk.Root();
         inherited = ItemLevels{0, 0};
-        if (item == nullptr)
-            return 0;
-    }
-    std::unordered_map<HTREEITEM, size_t> counted;
-    return BuildBlock(BlockContext{walk, driver, user, counted}, item, inherited, out, networkPasswordPaths);
+    FolderExportTree tree(walk, item);
+    return BuildFolderAttrBlock(tree, driver, user, inherited, out, networkPasswordPaths);
+}
+
+size_t BuildFolderAttrBlock(FolderExportTree& tree, const MyDriverCore& driver, WORD user, ItemLevels inherited,
+                            WORD* out, CSList* networkPasswordPaths)
+{
+    if (tree.Empty() || tree.Nodes().front().record == nullptr)
+        return 0;
+    BlockPlan plan;
+    PlanBlocks(tree, driver, user, inherited, plan);
+    const size_t length = plan.length.front();
+    if (out != nullptr && length != 0)
+        WriteBlock(tree, driver, plan, 0, out, networkPasswordPaths);
+    return length;
 }
 
 void DeletePathListStrings(CSList& paths)
@@ -280,30 +257,37 @@ void DeletePathListStrings(CSList& paths)
 size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                            wchar_t* out, UncPathResolver resolve)
 {
+    FolderExportTree tree(walk, item);
+    return BuildHiddenPathList(tree, driver, user, out, resolve);
+}
+
+size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
+                           UncPathResolver resolve)
+{
     if (resolve == nullptr)
         resolve = ResolveUncPath;
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
+    // The folders that hold a child hidden by the child's own settings; levels inherited from
+    // above never list an item.
+    std::vector<BYTE> holdsHiddenChild(nodes.size(), 0);
+    for (const FolderExportTree::Node& node : nodes)
+        if (node.parent >= 0 && node.record != nullptr && !node.record->IsUnrestricted() &&
+            OwnOrDefault(*node.record, user).visibility == kHidden)
+            holdsHiddenChild[static_cast<size_t>(node.parent)] = 1;
+
     WordSink sink(out != nullptr ? AsWords(out) : nullptr);
-    auto visit = [&](HTREEITEM at) {
-        const FolderItemData* record = walk.Record(at);
+    for (int index : tree.PostOrder())
+    {
+        const FolderItemData* record = nodes[static_cast<size_t>(index)].record;
         if (record == nullptr)
-            return;
-        if (!HidesOrEmpties(OwnOrDefault(*record, user).visibility) && !HasChildHiddenByOwnSettings(walk, at, user))
-            return;
-        wchar_t path[kNameSize];
-        walk.GetPath(at, path);
-        wchar_t shown[kNameSize];
-        CopyUppercase(driver, path, shown);
-        sink.PutText(shown, std::wcslen(shown));
-        wchar_t resolved[kNameSize] = {};
-        if (IsNetworkPath(path) && resolve(path, resolved, static_cast<int>(kNameSize)))
-        {
-            resolved[kNameSize - 1] = L'\0';
-            driver.Uppercase(resolved);
+            continue;
+        if (!HidesOrEmpties(OwnOrDefault(*record, user).visibility) && !holdsHiddenChild[static_cast<size_t>(index)])
+            continue;
+        const std::wstring& path = tree.UpperPath(index, driver);
+        sink.PutText(path.c_str(), path.size());
+        if (const wchar_t* resolved = tree.ResolvedPath(index, driver, resolve))
             sink.PutText(resolved, std::wcslen(resolved));
-        }
-    };
-    if (HTREEITEM top = BranchTop(walk, item))
-        VisitPostOrder(walk, top, visit);
+    }
     if (sink.Pos() == 0)
         return 0;
     sink.Put(0);
@@ -312,39 +296,31 @@ size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& drive
 }
 
 size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
-                               wchar_t* out, RestrictedTypeWords* typeWords)
+                               wchar_t* out)
 {
+    FolderExportTree tree(walk, item);
+    return BuildRestrictedItemList(tree, driver, user, out);
+}
+
+size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out)
+{
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
     WordSink sink(out != nullptr ? AsWords(out) : nullptr);
-    auto visit = [&](HTREEITEM at) {
-        const FolderItemData* record = walk.Record(at);
+    for (int index : tree.PostOrder())
+    {
+        const FolderItemData* record = nodes[static_cast<size_t>(index)].record;
         if (record == nullptr)
-            return;
+            continue;
         const ItemLevels levels = OwnOrDefault(*record, user);
         if (!HidesOrEmpties(levels.visibility) && levels.access != kNoAccess && !record->HasPasswords())
-            return;
-        wchar_t path[kNameSize];
-        walk.GetPath(at, path);
-        if (IsNetworkPath(path))
-            return;
-        driver.Uppercase(path);
+            continue;
+        if (tree.IsNetwork(index, driver))
+            continue;
         // Counting does not touch the disk; the type word is decided only while writing.
-        wchar_t type = 0;
-        if (sink.Writing() && typeWords == nullptr)
-        {
-            type = RestrictedTypeWord(path, record->IsFile());
-        }
-        else if (sink.Writing())
-        {
-            const auto [known, added] = typeWords->try_emplace(path, L'\0');
-            if (added)
-                known->second = RestrictedTypeWord(path, record->IsFile());
-            type = known->second;
-        }
-        sink.Put(static_cast<WORD>(type));
-        sink.PutText(path, std::wcslen(path));
-    };
-    if (HTREEITEM top = BranchTop(walk, item))
-        VisitPostOrder(walk, top, visit);
+        sink.Put(static_cast<WORD>(sink.Writing() ? tree.TypeWord(index, driver) : 0));
+        const std::wstring& path = tree.UpperPath(index, driver);
+        sink.PutText(path.c_str(), path.size());
+    }
     if (sink.Pos() == 0)
         return 0;
     sink.Put(0);
@@ -354,24 +330,29 @@ size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& d
 
 UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& items, HTREEITEM item)
 {
-    const HTREEITEM top = BranchTop(walk, item);
-    if (top == nullptr)
-        return 0;
+    FolderExportTree tree(walk, item);
+    return CollectFolderPasswords(tree, items);
+}
+
+UINT CollectFolderPasswords(const FolderExportTree& tree, FolderPasswordItems& items)
+{
     UINT leftOut = 0;
-    auto visit = [&](HTREEITEM at) {
-        if (at == top)
-            return;
-        FolderItemData* record = walk.Record(at);
+    const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
+    // The layout keeps every protected item, in tree order; the top itself is not one of its
+    // descendants.
+    for (size_t index = 1; index < nodes.size(); ++index)
+    {
+        FolderItemData* record = nodes[index].record;
         if (record == nullptr || (!record->HasPasswords() && record->legacyLock == 0))
-            return;
+            continue;
         // One character more than a key may have shows whether the whole key fits.
         wchar_t key[FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1] = {};
-        walk.GetKey(at, key, FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1);
+        tree.GetKey(static_cast<int>(index), key, FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1);
         const size_t keyLength = std::wcslen(key);
         if (keyLength >= FOLDER_PW_ITEM_WITH_PATH::kPathSize)
         {
             ++leftOut;
-            return;
+            continue;
         }
         const UINT count = record->HasPasswords() ? record->passwords->GetCount() : 0;
         auto copy = std::make_unique<FOLDER_PW_ITEM_WITH_PATH>(count);
@@ -385,24 +366,27 @@ UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& ite
         copy->legacy = record->legacyLock;
         std::wmemcpy(copy->path, key, keyLength + 1);
         items.push_back(std::move(copy));
-    };
-    VisitPreOrder(walk, top, visit);
+    }
     return leftOut;
 }
 
 void CollectRestrictedUsers(const FolderTreeWalk& walk, HTREEITEM item, UINT userCount, const UserLookup& findUser,
                             UserListEntry** table)
 {
-    const HTREEITEM top = BranchTop(walk, item);
-    if (top == nullptr)
-        return;
-    auto visit = [&](HTREEITEM at) {
-        const FolderItemData* record = walk.Record(at);
-        if (record == nullptr)
-            return;
-        for (const UserAttrEntry& entry : record->GetUserEntries())
+    FolderExportTree tree(walk, item);
+    CollectRestrictedUsers(tree, userCount, findUser, table);
+}
+
+void CollectRestrictedUsers(const FolderExportTree& tree, UINT userCount, const UserLookup& findUser,
+                            UserListEntry** table)
+{
+    // Every item with an entry of its own is laid out.
+    for (const FolderExportTree::Node& node : tree.Nodes())
+    {
+        if (node.record == nullptr)
+            continue;
+        for (const UserAttrEntry& entry : node.record->GetUserEntries())
             if (entry.user < userCount && table[entry.user] == nullptr)
                 table[entry.user] = findUser(entry.user);
-    };
-    VisitPreOrder(walk, top, visit);
+    }
 }

@@ -11,7 +11,8 @@
 // paths are the items' long names joined by backslashes, without a trailing backslash.
 //
 // The attribute block reads every child's stored effective levels, so the effective levels of
-// the whole tree must have been computed for the same user first (EffectiveLevels.h).
+// the whole tree must have been computed for the same user first (EffectiveLevels.h), or at
+// least those of the items laid out for the build (FolderExportTree::StoreEffectiveLevels).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -19,11 +20,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/records/FolderPwItemWithPath.h"
 #include "views/folders/EffectiveLevels.h"
+#include "views/folders/FolderExportTree.h"
 
 class CSList;
 class MyDriverCore;
@@ -40,25 +41,27 @@ inline constexpr WORD kEntryAnyNetworkUserPassword = 0x10;
 // password for any network user, each a string of its own that DeletePathListStrings frees.
 size_t BuildFolderAttrBlock(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                             ItemLevels inherited, WORD* out, CSList* networkPasswordPaths);
+// The same for the top of a laid-out branch, which may serve every user of a compile.
+size_t BuildFolderAttrBlock(FolderExportTree& tree, const MyDriverCore& driver, WORD user, ItemLevels inherited,
+                            WORD* out, CSList* networkPasswordPaths);
 // One entry of a block up to and including its visibility word; returns its length.
 size_t WriteFolderAttrEntry(WORD altLength, const wchar_t* altName, WORD longLength, const wchar_t* longName,
                             BYTE access, BYTE visibility, WORD* out);
 void DeletePathListStrings(CSList& paths);
 
-// How a network path is resolved to its server's address; FALSE when it cannot be. The answer
-// must be the same in both calls of a build (the core library's ResolveUncPath keeps it so).
-using UncPathResolver = BOOL (*)(const wchar_t* path, wchar_t* out, int size);
-
 // Items hidden or emptied for the user, and parents of a child hidden by its own settings;
-// a network path is followed by its resolved form when it has one.
+// a network path is followed by its resolved form when it has one (null resolve: the core
+// library's ResolveUncPath). Each path is resolved once for both calls of a build.
 size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                            wchar_t* out, UncPathResolver resolve = nullptr);
+size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
+                           UncPathResolver resolve = nullptr);
 // Items hidden, emptied or made inaccessible for the user, and folders with passwords; network
-// paths are left out. Only the writing call looks at the disk, for the type word; with
-// typeWords, each path only once for all the lists that share them (the users of one compile).
-using RestrictedTypeWords = std::unordered_map<std::wstring, wchar_t>;
+// paths are left out. Only the writing call looks at the disk, for the type word, once per item
+// for all the lists built from one laid-out branch.
 size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
-                               wchar_t* out, RestrictedTypeWords* typeWords = nullptr);
+                               wchar_t* out);
+size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out);
 
 // Type words of the restricted-item list.
 inline constexpr wchar_t kRestrictedFileIndexed = L'F';
@@ -73,9 +76,12 @@ inline constexpr wchar_t kRestrictedFolderOther = L'd';
 // out, since a shortened key would name another folder; returns how many were left out.
 using FolderPasswordItems = std::vector<std::unique_ptr<FOLDER_PW_ITEM_WITH_PATH>>;
 UINT CollectFolderPasswords(const FolderTreeWalk& walk, FolderPasswordItems& items, HTREEITEM item);
+UINT CollectFolderPasswords(const FolderExportTree& tree, FolderPasswordItems& items);
 
 // For every user id below userCount with an entry of its own on the item or a descendant (null:
 // the whole tree), fills the table's empty slot of that id with findUser's record.
 using UserLookup = std::function<UserListEntry*(WORD id)>;
 void CollectRestrictedUsers(const FolderTreeWalk& walk, HTREEITEM item, UINT userCount, const UserLookup& findUser,
+                            UserListEntry** table);
+void CollectRestrictedUsers(const FolderExportTree& tree, UINT userCount, const UserLookup& findUser,
                             UserListEntry** table);
