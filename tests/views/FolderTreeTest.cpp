@@ -4,6 +4,7 @@
 
 #include <string>
 #include "app/AdminApp.h"
+#include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/util/PathUtil.h"
@@ -144,6 +145,9 @@ TEST_F(FolderTree, LevelIsReadFromTheDiskOnceAndInTheSameOrderAsLookups)
     ASSERT_NE(beta, nullptr);
     EXPECT_EQ(tree.GetChildItem(beta), nullptr) << "one level only";
     EXPECT_TRUE(tree.ItemHasChildren(beta)) << "but it shows that it has sub-folders";
+    // The disk is asked that once, not at each paint of the item.
+    ::RemoveDirectoryW(scratch.Sub(L"beta\\inner").c_str());
+    EXPECT_TRUE(tree.ItemHasChildren(beta));
 
     // A lookup of a listed name finds that item, so no duplicate appears.
     EXPECT_EQ(FindChildInsertPos(tree, folder, L"gamma", TRUE), nullptr);
@@ -172,6 +176,26 @@ TEST_F(FolderTree, LevelIsReadFromTheDiskOnceAndInTheSameOrderAsLookups)
     // Reloading reads it again.
     view->ReloadChildren(gamma);
     EXPECT_EQ(ChildLabels(gamma), L"late");
+}
+
+TEST_F(FolderTree, AShownFolderAsksTheDiskForItsButtonOnce)
+{
+    scratch.MakeFolder(L"Shown\\Inner");
+    CTreeCtrl& tree = Tree();
+    const HTREEITEM folder = FolderItem(scratch.Path());
+    ASSERT_NE(folder, nullptr);
+    g_pMainFrame->ShowWindow(SW_SHOW);
+    g_pMainFrame->SwitchView(2);
+    tree.Expand(folder, TVE_EXPAND);
+    const HTREEITEM shown = FindChildByName(tree, folder, L"Shown");
+    ASSERT_NE(shown, nullptr);
+    tree.EnsureVisible(shown);
+    ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    // Painted with its button once; later paints and questions do not go to the disk again.
+    ::RemoveDirectoryW(scratch.Sub(L"Shown\\Inner").c_str());
+    ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(tree.ItemHasChildren(shown));
 }
 
 TEST_F(FolderTree, LookupsByPath)

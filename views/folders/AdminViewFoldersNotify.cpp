@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/util/FileUtil.h"
+#include "platform/util/WaitCursor.h"
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
@@ -38,6 +40,22 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
             wchar_t path[kTreePathSize];
             GetItemPath(item.hItem, path);
             item.cChildren = FolderExists(path) && IsFolderHasSubfolders(path) ? 1 : 0;
+            // The control keeps the answer, so the disk is asked once per item and not at each
+            // paint. A question for the flag alone is answered for good; when the images are
+            // asked with it (to paint the item), they stay callbacks and the flag is set on the
+            // item itself.
+            if ((item.mask & ~TVIF_HANDLE) == TVIF_CHILDREN)
+            {
+                item.mask |= TVIF_DI_SETITEM;
+            }
+            else
+            {
+                TVITEMW known = {};
+                known.mask = TVIF_HANDLE | TVIF_CHILDREN;
+                known.hItem = item.hItem;
+                known.cChildren = item.cChildren;
+                GetTreeCtrl().SetItem(&known);
+            }
         }
     }
     if ((item.mask & TVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0)
@@ -76,6 +94,10 @@ void CAdminViewFolders::OnItemExpanding(NMHDR* header, LRESULT* result)
     const HTREEITEM item = change->itemNew.hItem;
     if (tree.GetChildItem(item) != nullptr || IsLevelFilled(tree, item))
         return;
+    // One wait cursor for the reading and the levels, unless one shows already.
+    std::optional<CSWaitCursor> wait;
+    if (CSWaitCursor::Depth() == 0)
+        wait.emplace();
     ExpandTreeItemFromDisk(tree, item, nullptr);
     MarkLevelFilled(tree, item);
     // The new level shows the levels it inherits from the item at once.
@@ -83,9 +105,7 @@ void CAdminViewFolders::OnItemExpanding(NMHDR* header, LRESULT* result)
     if (record == nullptr)
         return;
     const WORD user = g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
-    const ItemLevels inherited = LevelsPassedDown(ItemLevels{record->effAccess, record->effVisibility});
-    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
-        ShowBranchLevels(*this, child, user, inherited);
+    ShowChildLevels(*this, item, user, LevelsPassedDown(ItemLevels{record->effAccess, record->effVisibility}));
 }
 
 void CAdminViewFolders::OnCustomDraw(NMHDR* header, LRESULT* result)

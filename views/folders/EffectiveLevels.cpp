@@ -1,5 +1,8 @@
 #include "views/folders/EffectiveLevels.h"
 
+#include <memory>
+#include <vector>
+
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/classlib/WaitCursor.h"
@@ -142,20 +145,43 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
     ShowSnapshotLevels(view.GetTreeCtrl(), *view.ReadTree(item), item, user, inherited);
 }
 
+namespace {
+
+// The levels of each top's branch, with one redraw for them all: an item's own redraw costs a
+// look-up of the item in the control. A hidden tree is drawn when it is shown.
+void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vector<HTREEITEM>& tops, WORD user,
+                  ItemLevels inherited)
+{
+    bool changed = false;
+    for (HTREEITEM top : tops)
+        ComputeBranchLevels(snapshot, top, user, inherited,
+                            [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
+                                // Most items keep their state: only a change is sent to the control.
+                                if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
+                                    changed = true;
+                            });
+    if (changed && ::IsWindowVisible(tree.GetSafeHwnd()))
+        ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+}  // namespace
+
 void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,
                         ItemLevels inherited)
 {
     CWaitCursor wait;
-    bool changed = false;
-    ComputeBranchLevels(snapshot, item, user, inherited,
-                        [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
-                            // Most items keep their state: only a change is sent to the control.
-                            if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
-                                changed = true;
-                        });
-    // One redraw for the branch: an item's own redraw costs a look-up of the item in the control.
-    if (changed)
-        ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    ShowLevelsOf(tree, snapshot, {item}, user, inherited);
+}
+
+void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)
+{
+    const std::unique_ptr<FolderTreeSnapshot> branch = view.ReadTree(item);
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM child = branch->FirstChild(item); child != nullptr; child = branch->NextSibling(child))
+        children.push_back(child);
+    // A level is one short pass, under the wait cursor of the expansion that read it.
+    if (!children.empty())
+        ShowLevelsOf(view.GetTreeCtrl(), *branch, children, user, inherited);
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)

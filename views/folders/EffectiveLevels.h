@@ -89,6 +89,9 @@ UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).
 void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited);
+// Computes and shows the levels of the item's children, each with the levels inherited: a level
+// just read from the disk, in one reading of the branch and one redraw.
+void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited);
 // The same on a reading of the tree that is kept for several passes; the reading follows the
 // states it sets.
 void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM item, WORD user,

@@ -4,6 +4,8 @@
 #include <shlobj.h>
 #include <algorithm>
 #include <cwchar>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include "app/records/FolderItemData.h"
@@ -32,15 +34,34 @@ struct DiskFolder
     BOOL system = FALSE;
 };
 
-HTREEITEM InsertDiskFolder(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM position, const wchar_t* folder,
-                           const DiskFolder& entry)
+// Whether the folder has sub-folders is asked of the disk when the control first needs it (to
+// draw the item's button, or to expand it): a level holds many folders of which few are ever
+// shown, and each question opens a folder.
+HTREEITEM InsertDiskFolder(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM position, const DiskFolder& entry)
 {
     auto* record = new FolderItemData(entry.name.c_str(), entry.altName.c_str());
     if (entry.system)
         record->SetStandardLevels(1, 1);
-    wchar_t fullPath[kTreePathSize];
-    const BOOL hasSubfolders = MakePath(fullPath, folder, entry.name.c_str()) && IsFolderHasSubfolders(fullPath);
-    return InsertRecordItem(tree, parent, position, record->GetName(), hasSubfolders ? 1 : 0, record);
+    return InsertRecordItem(tree, parent, position, record->GetName(), I_CHILDRENCALLBACK, record);
+}
+
+// The type of a drive, kept for the DOS device its letter maps to: the type belongs to the
+// device, and asking the system for it goes through the mount manager each time. A letter mapped
+// to another device is asked again.
+UINT DriveTypeOf(const wchar_t* drive, const wchar_t* device)
+{
+    static std::map<std::wstring, UINT> known;
+    const std::wstring key = std::wstring(drive) + L"|" + device;
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const UINT type = GetDriveTypeW(GetDrive(drive[0]));
+    // Only a device name identifies the device, and only a type the tree takes is kept: a drive
+    // that answered nothing useful is asked again.
+    const bool taken = type == DRIVE_FIXED || type == DRIVE_REMOVABLE || type == DRIVE_CDROM || type == DRIVE_RAMDISK;
+    if (device[0] != L'\0' && taken)
+        known.emplace(key, type);
+    return type;
 }
 
 HWND MainWindowOr(CTreeCtrl& tree)
@@ -53,7 +74,11 @@ HWND MainWindowOr(CTreeCtrl& tree)
 
 HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t* name)
 {
-    CSWaitCursor wait;
+    // Under a wait cursor already shown (a reset, an expansion) the cursor is left alone: each
+    // change of it is a call to the window system.
+    std::optional<CSWaitCursor> wait;
+    if (CSWaitCursor::Depth() == 0)
+        wait.emplace();
     wchar_t path[kTreePathSize];
     GetTreeItemPath(tree, item, path);
     if (path[0] == L'\0')
@@ -86,7 +111,7 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
         });
         for (const DiskFolder& entry : found)
         {
-            const HTREEITEM inserted = InsertDiskFolder(tree, item, TVI_LAST, path, entry);
+            const HTREEITEM inserted = InsertDiskFolder(tree, item, TVI_LAST, entry);
             if (name != nullptr)
                 result = inserted;
         }
@@ -96,7 +121,7 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
         for (const DiskFolder& entry : found)
         {
             const HTREEITEM position = FindChildInsertPos(tree, item, entry.name.c_str(), TRUE);
-            const HTREEITEM inserted = position != nullptr ? InsertDiskFolder(tree, item, position, path, entry)
+            const HTREEITEM inserted = position != nullptr ? InsertDiskFolder(tree, item, position, entry)
                                                            : FindChildByName(tree, item, entry.name.c_str());
             if (name != nullptr)
                 result = inserted;
@@ -143,15 +168,15 @@ void AddDriveItems(CTreeCtrl& tree)
             FreePIDL(entry);
             if (!IsRootFolder(name, 0))
                 continue;
-            const UINT type = GetDriveTypeW(GetDrive(name[0]));
-            if (type != DRIVE_FIXED && type != DRIVE_REMOVABLE && type != DRIVE_CDROM && type != DRIVE_RAMDISK)
-                continue;
             StripBackSlash(name);
-            if (FindTreeItemByPath(tree, name, FALSE) != nullptr)
-                continue;
             wchar_t device[kTreePathSize] = {};
             if (!::QueryDosDeviceW(name, device, static_cast<DWORD>(kTreePathSize)))
                 device[0] = L'\0';
+            const UINT type = DriveTypeOf(name, device);
+            if (type != DRIVE_FIXED && type != DRIVE_REMOVABLE && type != DRIVE_CDROM && type != DRIVE_RAMDISK)
+                continue;
+            if (FindTreeItemByPath(tree, name, FALSE) != nullptr)
+                continue;
             auto* record = new FolderItemData(name, device);
             record->SetDriveType(type);
             if (InsertRecordItem(tree, tree.GetRootItem(), TVI_LAST, record->GetName(),

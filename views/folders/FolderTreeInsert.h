@@ -6,8 +6,9 @@ class CTreeCtrl;
 class FolderItemData;
 
 // Inserts an item owning record with state image 1, the images by callback and the given label
-// (the label by callback for null) and children flag. When the control refuses the item, the
-// record is deleted and the result is null.
+// (the label by callback for null) and children flag (I_CHILDRENCALLBACK: the view answers from
+// the disk when the control first needs it). When the control refuses the item, the record is
+// deleted and the result is null.
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
                            int children, FolderItemData* record);
 

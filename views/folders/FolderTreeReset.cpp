@@ -9,10 +9,46 @@
 #include "views/folders/FolderTreeInsert.h"
 #include "views/trusted/TrustedDefaults.h"
 
+namespace {
+
+// A visible tree is drawn once, when the new tree is complete, rather than at each deletion,
+// insertion and expansion on the way. The control is told, and the window's default handling of
+// the message takes its visible state away meanwhile (not every tree control passes the message
+// on), so that no redraw asked for on the way paints it.
+class RedrawAtEnd
+{
+public:
+    explicit RedrawAtEnd(CTreeCtrl& tree) : window_(tree.GetSafeHwnd())
+    {
+        held_ = window_ != nullptr && ::IsWindowVisible(window_);
+        if (!held_)
+            return;
+        ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+        ::DefWindowProcW(window_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~RedrawAtEnd()
+    {
+        if (!held_)
+            return;
+        ::DefWindowProcW(window_, WM_SETREDRAW, TRUE, 0);
+        ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    RedrawAtEnd(const RedrawAtEnd&) = delete;
+    RedrawAtEnd& operator=(const RedrawAtEnd&) = delete;
+
+private:
+    HWND window_;
+    bool held_ = false;
+};
+
+}  // namespace
+
 void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
 {
     CSWaitCursor wait;
     CTreeCtrl& tree = view->GetTreeCtrl();
+    RedrawAtEnd redraw(tree);
     tree.DeleteAllItems();
 
     auto* rootRecord = new FolderItemData(L"", L"");

@@ -70,7 +70,7 @@ void Settle(CAdminViewFolders& view, HTREEITEM item, FolderItemData* record, con
 
 void CAdminViewFolders::ApplyStandardLevels(const wchar_t* path)
 {
-    for (const StandardFolder& folder : StandardFolderTable(SystemFolders::FromSystem(m_hWnd)))
+    for (const StandardFolder& folder : StandardFolderTable(SystemFolders::Known(m_hWnd)))
     {
         if (path == nullptr || IsSubFolderOf(folder.path.c_str(), path, 0))
             SetStandardLevels(folder.path.c_str(), folder.access, folder.visibility);

@@ -112,6 +112,19 @@ SystemFolders SystemFolders::FromSystem(HWND owner)
     return folders;
 }
 
+const SystemFolders& SystemFolders::Known(HWND owner)
+{
+    static std::wstring programFolder;
+    static SystemFolders known;
+    const std::wstring program = WithoutBackSlash(GetHomeDir());
+    if (programFolder.empty() || programFolder != program)
+    {
+        known = FromSystem(owner);
+        programFolder = program;
+    }
+    return known;
+}
+
 std::vector<StandardFolder> StandardFolderTable(const SystemFolders& folders)
 {
     const StandardFolder all[] = {

@@ -28,6 +28,9 @@ struct SystemFolders
 
     // Every path without a trailing backslash.
     static SystemFolders FromSystem(HWND owner);
+    // The same, asked of the system once for the program's folder: the locations do not move
+    // while the console runs, and asking costs a dozen registry calls.
+    static const SystemFolders& Known(HWND owner);
 };
 
 struct StandardFolder
