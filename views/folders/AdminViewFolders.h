@@ -20,6 +20,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -255,9 +256,20 @@ private:
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
     FolderExportTree& ImageExports(std::unique_ptr<FolderTreeSnapshot>& ownTree,
                                    std::unique_ptr<FolderExportTree>& ownExports);
-    // ReadFolderSection's walk; parentPath is the parent's display path, parentMissing says
-    // that the disk is known to lack the parent.
-    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing);
+    // A list of the section waiting to be read below its item; expand: the item is on the disk,
+    // and its level is read from there first.
+    struct PendingFolderList
+    {
+        XmlTree* list;
+        HTREEITEM parent;
+        std::wstring parentPath;
+        bool parentMissing;
+        bool expand;
+    };
+    // One list of ReadFolderSection; parentPath is the parent's display path, parentMissing says
+    // that the disk is known to lack the parent. The lists below its items go to pending.
+    void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing,
+                        std::deque<PendingFolderList>& pending);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;

@@ -2,6 +2,7 @@
 #include "views/folders/AdminViewFolders.h"
 
 #include <cwchar>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -263,12 +264,29 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
     wchar_t parentPath[kTreePathSize];
     GetTreeItemDisplayPath(GetTreeCtrl(), parent, parentPath);
     g_subtreeLevels.clear();
-    ReadFolderList(list, parent, parentPath, false);
+    // Level by level rather than branch by branch: under Wine the control looks the parent of
+    // every insertion up among all its items, from the first one made, and a parent made before
+    // every item of the levels below it is found early.
+    std::deque<PendingFolderList> pending;
+    pending.push_back({list, parent, parentPath, false, false});
+    CTreeCtrl& tree = GetTreeCtrl();
+    while (!pending.empty())
+    {
+        const PendingFolderList next = std::move(pending.front());
+        pending.pop_front();
+        // The expansion reads the item's level from the disk, so that what is there and what
+        // the section names meet in one item each.
+        if (next.expand)
+            tree.Expand(next.parent, TVE_EXPAND);
+        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, pending);
+        if (next.expand)
+            tree.Expand(next.parent, TVE_COLLAPSE);
+    }
     g_subtreeLevels.clear();
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
-                                       bool parentMissing)
+                                       bool parentMissing, std::deque<PendingFolderList>& pending)
 {
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
@@ -393,13 +411,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 GetTreeItemDisplayPath(tree, item, itemPath);
             }
-            // The expansion reads the item's level from the disk, so that what is there and
-            // what the section names meet in one item each.
-            if (!missing)
-                tree.Expand(item, TVE_EXPAND);
-            ReadFolderList(subtree, item, itemPath, missing);
-            if (!missing)
-                tree.Expand(item, TVE_COLLAPSE);
+            pending.push_back({subtree, item, itemPath, missing, !missing});
         }
     }
     // Once for the whole list rather than at each item inserted.
