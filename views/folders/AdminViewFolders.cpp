@@ -277,8 +277,7 @@ void CAdminViewFolders::GetItemName(HTREEITEM item, wchar_t* out)
         const FolderItemData* record = treeMirror_.Record(item);
         name = record != nullptr ? record->GetName() : L"";
     }
-    std::wcsncpy(out, name, kTreePathSize - 1);
-    out[kTreePathSize - 1] = L'\0';
+    CopyTreeName(out, name);
     if (treeMirror_.Parent(item) == root)
         StripBackSlash(out);
 }

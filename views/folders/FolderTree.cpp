@@ -16,12 +16,6 @@ namespace {
 
 constexpr size_t kMaxPathChars = kTreePathSize - 1;
 
-void CopyName(wchar_t* out, const wchar_t* text, size_t size = kTreePathSize)
-{
-    std::wcsncpy(out, text, size - 1);
-    out[size - 1] = L'\0';
-}
-
 // Appends text to out (size characters), cutting what does not fit.
 void AppendCut(wchar_t* out, size_t size, const wchar_t* text)
 {
@@ -56,7 +50,7 @@ std::vector<std::wstring> SplitTreePath(const wchar_t* path)
 {
     std::vector<std::wstring> parts;
     wchar_t copy[kTreePathSize];
-    CopyName(copy, path);
+    CopyTreeName(copy, path);
     wchar_t* cursor = copy;
     std::wstring part;
     if (IsSep(copy[0]) && IsSep(copy[1]))
@@ -107,6 +101,15 @@ HTREEITEM FindChildByTreeName(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* 
 
 }  // namespace
 
+void CopyTreeName(wchar_t* out, const wchar_t* text, size_t size)
+{
+    // Not wcsncpy: it fills the rest of the buffer, which for every item of a save cost more
+    // than the copy.
+    const size_t length = wcsnlen(text, size - 1);
+    std::wmemcpy(out, text, length);
+    out[length] = L'\0';
+}
+
 wchar_t* NextChar(wchar_t** cursor)
 {
     wchar_t* at = *cursor;
@@ -143,11 +146,11 @@ void GetTreeItemName(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
     {
         // A drive or network node: its item path is its long name.
         if (const FolderItemData* record = GetTreeItemRecord(tree, item))
-            CopyName(out, record->GetName());
+            CopyTreeName(out, record->GetName());
         StripBackSlash(out);
         return;
     }
-    CopyName(out, tree.GetItemText(item));
+    CopyTreeName(out, tree.GetItemText(item));
 }
 
 void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out)
@@ -226,12 +229,12 @@ void GetTreeItemShellName(CTreeCtrl& tree, HTREEITEM item, UINT flags, wchar_t* 
     {
         wchar_t path[kTreePathSize];
         GetTreeItemPath(tree, item, path);
-        CopyName(out, path, size);
+        CopyTreeName(out, path, size);
     }
     else if (flags == 0)
     {
         if (const FolderItemData* record = GetTreeItemRecord(tree, item))
-            CopyName(out, record->GetName(), size);
+            CopyTreeName(out, record->GetName(), size);
     }
 }
 
@@ -284,7 +287,7 @@ HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAft
     else
     {
         wchar_t label[kTreePathSize];
-        CopyName(label, name != nullptr ? name : L"");
+        CopyTreeName(label, name != nullptr ? name : L"");
         if (IsDrivePath(label))
         {
             label[0] = GetDriveLetter(GetDrive(label[0]));
@@ -389,13 +392,13 @@ HTREEITEM InsertPathIntoTree(CTreeCtrl& tree, const wchar_t* path, const wchar_t
         return nullptr;
 
     wchar_t parentPath[kTreePathSize];
-    CopyName(parentPath, path);
+    CopyTreeName(parentPath, path);
     StripFileName(parentPath);
     StripBackSlash(parentPath);
     wchar_t parentAltPath[kTreePathSize] = {};
     if (altPath != nullptr && altPath[0] != L'\0')
     {
-        CopyName(parentAltPath, altPath);
+        CopyTreeName(parentAltPath, altPath);
         StripFileName(parentAltPath);
         StripBackSlash(parentAltPath);
     }

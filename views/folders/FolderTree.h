@@ -57,6 +57,8 @@ FolderItemData* GetTreeItemRecord(CTreeCtrl& tree, HTREEITEM item);
 // The item's name: empty for the root, a drive or network node's path without a trailing
 // backslash, else its label.
 void GetTreeItemName(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);
+// Copies text into out (size characters), cut to fit and terminated.
+void CopyTreeName(wchar_t* out, const wchar_t* text, size_t size = kTreePathSize);
 // The long names from the top down joined by "\"; empty for the root.
 void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);
 void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out);

@@ -292,15 +292,13 @@ void FolderTreeSnapshot::GetName(int index, wchar_t* out) const
         // A drive or network node: its item path is its long name.
         if (node.record != nullptr)
         {
-            std::wcsncpy(out, node.record->GetName(), kTreePathSize - 1);
-            out[kTreePathSize - 1] = L'\0';
+            CopyTreeName(out, node.record->GetName());
         }
         StripBackSlash(out);
         return;
     }
     if (static_cast<size_t>(index) < labels_.size())
     {
-        std::wcsncpy(out, labels_[index], kTreePathSize - 1);
-        out[kTreePathSize - 1] = L'\0';
+        CopyTreeName(out, labels_[index]);
     }
 }
