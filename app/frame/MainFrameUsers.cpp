@@ -83,7 +83,13 @@ UserListEntry* CMainFrame::FindUser(WORD id) const
     CComboBox* combo = GetUserCombo();
     if (!combo)
         return nullptr;
-    for (int row = 0; row < combo->GetCount(); ++row)
+    // Users are listed in the order of their ids as a rule, so the row of the id is tried first:
+    // the compile looks every user up, and a scan for each grows as the square of the users.
+    const int count = combo->GetCount();
+    if (id < count)
+        if (UserListEntry* entry = EntryAt(combo, id); entry && entry->id == id)
+            return entry;
+    for (int row = 0; row < count; ++row)
         if (UserListEntry* entry = EntryAt(combo, row); entry && entry->id == id)
             return entry;
     return nullptr;
