@@ -89,6 +89,7 @@ void FrameBar::ApplyLayout(const WORD* layout, unsigned count)
     }
     if (readTable)
         FreeButtonIds();
+    OnButtonsRebuilt();
 }
 
 BOOL FrameBar::LoadLayout()
@@ -214,6 +215,7 @@ BOOL FrameBar::OnCustomizeNotify(NMHDR* header, LRESULT* result)
         *result = 0;
         return TRUE;
     case TBN_TOOLBARCHANGE:
+        OnButtonsRebuilt();
         RecalcParentLayout();
         return TRUE;
     case TBN_RESET:
@@ -248,8 +250,13 @@ void FrameBar::FillButtonInfo(NMTOOLBARW* info, LRESULT* result) const
     info->tbButton.fsState = TBSTATE_ENABLED;
     info->tbButton.fsStyle = IsDropDownId(id) ? BTNS_DROPDOWN : BTNS_BUTTON;
     info->tbButton.iString = -1;
+    GetButtonName(id, info->pszText, info->cchText);
+    *result = TRUE;
+}
+
+void FrameBar::GetButtonName(UINT id, wchar_t* buffer, int size) const
+{
     wchar_t entry[256] = {};
     ::LoadStringW(AfxGetResourceHandle(), id, entry, 256);
-    CopyCaptionPart(entry, info->pszText, info->cchText);
-    *result = TRUE;
+    CopyCaptionPart(entry, buffer, size);
 }
