@@ -210,6 +210,15 @@ BOOL FrameBar::OnCustomizeNotify(NMHDR* header, LRESULT* result)
         *result = TRUE;
         return TRUE;
     case TBN_BEGINADJUST:
+        // The dialog arranges the bar in its place on the frame: a floating bar docks first.
+        if (IsFloating()) {
+            if (CFrameWnd* frame = GetDockingFrame()) {
+                frame->DockControlBar(this, 0, nullptr);
+                frame->RecalcLayout(TRUE);
+            }
+        }
+        *result = 0;
+        return TRUE;
     case TBN_BEGINDRAG:
     case TBN_ENDDRAG:
         *result = 0;

@@ -97,6 +97,13 @@ void CToolBar::SetBarStyle(DWORD style)
     }
 }
 
+BOOL CToolBar::IsOverItem(CPoint point) const
+{
+    POINT at = point;
+    // Negative off the buttons: on a separator or the bar's empty part.
+    return static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&at))) >= 0;
+}
+
 // ---- buttons from resources
 
 BOOL CToolBar::LoadToolBar(UINT resourceId)

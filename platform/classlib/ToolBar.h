@@ -71,6 +71,7 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void SetBarStyle(DWORD style) override;
+    BOOL IsOverItem(CPoint point) const override;
 
 protected:
     CSize m_sizeButton{23, 22};
