@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -509,6 +510,60 @@ TEST_F(FiltersView, RecordsForTheImageCompiler)
     EXPECT_FALSE(part->BuildFilterRecords(0, nullptr, &words, &error));
     EXPECT_EQ(words, 0u);
     EXPECT_NE(error.find(L"'Too long'"), std::wstring::npos) << ::testing::PrintToString(error);
+}
+
+TEST_F(FiltersView, AProgramThatCannotBeWrittenRefusesTheImageNamingTheRowAndTheProgram)
+{
+    wchar_t absent = 0;
+    for (wchar_t letter = L'Z'; absent == 0 && letter >= L'D'; --letter)
+    {
+        const wchar_t name[3] = {letter, L':', 0};
+        wchar_t device[MAX_PATH] = {};
+        if (::QueryDosDeviceW(name, device, MAX_PATH) == 0)
+            absent = letter;
+    }
+    ASSERT_NE(absent, 0) << "this computer has a drive letter to spare";
+    wchar_t device[MAX_PATH] = {};
+    ASSERT_NE(::QueryDosDeviceW(L"C:", device, MAX_PATH), 0u);
+    // 249 characters whose device form passes what the image holds by far, and by one.
+    const std::wstring farTooLong = L"C:\\" + std::wstring(246, L'p') + L".exe";
+    const std::wstring justTooLong = L"C:\\" + std::wstring(MAX_PATH - std::wcslen(device) - 5, L'q') + L".exe";
+    const std::wstring elsewhere = std::wstring(1, absent) + L":\\Tools\\tool.exe";
+    struct Case
+    {
+        std::wstring program;
+        FilterField field;
+        std::wstring why;  // what the message says beyond the row and the program
+    };
+    const Case cases[] = {
+        {farTooLong, kFieldApplyPrograms, std::to_wstring(MAX_PATH - 1)},
+        {justTooLong, kFieldExceptPrograms, std::to_wstring(MAX_PATH - 1)},
+        {elsewhere, kFieldApplyPrograms, std::wstring(L"drive ") + absent + L":"},
+    };
+    app->SetCurrentPath(L"C:\\Quorvex.QX");
+    const std::wstring none[kFilterFieldTotal];
+    const int row = filters->SetFilterRow(TRUE, -1, new FilterItemData, L"Programs", none);
+    ASSERT_GE(row, 0);
+    ScriptedResponder answers;
+    for (const Case& c : cases)
+    {
+        std::wstring fields[kFilterFieldTotal];
+        fields[c.field] = L"notepad.exe " + c.program;
+        auto* data = new FilterItemData;
+        data->SetLevels(0, 3, 0);
+        filters->SetFilterRow(FALSE, row, data, L"Programs", fields);
+        answers.Then(IDOK);
+        std::vector<BYTE> image;
+        EXPECT_FALSE(g_pMainFrame->CompileProtectionImage(&image)) << ::testing::PrintToString(c.program);
+        EXPECT_TRUE(image.empty());
+        ASSERT_FALSE(answers.Asked().empty());
+        const std::wstring text = answers.Asked().back().text;
+        for (const std::wstring& named : {std::wstring(L"'Programs'"), L"'" + c.program + L"'", c.why})
+            EXPECT_NE(text.find(named), std::wstring::npos) << ::testing::PrintToString(named) << " in "
+                                                            << ::testing::PrintToString(text);
+    }
+    EXPECT_EQ(answers.Asked().size(), std::size(cases));
+    EXPECT_EQ(answers.Unexpected(), 0u);
 }
 
 TEST_F(FiltersView, ResetAsksAndBringsBackThePredefinedFilters)
