@@ -13,6 +13,7 @@
 #include "app/compiler/ProgramDevicePath.h"
 #include "app/compiler/TrustedSections.h"
 #include "app/compiler/UserBlob.h"
+#include "app/startup/ClearList.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/UserListEntry.h"
 #include "platform/classlib/ComboBox.h"
@@ -236,6 +237,15 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     if (!BuildUserBlob(driver, 0, &defaultBlob, &networkPasswordPaths, &error))
         return refuse(error);
     KeepFirstOfEachPath(networkPasswordPaths);
+    // The unlock list holds paths of at most kMaxClearPath characters; a folder it would have to
+    // leave out is refused as one the image cannot hold.
+    std::vector<std::wstring> unlockPathsTooLong;
+    for (const std::wstring& path : networkPasswordPaths)
+        if (path.size() > kMaxClearPath)
+            unlockPathsTooLong.push_back(
+                ImageMessage(kMsgImagePathTooLong, path.c_str(), static_cast<unsigned>(kMaxClearPath)));
+    if (!unlockPathsTooLong.empty())
+        return refuse(Lines(unlockPathsTooLong));
 
     // A user gets an entry when it has an own entry on a folder, a file or a filter row.
     std::vector<bool> restricted(static_cast<size_t>(std::max(GetUserCount(), 0)), false);

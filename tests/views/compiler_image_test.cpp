@@ -1,6 +1,6 @@
 // The protection image of small configurations, compiled by the real main frame from the real
 // folder tree view (and a filters view that gives fixed records), then read back word by word
-// by the tests' own decoder.
+// by the tests' own decoder; and the compiles refused for a text the image cannot hold whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/AdminApp.h"
 #include "app/compiler/ClearList.h"
 #include "app/compiler/ImageFile.h"
+#include "app/compiler/ImageLayout.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/UserListEntry.h"
@@ -39,10 +40,6 @@ using viewtest::ConsoleFixture;
 namespace {
 
 constexpr WORD kEndMark = 0x159A;
-
-// The image's limits, as the refusals name them.
-constexpr size_t kMaxImagePathChars = MAX_PATH - 1;
-constexpr size_t kMaxEntryNameChars = 255;
 
 // A drive letter this computer does not have; 0 when it has them all.
 wchar_t AbsentDriveLetter()
@@ -447,6 +444,20 @@ TEST_F(CompiledImage, AFolderPathLongerThanTheImageHoldsRefusesTheCompileWhereAP
     // Hidden for everyone, its path goes into the hidden-path and restricted-item lists.
     deepest->SetLevels(0, 0, 3);
     answers.Then(IDOK);
+    std::vector<BYTE> image;
+    EXPECT_FALSE(frame->CompileProtectionImage(&image));
+    EXPECT_TRUE(image.empty());
+    ExpectOneRefusalNaming({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+}
+
+TEST_F(CompiledImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCannotHoldRefusesTheCompile)
+{
+    FolderItemData& share = Folder(L"\\\\qximgserver\\share\\QxImgLong");
+    Lock(share, FolderPasswordEntry::kAnyNetworkUser);
+    std::wcscpy(share.name, std::wstring(250, L'N').c_str());
+    const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
+    answers.Then(IDOK);
+
     std::vector<BYTE> image;
     EXPECT_FALSE(frame->CompileProtectionImage(&image));
     EXPECT_TRUE(image.empty());
