@@ -199,6 +199,15 @@ protected:
         }
         return path;
     }
+    // The compile is refused, with one stop message that names each of the texts, and gives no image.
+    void ExpectCompileRefused(const std::vector<std::wstring>& texts)
+    {
+        answers.Then(IDOK);
+        std::vector<BYTE> image;
+        EXPECT_FALSE(frame->CompileProtectionImage(&image));
+        EXPECT_TRUE(image.empty());
+        ExpectOneRefusalNaming(texts);
+    }
     // A stop message that names each of the texts.
     void ExpectOneRefusalNaming(const std::vector<std::wstring>& texts)
     {
@@ -443,11 +452,7 @@ TEST_F(CompiledImage, AFolderPathLongerThanTheImageHoldsRefusesTheCompileWhereAP
 
     // Hidden for everyone, its path goes into the hidden-path and restricted-item lists.
     deepest->SetLevels(0, 0, 3);
-    answers.Then(IDOK);
-    std::vector<BYTE> image;
-    EXPECT_FALSE(frame->CompileProtectionImage(&image));
-    EXPECT_TRUE(image.empty());
-    ExpectOneRefusalNaming({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+    ExpectCompileRefused({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
 }
 
 TEST_F(CompiledImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCannotHoldRefusesTheCompile)
@@ -456,12 +461,8 @@ TEST_F(CompiledImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCan
     Lock(share, FolderPasswordEntry::kAnyNetworkUser);
     std::wcscpy(share.name, std::wstring(250, L'N').c_str());
     const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
-    answers.Then(IDOK);
 
-    std::vector<BYTE> image;
-    EXPECT_FALSE(frame->CompileProtectionImage(&image));
-    EXPECT_TRUE(image.empty());
-    ExpectOneRefusalNaming({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+    ExpectCompileRefused({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
 }
 
 TEST_F(CompiledImage, ATrustedProgramOnAnAbsentDriveOrWithATooLongDevicePathRefusesTheCompile)
@@ -474,13 +475,9 @@ TEST_F(CompiledImage, ATrustedProgramOnAnAbsentDriveOrWithATooLongDevicePathRefu
     frame->trustedPrograms.AddTail(CString(L"C:\\Tools\\Edit.exe"));
     frame->trustedPrograms.AddTail(CString(elsewhere.c_str()));
     frame->trustedPrograms.AddTail(CString(deep.c_str()));
-    answers.Then(IDOK);
 
-    std::vector<BYTE> image;
-    EXPECT_FALSE(frame->CompileProtectionImage(&image));
-    EXPECT_TRUE(image.empty());
-    ExpectOneRefusalNaming({L"'" + elsewhere + L"'", std::wstring(L"drive ") + absent + L":", L"'" + deep + L"'",
-                            std::to_wstring(kMaxImagePathChars)});
+    ExpectCompileRefused({L"'" + elsewhere + L"'", std::wstring(L"drive ") + absent + L":", L"'" + deep + L"'",
+                          std::to_wstring(kMaxImagePathChars)});
     EXPECT_EQ(frame->trustedPrograms.GetCount(), 3) << "the list keeps every program";
 }
 
@@ -489,12 +486,8 @@ TEST_F(CompiledImage, AUserWhoseAccountNameIsLongerThanAnEntryHoldsRefusesTheCom
     const std::wstring name = L"OFFICE\\" + std::wstring(kMaxEntryNameChars, L'n');
     AddUser(name.c_str());
     Folder(L"C:\\QxImgData").SetLevels(1, 2, 0);
-    answers.Then(IDOK);
 
-    std::vector<BYTE> image;
-    EXPECT_FALSE(frame->CompileProtectionImage(&image));
-    EXPECT_TRUE(image.empty());
-    ExpectOneRefusalNaming({name, std::to_wstring(kMaxEntryNameChars)});
+    ExpectCompileRefused({name, std::to_wstring(kMaxEntryNameChars)});
 }
 
 TEST_F(CompiledImage, ARefusedFilterSectionRefusesTheCompileWithTheViewsReason)
