@@ -69,7 +69,8 @@ bool BuildTrustedProgramsSection(const MyDriverCore& driver, const ProgramDevice
             continue;
         case DevicePathFault::TooLong:
             refused += (refused.empty() ? L"" : L"\n\n") +
-                       ImageMessage(kMsgImageProgramTooLong, program.c_str(), static_cast<unsigned>(kMaxImagePathChars));
+                       ImageMessage(kMsgImageProgramTooLong, program.c_str(),
+                                    static_cast<unsigned>(kMaxImagePathChars));
             continue;
         }
         driver.Uppercase(device.data());

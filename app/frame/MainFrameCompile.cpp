@@ -13,9 +13,9 @@
 #include "app/compiler/ProgramDevicePath.h"
 #include "app/compiler/TrustedSections.h"
 #include "app/compiler/UserBlob.h"
-#include "app/startup/ClearList.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/UserListEntry.h"
+#include "app/startup/ClearList.h"
 #include "platform/classlib/ComboBox.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Folders.h"
@@ -237,11 +237,12 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     if (!BuildUserBlob(driver, 0, &defaultBlob, &networkPasswordPaths, &error))
         return refuse(error);
     KeepFirstOfEachPath(networkPasswordPaths);
-    // The unlock list holds paths of at most kMaxClearPath characters; a folder it would have to
-    // leave out is refused as one the image cannot hold.
+    // The image written to disk brings the unlock list with it, which holds paths of at most
+    // kMaxClearPath characters: a folder it would have to leave out is refused as one the image
+    // cannot hold.
     std::vector<std::wstring> unlockPathsTooLong;
     for (const std::wstring& path : networkPasswordPaths)
-        if (path.size() > kMaxClearPath)
+        if (!inMemory && path.size() > kMaxClearPath)
             unlockPathsTooLong.push_back(
                 ImageMessage(kMsgImagePathTooLong, path.c_str(), static_cast<unsigned>(kMaxClearPath)));
     if (!unlockPathsTooLong.empty())

@@ -455,16 +455,6 @@ TEST_F(CompiledImage, AFolderPathLongerThanTheImageHoldsRefusesTheCompileWhereAP
     ExpectCompileRefused({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
 }
 
-TEST_F(CompiledImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCannotHoldRefusesTheCompile)
-{
-    FolderItemData& share = Folder(L"\\\\qximgserver\\share\\QxImgLong");
-    Lock(share, FolderPasswordEntry::kAnyNetworkUser);
-    std::wcscpy(share.name, std::wstring(250, L'N').c_str());
-    const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
-
-    ExpectCompileRefused({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
-}
-
 TEST_F(CompiledImage, ATrustedProgramOnAnAbsentDriveOrWithATooLongDevicePathRefusesTheCompile)
 {
     const wchar_t absent = AbsentDriveLetter();
@@ -612,6 +602,27 @@ TEST_F(WrittenImage, ARefusedCompileLeavesTheImageInPlaceAndAppliesNothing)
     ExpectOneRefusalNaming({L"'" + path + L"'"});
     EXPECT_EQ(qx::core::GetAppliedImage().count, appliedBefore);
     DoEnableProtection(0, nullptr);
+}
+
+TEST_F(WrittenImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCannotHoldRefusesTheImageOnDisk)
+{
+    FolderItemData& share = Folder(L"\\\\qximgserver\\share\\QxImgLong");
+    Lock(share, FolderPasswordEntry::kAnyNetworkUser);
+    std::wcscpy(share.name, std::wstring(250, L'N').c_str());
+    const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
+    UpdateClearList(nullptr, {});
+    ::DeleteFileW(imagePath.c_str());
+
+    answers.Then(IDOK);
+    EXPECT_FALSE(frame->CompileProtectionImage());
+    ExpectOneRefusalNaming({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+    EXPECT_TRUE(ReadImage().empty()) << "no image written";
+    EXPECT_TRUE(ReadClearList().empty());
+
+    // A Group Policy object has no unlock list: the image in memory names the folder by its names.
+    std::vector<BYTE> image;
+    EXPECT_TRUE(frame->CompileProtectionImage(&image));
+    EXPECT_FALSE(image.empty());
 }
 
 TEST_F(WrittenImage, ApplyChangesThroughTheDocumentEndsWithAnImageTheCoreAccepts)
