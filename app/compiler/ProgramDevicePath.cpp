@@ -3,7 +3,8 @@
 #include "app/compiler/ImageLayout.h"
 #include "platform/core/PathServices.h"
 
-#include <cwctype>
+#include <utility>
+
 
 namespace {
 
@@ -40,16 +41,26 @@ ProgramDevicePaths::ProgramDevicePaths(const ModulePathMap* map, DrivePresence h
 wchar_t ProgramDevicePaths::DriveLetterOf(const std::wstring& path)
 {
     const std::wstring full = Expanded(path);
-    if (full.size() >= 2 && full[1] == L':' && full[0] < 0x80 && std::iswalpha(full[0]))
-        return static_cast<wchar_t>(std::towupper(full[0]));
-    return 0;
+    if (full.size() < 2 || full[1] != L':')
+        return 0;
+    if (full[0] >= L'a' && full[0] <= L'z')
+        return static_cast<wchar_t>(full[0] - L'a' + L'A');
+    return full[0] >= L'A' && full[0] <= L'Z' ? full[0] : 0;
+}
+
+bool ProgramDevicePaths::HasDrive(wchar_t letter) const
+{
+    signed char& known = drives_[static_cast<size_t>(letter - L'A')];
+    if (known == 0)
+        known = hasDrive_(letter) ? 1 : -1;
+    return known > 0;
 }
 
 DevicePathFault ProgramDevicePaths::Convert(const std::wstring& path, std::wstring* device) const
 {
     device->clear();
     const wchar_t letter = DriveLetterOf(path);
-    if (letter != 0 && !hasDrive_(letter))
+    if (letter != 0 && !HasDrive(letter))
         return DevicePathFault::NoSuchDrive;
     wchar_t buffer[kDevicePathBuffer] = {};
     ModuleDosToDevicePath(buffer, path.c_str(), map_);

@@ -6,6 +6,7 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     static wchar_t DriveLetterOf(const std::wstring& path);
 
 private:
+    bool HasDrive(wchar_t letter) const;
+
     const ModulePathMap* map_;
     DrivePresence hasDrive_;
+    // Each letter is asked about once per build: every program token of every user passes here.
+    mutable std::array<signed char, 26> drives_ = {};  // 0 not asked yet, 1 there, -1 absent
 };
