@@ -117,7 +117,6 @@ TEST(FilterRecords, TokenTexts)
         {L" ;,\t\r\n", {}},
         {L"", {}},
         {L"C:\\Data\\", {L"C:\\DATA"}},
-        {L"\\ \"\\\"", {}},
         {L"\u00e4rger.txt \u00fcber \u03b1\u03b2 \u0436 stra\u00dfe", {L"\u00c4RGER.TXT", L"\u00dcBER", L"\u0391\u0392", L"\u0416", L"STRA\u00dfE"}},
     };
     for (const Case& c : cases)
@@ -138,7 +137,7 @@ TEST(FilterRecords, ProgramTokensInDeviceFormAndBareNamesKept)
               (std::vector<std::wstring>{L"\\DEVICE\\MUP\\SERVER\\SHARE\\TOOL.EXE"}));
 }
 
-TEST(FilterRecords, AProgramTokenWithoutADevicePathTheImageHoldsRefusesTheBlockNamingRowAndToken)
+TEST(FilterRecords, ATokenThatCannotBeWrittenWholeRefusesTheBlockNamingRowAndToken)
 {
     wchar_t device[MAX_PATH] = {};
     ASSERT_NE(::QueryDosDeviceW(L"C:", device, MAX_PATH), 0u);
@@ -149,27 +148,35 @@ TEST(FilterRecords, AProgramTokenWithoutADevicePathTheImageHoldsRefusesTheBlockN
     // This computer has every drive but Q:.
     const ProgramDevicePaths devicePaths(nullptr, [](wchar_t letter) { return letter != L'Q'; });
 
+    constexpr FilterField kPrograms[] = {kFieldApplyPrograms, kFieldExceptPrograms};
+    constexpr FilterField kAll[] = {kFieldApplyPrograms, kFieldExceptPrograms, kFieldApplyFolders,
+                                    kFieldExceptFolders, kFieldApplyFiles,     kFieldExceptFiles};
     struct Case
     {
         std::wstring token;
+        std::vector<FilterField> fields;
         FilterRecordFault fault;
     };
     const Case cases[] = {
-        {L"Q:\\Tools\\tool.exe", FilterRecordFault::NoSuchDrive},
-        {L"q:*", FilterRecordFault::NoSuchDrive},
-        {onC(kMaxFilterTokenChars + 1), FilterRecordFault::DevicePathTooLong},
-        {onC(kMaxFilterTokenChars), FilterRecordFault::None},
+        {L"Q:\\Tools\\tool.exe", {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::NoSuchDrive},
+        {L"q:*", {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::NoSuchDrive},
+        {onC(kMaxFilterTokenChars + 1), {std::begin(kPrograms), std::end(kPrograms)},
+         FilterRecordFault::DevicePathTooLong},
+        {onC(kMaxFilterTokenChars), {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::None},
+        {L"\\", {std::begin(kAll), std::end(kAll)}, FilterRecordFault::NothingLeft},
+        {L"x" + std::wstring(kMaxFilterTokenChars, L'x'), {std::begin(kAll), std::end(kAll)},
+         FilterRecordFault::NameTooLong},
     };
     for (const Case& c : cases)
     {
-        for (FilterField field : {kFieldApplyPrograms, kFieldExceptPrograms})
+        for (FilterField field : c.fields)
         {
             FilterRow row = Row(L"Programs", 3);
             row.fields[field] = L"winword.exe \"" + c.token + L"\"";
             const MyDriverCore driver;
             FilterRecordWriter writer(driver, devicePaths);
             const size_t words = writer.WriteBlock({row}, nullptr);
-            EXPECT_EQ(writer.Fault(), c.fault) << ::testing::PrintToString(c.token);
+            EXPECT_EQ(writer.Fault(), c.fault) << ::testing::PrintToString(c.token) << " in field " << field;
             if (c.fault == FilterRecordFault::None)
             {
                 // Both tokens are written: the record's list holds two entries.

@@ -512,7 +512,7 @@ TEST_F(FiltersView, RecordsForTheImageCompiler)
     EXPECT_NE(error.find(L"'Too long'"), std::wstring::npos) << ::testing::PrintToString(error);
 }
 
-TEST_F(FiltersView, AProgramThatCannotBeWrittenRefusesTheImageNamingTheRowAndTheProgram)
+TEST_F(FiltersView, ATokenThatCannotBeWrittenRefusesTheImageNamingTheRowAndTheToken)
 {
     wchar_t absent = 0;
     for (wchar_t letter = L'Z'; absent == 0 && letter >= L'D'; --letter)
@@ -539,6 +539,7 @@ TEST_F(FiltersView, AProgramThatCannotBeWrittenRefusesTheImageNamingTheRowAndThe
         {farTooLong, kFieldApplyPrograms, std::to_wstring(MAX_PATH - 1)},
         {justTooLong, kFieldExceptPrograms, std::to_wstring(MAX_PATH - 1)},
         {elsewhere, kFieldApplyPrograms, std::wstring(L"drive ") + absent + L":"},
+        {L"\\", kFieldApplyFolders, L"backslash"},
     };
     app->SetCurrentPath(L"C:\\Quorvex.QX");
     const std::wstring none[kFilterFieldTotal];
@@ -548,7 +549,7 @@ TEST_F(FiltersView, AProgramThatCannotBeWrittenRefusesTheImageNamingTheRowAndThe
     for (const Case& c : cases)
     {
         std::wstring fields[kFilterFieldTotal];
-        fields[c.field] = L"notepad.exe " + c.program;
+        fields[c.field] = L"notepad.exe \"" + c.program + L"\"";
         auto* data = new FilterItemData;
         data->SetLevels(0, 3, 0);
         filters->SetFilterRow(FALSE, row, data, L"Programs", fields);

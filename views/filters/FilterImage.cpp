@@ -44,6 +44,8 @@ std::wstring FilterFaultText(const FilterRecordWriter& writer)
         return ResStrFmt(IDS_FILTER_NAME_TOO_LONG, row, token, limit).GetText();
     case FilterRecordFault::DevicePathTooLong:
         return ResStrFmt(IDS_FILTER_DEVICE_PATH_TOO_LONG, row, token, limit).GetText();
+    case FilterRecordFault::NothingLeft:
+        return ResStrFmt(IDS_FILTER_NOTHING_LEFT, row, token).GetText();
     case FilterRecordFault::NoSuchDrive:
         return ResStrFmt(IDS_FILTER_NO_SUCH_DRIVE, row, token,
                          static_cast<int>(ProgramDevicePaths::DriveLetterOf(writer.FaultToken())))

@@ -88,12 +88,15 @@ bool FilterRecordWriter::NormaliseToken(const std::wstring& token, bool programs
             return false;
         }
     }
-    if (!text.empty())
+    StripBackSlash(text.data());
+    text.resize(std::wcslen(text.c_str()));
+    if (text.empty())
     {
-        StripBackSlash(text.data());
-        text.resize(std::wcslen(text.c_str()));
-        driver_.Uppercase(text.data());
+        fault_ = FilterRecordFault::NothingLeft;
+        faultToken_ = token;
+        return false;
     }
+    driver_.Uppercase(text.data());
     *out = std::move(text);
     return true;
 }
@@ -106,8 +109,6 @@ size_t FilterRecordWriter::WriteTokens(const std::wstring& text, bool programs, 
         std::wstring name;
         if (!NormaliseToken(token, programs, &name))
             return 0;
-        if (name.empty())
-            continue;
         const size_t length = name.size() + 1;
         if (out != nullptr)
         {

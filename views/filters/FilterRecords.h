@@ -53,6 +53,7 @@ enum class FilterRecordFault {
     NameTooLong,     // a token longer than the driver's kMaxFilterTokenChars characters
     DevicePathTooLong,  // a program token whose device form is longer than that
     NoSuchDrive,     // a program token on a drive letter this computer does not have
+    NothingLeft,     // a token that is nothing once its trailing backslash is removed
     TooManyWords,    // a list, a record or the block beyond what a 16-bit length counts
 };
 
@@ -78,7 +79,7 @@ public:
     const std::wstring& FaultToken() const { return faultToken_; }
 
 private:
-    // The token as the driver compares it; empty when it normalises to nothing.
+    // The token as the driver compares it.
     bool NormaliseToken(const std::wstring& token, bool programs, std::wstring* out);
 
     const MyDriverCore& driver_;

@@ -12,6 +12,7 @@
 #define IDS_FILTER_TOO_LONG 8011
 #define IDS_FILTER_DEVICE_PATH_TOO_LONG 8012
 #define IDS_FILTER_NO_SUCH_DRIVE 8013
+#define IDS_FILTER_NOTHING_LEFT 8014
 
 // Controls of the properties dialog: group boxes, read-only edits and their "..." buttons.
 #define IDC_FILTER_GROUP_APPLY_FILES 1376
