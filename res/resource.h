@@ -56,6 +56,7 @@
 #define IDS_IMAGE_PROGRAM_TOO_LONG 7153
 #define IDS_IMAGE_PROGRAM_NO_DRIVE 7154
 #define IDS_IMAGE_USER_NAME_TOO_LONG 7155
+#define IDS_IMAGE_OWN_PROGRAM_MISSING 7156
 #define IDS_TITLE_PREFIX 57351
 
 // Main frame: the icons of the level popups.

@@ -22,6 +22,7 @@ inline constexpr int kMsgImagePathTooLong = IDS_IMAGE_PATH_TOO_LONG;       // %s
 inline constexpr int kMsgImageProgramTooLong = IDS_IMAGE_PROGRAM_TOO_LONG; // %s program, %u characters
 inline constexpr int kMsgImageProgramNoDrive = IDS_IMAGE_PROGRAM_NO_DRIVE; // %s program, %c drive letter
 inline constexpr int kMsgImageUserNameTooLong = IDS_IMAGE_USER_NAME_TOO_LONG; // %s user, %u characters
+inline constexpr int kMsgImageOwnProgramMissing = IDS_IMAGE_OWN_PROGRAM_MISSING; // %s program, %u characters
 
 // The message's text with its arguments filled in.
 std::wstring ImageMessage(int id, ...);

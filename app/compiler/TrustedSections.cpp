@@ -22,9 +22,19 @@ std::vector<std::wstring> ToVector(const CStringList& list)
     return texts;
 }
 
+bool SatellitePath(const wchar_t* name, std::wstring* path)
+{
+    wchar_t found[MAX_PATH] = {};
+    if (!GetSatellitePath(name, found) || found[0] == L'\0')
+        return false;
+    *path = found;
+    return true;
+}
+
 } // namespace
 
-std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed)
+std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed,
+                                                  std::vector<std::wstring>* missing, const OwnProgramPath& ownPath)
 {
     std::vector<std::wstring> list = ToVector(programs);
     if (trustedNotListed == 0)
@@ -32,9 +42,11 @@ std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, i
         // The console and the monitor must always be able to reach the protected folders.
         for (const wchar_t* own : {L"QXA64.exe", L"QX64.exe"})
         {
-            wchar_t path[MAX_PATH] = {};
-            if (GetSatellitePath(own, path) && path[0])
-                list.emplace_back(path);
+            std::wstring path;
+            if (ownPath ? ownPath(own, &path) : SatellitePath(own, &path))
+                list.push_back(std::move(path));
+            else if (missing != nullptr)
+                missing->emplace_back(own);
         }
     }
     return list;

@@ -8,6 +8,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,17 @@ class CStringList;
 class MyDriverCore;
 class ProgramDevicePaths;
 
+// The full path of one of the console's own programs beside it; false when it has none (a path
+// longer than MAX_PATH). Null: the core library's GetSatellitePath.
+using OwnProgramPath = std::function<bool(const wchar_t* name, std::wstring* path)>;
+
 // The programs the image trusts: the list as it stands, followed, while the flag is 0, by the
-// console's and the monitor's own programs (their full paths beside the console).
-std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed);
+// console's and the monitor's own programs (their full paths beside the console). An own program
+// whose path cannot be had is named in *missing instead: the compiler refuses rather than let the
+// image trust less than it should.
+std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed,
+                                                  std::vector<std::wstring>* missing = nullptr,
+                                                  const OwnProgramPath& ownPath = {});
 std::vector<std::wstring> TrustedUsersForImage(const CStringList& users);
 
 // The section's length into *words, with a buffer also the section. A program is never left

@@ -164,7 +164,16 @@ BOOL CMainFrame::BuildUserBlob(const MyDriverCore& driver, WORD user, std::vecto
     if (user == 0)
     {
         // The default entry carries what is trusted for everybody.
-        programs = TrustedProgramsForImage(trustedPrograms, trustedNotListed);
+        std::vector<std::wstring> ownMissing;
+        programs = TrustedProgramsForImage(trustedPrograms, trustedNotListed, &ownMissing);
+        if (!ownMissing.empty())
+        {
+            std::vector<std::wstring> reasons;
+            for (const std::wstring& name : ownMissing)
+                reasons.push_back(ImageMessage(kMsgImageOwnProgramMissing, name.c_str(), MAX_PATH - 1u));
+            *error = Lines(reasons);
+            return FALSE;
+        }
         users = TrustedUsersForImage(trustedUsers);
         map.emplace();
         devicePaths.emplace(map->Get());

@@ -84,6 +84,21 @@ TEST(TrustedSections, ProgramsCarryTheFlagThenDevicePathsAndTheConsoleIsAddedOnl
     listed.AddTail(CString(L"D:\\Tools\\Edit.exe"));
     EXPECT_EQ(TrustedProgramsForImage(listed, 1), std::vector<std::wstring>{L"D:\\Tools\\Edit.exe"});
     EXPECT_TRUE(TrustedProgramsForImage(none, 1).empty());
+
+    // An own program without a path is named for the compiler to refuse, never left out quietly.
+    const OwnProgramPath onlyTheConsole = [](const wchar_t* name, std::wstring* path) {
+        if (std::wstring(name) != L"QXA64.exe")
+            return false;
+        *path = L"C:\\Quorvex\\QXA64.exe";
+        return true;
+    };
+    std::vector<std::wstring> missing;
+    EXPECT_EQ(TrustedProgramsForImage(listed, 0, &missing, onlyTheConsole),
+              (std::vector<std::wstring>{L"D:\\Tools\\Edit.exe", L"C:\\Quorvex\\QXA64.exe"}));
+    EXPECT_EQ(missing, std::vector<std::wstring>{L"QX64.exe"});
+    missing.clear();
+    TrustedProgramsForImage(listed, 1, &missing, onlyTheConsole);
+    EXPECT_TRUE(missing.empty()) << "with the flag set the own programs are not asked for";
     size_t words = 99;
     std::wstring error;
     EXPECT_TRUE(BuildTrustedProgramsSection(driver, devicePaths, 1, {}, nullptr, 0, &words, &error));
