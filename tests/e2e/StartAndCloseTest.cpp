@@ -118,6 +118,32 @@ TEST_F(StartAndClose, FirstStartCancelledAsksOnceMoreOverTheMainWindowAndThatPas
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 
+TEST_F(StartAndClose, BothQuestionsCancelledTheNextStartAsksAndKeepsTheFile)
+{
+    ResetToFirstStart();
+    ASSERT_TRUE(console_.Start());
+    for (int question = 0; question < 2; ++question) {
+        const HWND box = console_.WaitForPasswordQuestion();
+        ASSERT_NE(box, nullptr) << console_.Windows();
+        ASSERT_TRUE(auto_::ClickButton(box, IDCANCEL));
+        ASSERT_TRUE(WaitUntilGone(box));
+    }
+    ASSERT_TRUE(console_.WaitForStartupEnd()) << "the console runs without a master password";
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+
+    // The next start asks for a new password; the protection file saved without one opens
+    // under it without a word, and is kept under it from then on.
+    for (const int confirmations : {2, 1}) {
+        ASSERT_TRUE(console_.Start());
+        for (int typed = 0; typed < confirmations; ++typed)
+            ASSERT_TRUE(console_.AnswerPassword(kPassword));
+        ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+        EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
+            << console_.Windows();
+        EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+    }
+}
+
 TEST_F(StartAndClose, ASecondConsoleEndsAndTheFirstStaysUntilItsClose)
 {
     FirstStart();
