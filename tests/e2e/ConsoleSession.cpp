@@ -82,14 +82,15 @@ HWND WaitForDialog(DWORD processId, DWORD timeoutMs, Accept accept)
     return nullptr;
 }
 
-void WaitUntilGone(HWND window, DWORD timeoutMs)
+}  // namespace
+
+bool WaitUntilGone(HWND window, DWORD timeoutMs)
 {
     const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
     while (::IsWindow(window) && ::GetTickCount64() < deadline)
         ::Sleep(50);
+    return !::IsWindow(window);
 }
-
-}  // namespace
 
 HWND ConsoleSession::StartFirstTime(const std::wstring& password, DWORD consoleOptions)
 {

@@ -78,6 +78,9 @@ private:
     HWND mainWindow_ = nullptr;
 };
 
+// Waits until a window of the console has been destroyed; false when it still exists.
+bool WaitUntilGone(HWND window, DWORD timeoutMs = 5000);
+
 // What a console finds on a computer where it never ran: no master password, no protection
 // file, no settings file, no protection image; its console options are `consoleOptions`.
 void ResetToFirstStart(DWORD consoleOptions = kTestConsoleOptions);

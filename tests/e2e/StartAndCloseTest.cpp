@@ -40,14 +40,6 @@ std::string ReadAll(const std::wstring& path)
     return bytes;
 }
 
-bool WaitUntilGone(HWND window, DWORD timeoutMs = 5000)
-{
-    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    while (::IsWindow(window) && ::GetTickCount64() < deadline)
-        ::Sleep(50);
-    return !::IsWindow(window);
-}
-
 class StartAndClose : public ConsoleTest {
 protected:
     void SetUp() override
