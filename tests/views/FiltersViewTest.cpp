@@ -428,25 +428,20 @@ TEST_F(FiltersView, AccessCommandsAndTheirStates)
     Command(ID_ACCESS_NONE);
     EXPECT_EQ(OwnAccess(2, 0), 2) << "lowered to the row's maximum";
 
-    struct State : CCmdUI {
-        void Enable(BOOL on) override { enabled = on; }
-        void SetCheck(int check) override { checked = check; }
-        BOOL enabled = -1;
-        int checked = -1;
-    };
+    // The states the main frame's update pass gives the menu items.
     auto state = [&](UINT id) {
-        State ui;
+        RecordedCmdUI ui;
         ui.m_nID = id;
-        filters->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        ui.DoUpdate(g_pMainFrame, FALSE);
         return std::pair{ui.enabled, ui.checked};
     };
-    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{TRUE, 1}));
-    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{FALSE, 0}));
-    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{FALSE, 0})) << "no visibility in this view";
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, TRUE);
+    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{1, 1}));
+    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{0, 0}));
+    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{0, 0})) << "no visibility in this view";
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 1);
     Select(0);
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, FALSE);
-    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, TRUE);
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 0);
+    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, 1);
 }
 
 TEST_F(FiltersView, RemoveRestrictionsFromTheMenuBarAndFromTheItemMenu)
