@@ -39,6 +39,7 @@
 #define IDS_CANNOT_WRITE_FILE 1559
 #define IDS_DROP_ONE_ITEM 1566
 #define IDS_REMOVED_RESTRICTIONS 7026
+#define IDS_GPO_BROWSER_UNAVAILABLE 7170
 // The protection image compiler's refusals and warnings (app/compiler/ImageMessages.h).
 #define IDS_IMAGE_SECTION_TOO_LONG 7140
 #define IDS_IMAGE_SECTION_FOLDERS 7141

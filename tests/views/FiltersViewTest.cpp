@@ -22,6 +22,7 @@
 #include "platform/classlib/Exceptions.h"
 #include "platform/prompt/Prompt.h"
 #include "res/resource.h"
+#include "tests/common/RecordedCmdUI.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/filters/AdminViewFilters.h"
 
@@ -60,7 +61,13 @@ protected:
         return labels;
     }
     int StateImage(int row) { return static_cast<int>(List().GetItemState(row, LVIS_STATEIMAGEMASK) >> 12); }
-    void Command(UINT id) { filters->SendMessage(WM_COMMAND, id, 0); }
+    // A command as the menu bar or an accelerator sends it: through the main frame's routing,
+    // where a command that the update pass disables is dropped.
+    void Command(UINT id)
+    {
+        g_pMainFrame->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
     void Select(int row) { filters->SelectFilter(row, FALSE); }
     BYTE OwnAccess(int row, WORD user)
     {
@@ -422,25 +429,58 @@ TEST_F(FiltersView, AccessCommandsAndTheirStates)
     Command(ID_ACCESS_NONE);
     EXPECT_EQ(OwnAccess(2, 0), 2) << "lowered to the row's maximum";
 
-    struct State : CCmdUI {
-        void Enable(BOOL on) override { enabled = on; }
-        void SetCheck(int check) override { checked = check; }
-        BOOL enabled = -1;
-        int checked = -1;
-    };
+    // The states the main frame's update pass gives the menu items.
     auto state = [&](UINT id) {
-        State ui;
+        RecordedCmdUI ui;
         ui.m_nID = id;
-        filters->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        ui.DoUpdate(g_pMainFrame, FALSE);
         return std::pair{ui.enabled, ui.checked};
     };
-    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{TRUE, 1}));
-    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{FALSE, 0}));
-    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{FALSE, 0})) << "no visibility in this view";
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, TRUE);
+    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{1, 1}));
+    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{0, 0}));
+    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{0, 0})) << "no visibility in this view";
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 1);
     Select(0);
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, FALSE);
-    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, TRUE);
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 0);
+    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, 1);
+}
+
+TEST_F(FiltersView, RemoveRestrictionsFromTheMenuBarAndFromTheItemMenu)
+{
+    RecordedCmdUI menuItem;
+    menuItem.m_nID = ID_UNRESTRICT_SELECTED;
+    menuItem.DoUpdate(g_pMainFrame, FALSE);
+    EXPECT_EQ(menuItem.enabled, 1) << "enabled in this pane, whatever the folder tree holds";
+
+    // The menu bar: the frame routes the command to the view, which asks first.
+    filters->GetFilterData(2)->SetLevels(0, 3, 0);
+    filters->GetFilterData(2)->SetLevels(5, 2, 0);
+    Select(2);
+    {
+        ScriptedResponder script;
+        script.Then(IDCANCEL).Then(IDOK);
+        Command(ID_UNRESTRICT_SELECTED);
+        EXPECT_EQ(OwnAccess(2, 0), 3) << "Cancel keeps the levels";
+        Command(ID_UNRESTRICT_SELECTED);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].id, L"40130");
+    }
+    EXPECT_EQ(OwnAccess(2, 0), 0);
+    EXPECT_EQ(OwnAccess(2, 5), 0) << "every user's levels go";
+    EXPECT_EQ(StateImage(2), 1);
+
+    // The item menu posts the command to the main frame; it arrives the same way.
+    filters->GetFilterData(4)->SetLevels(0, 2, 0);
+    Select(4);
+    {
+        ScriptedResponder script;
+        script.Then(ID_UNRESTRICT_SELECTED).Then(IDOK);
+        filters->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(filters->GetSafeHwnd()), MAKELPARAM(-1, -1));
+        Pump();
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[0].kind, Kind::PopupMenu);
+    }
+    EXPECT_EQ(OwnAccess(4, 0), 0);
 }
 
 TEST_F(FiltersView, UserOperationsAndEffectiveLevels)
