@@ -1,6 +1,5 @@
 #include "kit/toolbar/CToolBar2.h"
 
-#include <vector>
 
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/FrameWnd.h"
