@@ -1,6 +1,7 @@
 // The kit's toolbar on a real toolbar control, driven by the messages the system and the frame
 // send it: painting and erasing with the flat and white options, position changes, the left
-// press, the idle update, the wide button messages' second try and docking for customisation.
+// press, the idle update, the wide button messages' second try, the border line and docking for
+// customisation.
 #include "kit/toolbar/FrameBar.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/FrameWnd.h"
@@ -323,6 +324,12 @@ TEST_F(ToolBar2Window, CustomisationDocksAFloatingBarAndLeavesADockedOneAlone)
     ASSERT_TRUE(bar.IsFloating());
     HWND floating = ::GetParent(bar.GetSafeHwnd());
     ASSERT_NE(frame->GetSafeHwnd(), floating);
+    // Floating, the bar has no edge and so no border line.
+    CRect client;
+    bar.GetClientRect(&client);
+    CRect window;
+    bar.GetWindowRect(&window);
+    EXPECT_EQ(window.Height(), client.Height());
 
     EXPECT_EQ(0, beginAdjust());
     EXPECT_FALSE(bar.IsFloating());
@@ -330,11 +337,35 @@ TEST_F(ToolBar2Window, CustomisationDocksAFloatingBarAndLeavesADockedOneAlone)
     EXPECT_FALSE(::IsWindow(floating));
     // Back at the top edge, laid out at once.
     EXPECT_TRUE(bar.GetBarStyle() & CBRS_ALIGN_TOP);
+    EXPECT_TRUE(bar.GetBarStyle() & CBRS_BORDER_BOTTOM);
     CRect place;
     bar.GetWindowRect(&place);
     frame->ScreenToClient(&place);
     EXPECT_EQ(0, place.top);
     EXPECT_GT(place.Height(), 0);
+}
+
+TEST_F(ToolBar2Window, BorderLineOfTheBarsEdgeIsDrawnOutsideTheButtons)
+{
+    // A bar at the top has an etched line along its bottom, outside its client area.
+    CRect window;
+    bar.GetWindowRect(&window);
+    CRect client;
+    bar.GetClientRect(&client);
+    EXPECT_EQ(window.Height() - 2, client.Height());
+    EXPECT_EQ(window.Width(), client.Width());
+
+    HDC dc = ::GetWindowDC(bar.GetSafeHwnd());
+    HBRUSH red = ::CreateSolidBrush(kRed);
+    const RECT all = {0, 0, window.Width(), window.Height()};
+    ::FillRect(dc, &all, red);
+    ::DeleteObject(red);
+    bar.SendMessage(WM_NCPAINT, 1);
+    const int x = window.Width() / 2;
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), ::GetPixel(dc, x, window.Height() - 2));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetPixel(dc, x, window.Height() - 1));
+    EXPECT_EQ(kRed, ::GetPixel(dc, x, window.Height() - 3)) << "the client area is the control's";
+    ::ReleaseDC(bar.GetSafeHwnd(), dc);
 }
 
 TEST_F(ToolBar2Window, ParentPassUpdatesTheButtonsThroughTheBarsParent)
