@@ -1,6 +1,8 @@
 #include "platform/core/WindowHelpers.h"
 
+#include "platform/core/CoreMessages.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Messages.h"
 
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -85,6 +87,11 @@ BOOL CSHtmlHelp(HWND owner, const wchar_t* page, int command, int data) {
     wchar_t file[MAX_PATH];
     if (!GetLocalPath(L"QX.chm", file))
         return FALSE;
+    // The viewer would open nothing and say nothing: the user is told which file is missing.
+    if (::GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES) {
+        MsgFmt(owner, MB_OK | MB_ICONINFORMATION, qx::core::kMsgHelpFileMissing, file);
+        return FALSE;
+    }
     std::wstring target = file;
     if (page && *page)
         target += std::wstring(L"::/") + page;
