@@ -109,7 +109,11 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
     LinkContext context{owner, helpPage};
     TASKDIALOGCONFIG config = {sizeof config};
     config.hwndParent = owner;
-    config.dwFlags = TDF_ENABLE_HYPERLINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    // A text without a link is shown as plain text, which breaks its lines between words; the
+    // link control is only used where there is a link to show.
+    if (TaskDialogText(format).find(L"<a ") != std::wstring::npos)
+        config.dwFlags |= TDF_ENABLE_HYPERLINKS;
     config.dwCommonButtons = Buttons(style);
     config.pszWindowTitle = L"Quorvex";
     config.hMainIcon = CheckedMessageIcon(style);

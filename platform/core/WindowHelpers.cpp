@@ -21,6 +21,12 @@ void CALLBACK MouseOutTimer(HWND window, UINT, UINT_PTR id, DWORD) {
     if (::PtInRect(&rect, point) && ::WindowFromPoint(point) == window)
         return;
     ::KillTimer(window, id);
+    // The pointer left the window, or another window (a dialog) now lies between them: the
+    // window is asked about a point outside it, so it lets go of what the pointer was over.
+    if (::PtInRect(&rect, point)) {
+        point.x = rect.left - 1;
+        point.y = rect.top - 1;
+    }
     LRESULT hit = ::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
