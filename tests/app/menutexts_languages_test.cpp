@@ -50,4 +50,29 @@ TEST_F(MenuTextsLanguages, CaptionsComeFromTheLoadedLanguage)
     }
 }
 
+TEST_F(MenuTextsLanguages, EveryLanguageKeepsTheShortcutHints)
+{
+    const struct {
+        UINT command;
+        UINT textId;
+        const wchar_t* hint;
+    } hints[] = {{ID_REFRESH_ALL, 42078, L"\tF5"}, {ID_FILTER_NEW, 42032, L"\tIns"},
+                 {ID_FILTER_DELETE, 42036, L"\tDel"}, {ID_HELP_FINDER, 50052, L"\tF1"}};
+    for (int index = 0; index < GetLangCount(); ++index) {
+        const LangInfo* language = GetLangInfo(index);
+        SCOPED_TRACE(language->resId);
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
+        HMENU bar = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+        ASSERT_NE(bar, nullptr);
+        LocalizeMenuBar(bar);
+        for (const auto& entry : hints) {
+            const std::wstring caption = Caption(bar, entry.command, MF_BYCOMMAND);
+            EXPECT_EQ(caption.find(L'\t'), caption.rfind(L'\t')) << "one hint only";
+            EXPECT_TRUE(caption.ends_with(entry.hint)) << entry.command;
+            EXPECT_EQ(caption.substr(0, caption.find(L'\t')), GetLangString(entry.textId));
+        }
+        ::DestroyMenu(bar);
+    }
+}
+
 }  // namespace
