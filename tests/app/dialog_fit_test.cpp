@@ -2,10 +2,14 @@
 // against its control with the dialog's font, and no two controls of a dialog on one accelerator
 // letter that English keeps apart.
 #include "app/AdminApp.h"
+#include "app/settings/DlgSaveCFG.h"
 #include "app/settings/DlgSettings.h"
 #include "app/settings/SettingsIds.h"
 #include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/TempPasswordWizard.h"
+#include "platform/core/CoreMessages.h"
+#include "platform/core/PasswordPrompt.h"
+#include "platform/core/UserManager.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
 #include "tests/app/wizard_host_fake.h"
@@ -65,9 +69,60 @@ void VisitWizardPages(const std::string& name, const Look& look, const std::func
     ::KillTimer(nullptr, timer);
 }
 
+HWND g_dialogFound = nullptr;
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM)
+{
+    wchar_t kind[16] = {};
+    ::GetClassNameW(window, kind, ARRAYSIZE(kind));
+    if (wcscmp(kind, L"#32770") == 0 && ::IsWindowVisible(window)) {
+        g_dialogFound = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Runs a modal dialog, looks at it once it is up, then cancels it.
+void VisitModal(const std::string& name, const Look& look, const std::function<void()>& run)
+{
+    static const Look* s_look = nullptr;
+    static const std::string* s_name = nullptr;
+    static bool s_done = false;
+    s_look = &look;
+    s_name = &name;
+    s_done = false;
+    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
+        g_dialogFound = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, 0);
+        if (!g_dialogFound || s_done)
+            return;
+        s_done = true;
+        (*s_look)(g_dialogFound, *s_name);
+        ::PostMessageW(g_dialogFound, WM_COMMAND, IDCANCEL, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, tick);
+    run();
+    ::KillTimer(nullptr, timer);
+}
+
 // Every dialog of this executable's part of the console, each once, in the loaded language.
 void VisitDialogs(const Look& look)
 {
+    // The core library's questions with a line to type: the first start's is the longest.
+    VisitModal("password question", look, [] {
+        wchar_t password[65] = {};
+        qx::core::AskPassword(nullptr, L"fit", qx::core::CoreMessageText(qx::core::kMsgEnterSavedPassword),
+                              password, 64);
+    });
+    VisitModal("user list", look, [] {
+        CSList input;
+        CSList output;
+        DlgUserMgr().Do(nullptr, 0, &input, &output);
+    });
+    VisitModal("settings file", look, [] {
+        wchar_t path[MAX_PATH] = L"C:\\ProgramData\\Tavelor\\Quorvex\\Qvex.CFG";
+        AskSettingsFilePath(path);
+    });
     {
         DlgSettings settings;
         if (settings.Create(IDD_SETTINGS, nullptr)) {
@@ -120,7 +175,7 @@ TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
         HWND page = reinterpret_cast<HWND>(::SendMessageW(dialog, PSM_GETCURRENTPAGEHWND, 0, 0));
         english[where] = qx::test::ControlTexts(page ? page : dialog);
     });
-    ASSERT_GE(english.size(), 10u) << "the settings dialog and the wizards' pages";
+    ASSERT_GE(english.size(), 13u) << "the questions, the settings dialogs and the wizards' pages";
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
