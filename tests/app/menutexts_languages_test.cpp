@@ -33,7 +33,7 @@ TEST_F(MenuTextsLanguages, CaptionsComeFromTheLoadedLanguage)
     } languages[] = {
         {23501, L"&Sch\u00FCtzen", L"&Hilfe", L"&Beenden"},
         {23509, L"\u4FDD\u8B77(&P)", L"\u30D8\u30EB\u30D7(&H)", L"\u7D42\u4E86(&X)"},
-        {23513, L"&\u062D\u0645\u0627\u064A\u0629", L"&\u062A\u0639\u0644\u064A\u0645\u0627\u062A",
+        {23513, L"&\u062D\u0645\u0627\u064A\u0629", L"\u062A\u0639&\u0644\u064A\u0645\u0627\u062A",
          L"&\u062E\u0631\u0648\u062C"},
         {kLangResEnglish, L"&Protect", L"&Help", L"E&xit"},
     };
