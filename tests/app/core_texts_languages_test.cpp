@@ -48,8 +48,9 @@ TEST_F(CoreTextsLanguages, EveryMessageIsInTheLoadedLanguage)
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
         for (const auto& [number, text] : AllMessages()) {
             EXPECT_FALSE(text.empty()) << number;
-            if (!englishOnly.contains(number))
+            if (!englishOnly.contains(number)) {
                 EXPECT_NE(text, english.at(number)) << number;
+            }
         }
     }
 }
