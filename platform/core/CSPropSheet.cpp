@@ -34,7 +34,16 @@ constexpr int kFinishButton = 0x3025;
 constexpr int kHelpButton = 9;
 
 // The sheet's own buttons carry the system's words; they take the loaded language's instead.
-int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM data) {
+    if (message == PSCB_PRECREATE && data && ::IsLangRTL()) {
+        // A right-to-left language mirrors the sheet, and its pages with it, as it does every
+        // other window of the console.
+        auto* words = reinterpret_cast<WORD*>(data);
+        const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+        DWORD* exStyle = extended ? reinterpret_cast<DWORD*>(words + 4)
+                                  : &reinterpret_cast<DLGTEMPLATE*>(data)->dwExtendedStyle;
+        *exStyle |= WS_EX_LAYOUTRTL;
+    }
     if (message == PSCB_INITIALIZED)
         SetWizardButtonTexts(sheet);
     return 0;
