@@ -29,80 +29,68 @@ namespace {
 
 using Look = std::function<void(HWND dialog, const std::string& where)>;
 
-HWND g_sheetFound = nullptr;
-
-BOOL CALLBACK FindSheet(HWND window, LPARAM)
+// The first visible window of this thread that matches: a dialog, or a property sheet.
+HWND FindThreadWindow(bool sheet)
 {
-    if (::SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0)) {
-        g_sheetFound = window;
+    struct Search {
+        bool sheet;
+        HWND found = nullptr;
+    } search{sheet};
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        wchar_t kind[16] = {};
+        ::GetClassNameW(window, kind, ARRAYSIZE(kind));
+        const bool isSheet = ::SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
+        if (wcscmp(kind, L"#32770") != 0 || !::IsWindowVisible(window) || isSheet != s->sheet)
+            return TRUE;
+        s->found = window;
         return FALSE;
-    }
-    return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Runs a modal window; once it is up, act is called on it once (act ends it).
+void WhenUp(bool sheet, const std::function<void(HWND)>& act, const std::function<void()>& run)
+{
+    static const std::function<void(HWND)>* s_act = nullptr;
+    static bool s_sheet = false;
+    static bool s_done = false;
+    s_act = &act;
+    s_sheet = sheet;
+    s_done = false;
+    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND window = s_done ? nullptr : FindThreadWindow(s_sheet);
+        if (!window)
+            return;
+        s_done = true;
+        (*s_act)(window);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, tick);
+    run();
+    ::KillTimer(nullptr, timer);
 }
 
 // Runs a wizard and shows each of its pages in turn, then cancels it.
 void VisitWizardPages(const std::string& name, const Look& look, const std::function<void()>& run)
 {
-    static const Look* s_look = nullptr;
-    static const std::string* s_name = nullptr;
-    static bool s_done = false;
-    s_look = &look;
-    s_name = &name;
-    s_done = false;
-    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
-        g_sheetFound = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), FindSheet, 0);
-        HWND sheet = g_sheetFound;
-        if (!sheet || s_done)
-            return;
-        s_done = true;
+    WhenUp(true, [&](HWND sheet) {
         HWND tabs = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
         const int pages = static_cast<int>(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
         for (int index = 0; index < pages; ++index) {
             ::SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-            (*s_look)(sheet, *s_name + " page " + std::to_string(index));
+            look(sheet, name + " page " + std::to_string(index));
         }
         ::PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, tick);
-    run();
-    ::KillTimer(nullptr, timer);
-}
-
-HWND g_dialogFound = nullptr;
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM)
-{
-    wchar_t kind[16] = {};
-    ::GetClassNameW(window, kind, ARRAYSIZE(kind));
-    if (wcscmp(kind, L"#32770") == 0 && ::IsWindowVisible(window)) {
-        g_dialogFound = window;
-        return FALSE;
-    }
-    return TRUE;
+    }, run);
 }
 
 // Runs a modal dialog, looks at it once it is up, then cancels it.
 void VisitModal(const std::string& name, const Look& look, const std::function<void()>& run)
 {
-    static const Look* s_look = nullptr;
-    static const std::string* s_name = nullptr;
-    static bool s_done = false;
-    s_look = &look;
-    s_name = &name;
-    s_done = false;
-    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
-        g_dialogFound = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, 0);
-        if (!g_dialogFound || s_done)
-            return;
-        s_done = true;
-        (*s_look)(g_dialogFound, *s_name);
-        ::PostMessageW(g_dialogFound, WM_COMMAND, IDCANCEL, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, tick);
-    run();
-    ::KillTimer(nullptr, timer);
+    WhenUp(false, [&](HWND dialog) {
+        look(dialog, name);
+        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }, run);
 }
 
 // Every dialog of this executable's part of the console, each once, in the loaded language.

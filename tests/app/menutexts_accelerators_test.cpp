@@ -5,6 +5,7 @@
 #include "platform/classlib/CommandIds.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
+#include "tests/common/DialogFit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,7 @@
 
 namespace {
 
-// The letter after a single "&", upper-cased; 0 for none.
-wchar_t AcceleratorOf(const std::wstring& caption)
-{
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != L'&')
-            continue;
-        if (caption[i + 1] == L'&') {
-            ++i;
-            continue;
-        }
-        return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(::CharUpperW(
-            reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(caption[i + 1])))));
-    }
-    return 0;
-}
+using qx::test::AcceleratorOf;
 
 // Each menu (the bar and every popup below it) as the captions of its items in order.
 void Collect(HMENU menu, const std::wstring& path, std::vector<std::pair<std::wstring, std::vector<std::wstring>>>& out)

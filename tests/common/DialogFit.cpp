@@ -117,6 +117,16 @@ void Check(HWND window, const std::string& where, std::vector<std::string>& prob
                        std::to_string(room.width) + " x " + std::to_string(room.height));
 }
 
+bool TakesAccelerator(HWND control)
+{
+    const std::wstring kind = ClassOf(control);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0)
+        return true;
+    return _wcsicmp(kind.c_str(), L"Static") == 0 && (::GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX) == 0;
+}
+
+} // namespace
+
 wchar_t AcceleratorOf(const std::wstring& caption)
 {
     for (size_t i = 0; i + 1 < caption.size(); ++i) {
@@ -130,16 +140,6 @@ wchar_t AcceleratorOf(const std::wstring& caption)
     }
     return 0;
 }
-
-bool TakesAccelerator(HWND control)
-{
-    const std::wstring kind = ClassOf(control);
-    if (_wcsicmp(kind.c_str(), L"Button") == 0)
-        return true;
-    return _wcsicmp(kind.c_str(), L"Static") == 0 && (::GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX) == 0;
-}
-
-} // namespace
 
 std::vector<std::string> DialogFitProblems(HWND dialog, const std::string& where)
 {

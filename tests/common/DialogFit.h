@@ -18,6 +18,9 @@ std::vector<std::string> DialogFitProblems(HWND dialog, const std::string& where
 // English texts by control id, pairs that English shares too are left out.
 std::vector<std::string> SharedAccelerators(HWND dialog, const std::string& where,
                                             const std::vector<std::pair<int, std::wstring>>* english = nullptr);
+// The letter a caption marks with a single "&", upper-cased; 0 for none ("&&" is a plain "&").
+wchar_t AcceleratorOf(const std::wstring& caption);
+
 // The captions of the dialog's controls by id, for SharedAccelerators.
 std::vector<std::pair<int, std::wstring>> ControlTexts(HWND dialog);
 
