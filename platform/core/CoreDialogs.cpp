@@ -22,7 +22,7 @@ namespace {
 
 struct SpecialFolder {
     int csidl;
-    UINT textId;   // its name in the language tables; 0: the name is shown as it stands
+    UINT textId;   // its name in the language tables
     const wchar_t* name;
 };
 
@@ -34,8 +34,8 @@ constexpr SpecialFolder kSpecialFolders[] = {
     {CSIDL_MYMUSIC, 50038, L"Music"},
     {CSIDL_MYVIDEO, 50039, L"Videos"},
     {CSIDL_FAVORITES, 50041, L"Favorites"},
-    {CSIDL_APPDATA, 0, L"Application Data"},
-    {CSIDL_COMMON_DOCUMENTS, 0, L"Public Documents"},
+    {CSIDL_APPDATA, 50098, L"Application Data"},
+    {CSIDL_COMMON_DOCUMENTS, 50099, L"Public Documents"},
     {CSIDL_PROGRAM_FILES, 50042, L"Program Files"},
     {CSIDL_WINDOWS, 50043, L"Windows"},
 };
@@ -155,9 +155,7 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
         return FALSE;
     const int count = static_cast<int>(sizeof kSpecialFolders / sizeof kSpecialFolders[0]);
     for (int i = 0; i < count; ++i)
-        menu.AppendItem(static_cast<UINT>(i + 1), kSpecialFolders[i].textId
-                                                      ? ::GetLangString(kSpecialFolders[i].textId, kSpecialFolders[i].name)
-                                                      : kSpecialFolders[i].name);
+        menu.AppendItem(static_cast<UINT>(i + 1), ::GetLangString(kSpecialFolders[i].textId, kSpecialFolders[i].name));
     if (index && *index >= 0 && *index < count)
         menu.SetDefaultByID(static_cast<UINT>(*index + 1));
     // As for the languages: the owner's menu updates would disable these items.

@@ -57,11 +57,11 @@ constexpr Entry kMessages[] = {
     {kMsgNoUpdates, 50028, L"Quorvex is up to date."},
     {kMsgPathTooLong, 50078, L"The path is too long. A path may hold at most 259 characters."},
     {kMsgTempPasswordFailed, 50080, L"The temporary password could not be made. Please check the temporary-passwords option and the expiration, and try again."},
-    {kMsgExpirationInvalid, 0, L"The expiration date is not valid. Please choose a day of the month."},
-    {kMsgLanguageStoreFailed, 0, L"Cannot store the language choice. Please login as the administrator and try again."},
-    {kMsgFolderMissing, 0, L"The folder '%s' does not exist and cannot be created."},
+    {kMsgExpirationInvalid, 50094, L"The expiration date is not valid. Please choose a day of the month."},
+    {kMsgLanguageStoreFailed, 50095, L"Cannot store the language choice. Please login as the administrator and try again."},
+    {kMsgFolderMissing, 50096, L"The folder '%s' does not exist and cannot be created."},
     {kMsgFolderCreateFailed, 50049, L"Cannot create the folder '%s'."},
-    {kMsgFileWriteFailed, 0, L"Cannot write the file '%s'."},
+    {kMsgFileWriteFailed, 50097, L"Cannot write the file '%s'."},
 };
 
 constexpr UINT kProductName = 50000;

@@ -1,6 +1,8 @@
 // The core library's own messages in the loaded language: none of them stays English when a
-// translated table is loaded, except the few that no table holds.
+// translated table is loaded.
+#include "platform/core/CoreDialogs.h"
 #include "platform/core/CoreMessages.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,9 +36,8 @@ protected:
 
 TEST_F(CoreTextsLanguages, EveryMessageIsInTheLoadedLanguage)
 {
-    // No table holds these; the copyright line reads the same in some languages.
-    const std::set<int> englishOnly = {kMsgExpirationInvalid, kMsgLanguageStoreFailed, kMsgFolderMissing,
-                                       kMsgFileWriteFailed, kMsgCopyright};
+    // The copyright line reads the same in some languages.
+    const std::set<int> englishOnly = {kMsgCopyright};
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
     const std::map<int, std::wstring> english = AllMessages();
     ASSERT_GT(english.size(), 30u);
@@ -66,6 +68,23 @@ TEST_F(CoreTextsLanguages, TheExitQuestionAndThePasswordQuestionsReadFromTheTabl
     // Put together from two table texts.
     EXPECT_EQ(std::wstring(CoreMessageText(kMsgAbout)),
               std::wstring(GetLangString(40226)) + L"\n\n" + GetLangString(50071));
+}
+
+TEST_F(CoreTextsLanguages, TheSpecialFolderMenuNamesTheFoldersInTheLoadedLanguage)
+{
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23501));
+    std::vector<std::wstring> offered;
+    qx::prompt::SetResponder([&](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+        if (q.kind == qx::prompt::Kind::PopupMenu)
+            offered = q.choices;
+        return qx::prompt::Answer{0, {}};
+    });
+    wchar_t path[MAX_PATH] = {};
+    EXPECT_FALSE(DlgSpecFolder(nullptr, nullptr, path));
+    qx::prompt::SetResponder({});
+    const std::vector<std::wstring> want{L"Desktop", L"Dokumente", L"Bilder", L"Musik", L"Videos", L"Favoriten",
+                                         L"Anwendungsdaten", L"\u00D6ffentliche Dokumente", L"Programme", L"Windows"};
+    EXPECT_EQ(offered, want);
 }
 
 }  // namespace
