@@ -5,12 +5,15 @@
 #include "platform/core/DialogTemplate.h"
 #include "platform/core/Messages.h"
 #include "platform/util/HistList.h"
+#include "platform/util/Lang.h"
 
 namespace qx::core {
 
 namespace {
 
 constexpr int kLineChars = MAX_PATH - 1;
+constexpr UINT kTextOk = 50002;
+constexpr UINT kTextCancel = 50003;
 
 struct EditorState {
     const LineEditorOptions* options;
@@ -93,8 +96,10 @@ bool EditLine(HWND owner, const LineEditorOptions& options, std::wstring& text) 
     if (options.browseProgram)
         t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, kTextRight - 14, 29, 14, 14, kLineEditorBrowse,
                   DialogTemplate::kButton, L"...");
-    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, 53, 50, 14, IDOK, DialogTemplate::kButton, L"OK");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, 53, 50, 14, IDCANCEL, DialogTemplate::kButton, L"Cancel");
+    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, 53, 50, 14, IDOK, DialogTemplate::kButton,
+              ::GetLangString(kTextOk, L"OK"));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, 53, 50, 14, IDCANCEL, DialogTemplate::kButton,
+              ::GetLangString(kTextCancel, L"Cancel"));
 
     EditorState state{&options, &text};
     if (options.iconId)

@@ -7,6 +7,7 @@
 #include "app/settings/SettingsIds.h"
 #include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/TempPasswordWizard.h"
+#include "platform/core/CoreDialogs.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/PasswordPrompt.h"
 #include "platform/core/UserManager.h"
@@ -102,6 +103,10 @@ void VisitDialogs(const Look& look)
         qx::core::AskPassword(nullptr, L"fit", qx::core::CoreMessageText(qx::core::kMsgEnterSavedPassword),
                               password, 64);
     });
+    VisitModal("line editor", look, [] {
+        wchar_t line[MAX_PATH] = L"C:\\Tools\\app.exe";
+        DoEditLine(nullptr, GetLangString(42100), GetLangString(42048), 0, line, 2, nullptr);
+    });
     VisitModal("user list", look, [] {
         CSList input;
         CSList output;
@@ -180,6 +185,26 @@ TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
         for (const std::string& line : problems)
             ADD_FAILURE() << line;
     }
+}
+
+TEST_F(DialogFit, TheLineEditorsButtonsReadTheLanguage)
+{
+    const LangInfo* german = FindLangByCode(L"DE");
+    ASSERT_NE(german, nullptr);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), german->resId));
+    std::wstring ok, cancel;
+    VisitModal("line editor", [&](HWND dialog, const std::string&) {
+        wchar_t text[64] = {};
+        ::GetDlgItemTextW(dialog, IDOK, text, ARRAYSIZE(text));
+        ok = text;
+        ::GetDlgItemTextW(dialog, IDCANCEL, text, ARRAYSIZE(text));
+        cancel = text;
+    }, [] {
+        wchar_t line[MAX_PATH] = L"";
+        DoEditLine(nullptr, L"Vertraut", L"Programm:", 0, line, 0, nullptr);
+    });
+    EXPECT_EQ(ok, GetLangString(50002));
+    EXPECT_EQ(cancel, L"Abbrechen");
 }
 
 }  // namespace
