@@ -5,6 +5,7 @@
 #include "platform/classlib/WinApp.h"
 #include "platform/core/Browse.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 
 #include <cwchar>
 #include <string>
@@ -12,6 +13,15 @@
 BOOL DlgSaveCFG::OnInitDialog()
 {
     CSDlg::OnInitDialog();
+    // The buttons the language tables have words for; the other texts keep the template's.
+    static constexpr struct {
+        int control;
+        UINT text;
+    } kButtonTexts[] = {{IDOK, 50014}, {IDC_SAVE_CFG_HELP, 50005}};
+    for (const auto& entry : kButtonTexts) {
+        if (::HasLangString(entry.text))
+            ::SetDlgItemTextW(GetHwnd(), entry.control, ::GetLangString(entry.text));
+    }
     ::SetDlgItemTextW(GetHwnd(), IDC_SAVE_CFG_PATH, path_);
     return TRUE;
 }

@@ -187,24 +187,41 @@ TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
     }
 }
 
-TEST_F(DialogFit, TheLineEditorsButtonsReadTheLanguage)
+// Buttons that the template or the code labels in English, read from the German table instead.
+TEST_F(DialogFit, ButtonsTheTemplatesLabelInEnglishReadTheLanguage)
 {
     const LangInfo* german = FindLangByCode(L"DE");
     ASSERT_NE(german, nullptr);
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), german->resId));
-    std::wstring ok, cancel;
-    VisitModal("line editor", [&](HWND dialog, const std::string&) {
-        wchar_t text[64] = {};
-        ::GetDlgItemTextW(dialog, IDOK, text, ARRAYSIZE(text));
-        ok = text;
-        ::GetDlgItemTextW(dialog, IDCANCEL, text, ARRAYSIZE(text));
-        cancel = text;
-    }, [] {
-        wchar_t line[MAX_PATH] = L"";
-        DoEditLine(nullptr, L"Vertraut", L"Programm:", 0, line, 0, nullptr);
-    });
-    EXPECT_EQ(ok, GetLangString(50002));
-    EXPECT_EQ(cancel, L"Abbrechen");
+    const struct {
+        const char* dialog;
+        std::function<void()> run;
+        std::vector<std::pair<int, std::wstring>> buttons;
+    } cases[] = {
+        {"line editor",
+         [] {
+             wchar_t line[MAX_PATH] = L"";
+             DoEditLine(nullptr, L"Vertraut", L"Programm:", 0, line, 2, nullptr);
+         },
+         {{IDOK, L"OK"}, {IDCANCEL, L"Abbrechen"}}},
+        {"settings file",
+         [] {
+             wchar_t path[MAX_PATH] = L"C:\\ProgramData\\Tavelor\\Quorvex\\Qvex.CFG";
+             AskSettingsFilePath(path);
+         },
+         {{IDOK, L"&Wiederholen"}, {IDC_SAVE_CFG_HELP, L"Hilfe"}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<int, std::wstring>> shown;
+        VisitModal(c.dialog, [&](HWND dialog, const std::string&) {
+            for (const auto& [id, want] : c.buttons) {
+                wchar_t text[64] = {};
+                ::GetDlgItemTextW(dialog, id, text, ARRAYSIZE(text));
+                shown.emplace_back(id, text);
+            }
+        }, c.run);
+        EXPECT_EQ(shown, c.buttons) << c.dialog;
+    }
 }
 
 }  // namespace
