@@ -110,6 +110,9 @@ std::optional<std::wstring> GetMessageBoxText(HWND box);
 
 // The first descendant of `parent` with the control id `id`.
 HWND FindChild(HWND parent, int id);
+// The same, preferring one that is shown: views that take turns in a window can give their
+// controls the same id, and a click reaches only the one on screen.
+HWND FindShownChild(HWND parent, int id);
 // The first descendant of `parent` of the class `className` (empty: any) whose text is
 // `text`; a text matches when it is equal without its mnemonic marks and ignoring case, so
 // "OK" finds "&OK".

@@ -103,6 +103,14 @@ HWND FindChild(HWND parent, int id)
     });
 }
 
+HWND FindShownChild(HWND parent, int id)
+{
+    HWND shown = FindDescendant(parent, [id](HWND child) {
+        return LOWORD(::GetDlgCtrlID(child)) == LOWORD(id) && ::IsWindowVisible(child);
+    });
+    return shown ? shown : FindChild(parent, id);
+}
+
 HWND FindChild(HWND parent, std::wstring_view className, std::wstring_view text)
 {
     return FindDescendant(parent, [&](HWND child) {

@@ -310,7 +310,7 @@ int Post(const std::vector<std::wstring>& arguments, Streams& io)
         return kFailed;
     }
     if (args.Has(L"--child")) {
-        window = FindChild(window, static_cast<int>(args.NumberOption(L"--child", 0)));
+        window = FindShownChild(window, static_cast<int>(args.NumberOption(L"--child", 0)));
         if (!window) {
             return Fail(io, L"no control " + args.Text(L"--child"));
         }
