@@ -164,6 +164,28 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
         oldMode = ::SetBkMode(dc, TRANSPARENT);
         oldColor = ::GetTextColor(dc);
     }
+    // A mirrored window reads right to left: a piece that mixes scripts is ordered that way too.
+    const bool rightToLeft = (::GetLayout(dc) & LAYOUT_RTL) != 0;
+    // Neighbouring words of one line, style and link are drawn as one piece: a script whose
+    // letters join across a word (or whose words the system orders) comes out as the system
+    // shapes the whole piece, not word by word at the positions measured for unjoined letters.
+    struct Piece {
+        std::wstring text;
+        int x = 0, y = 0, end = 0, style = 0;
+        bool link = false;
+        UINT cmd = 0;
+    } piece;
+    auto flush = [&] {
+        if (piece.text.empty())
+            return;
+        ::SelectObject(dc, tools->GetFont(piece.style));
+        ::SetTextColor(dc, piece.link ? (piece.cmd == hoverCmdId_ && hoverCmdId_ ? RGB(0xE0, 0x30, 0x00)
+                                                                               : ::GetSysColor(COLOR_HOTLIGHT))
+                                      : oldColor);
+        ::ExtTextOutW(dc, piece.x, piece.y, rightToLeft ? ETO_RTLREADING : 0, nullptr, piece.text.c_str(),
+                      static_cast<UINT>(piece.text.size()), nullptr);
+        piece.text.clear();
+    };
     int x = left, y = rect->top;
     bool lineEmpty = true;
     for (const Run& run : runs) {
@@ -193,17 +215,25 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
         }
         const UINT cmd = isLink ? linkCmdId_ + static_cast<UINT>(run.link) : 0;
         if (mode == 1) {
-            COLORREF color = isLink ? (cmd == hoverCmdId_ && hoverCmdId_ ? RGB(0xE0, 0x30, 0x00)
-                                                                         : ::GetSysColor(COLOR_HOTLIGHT))
-                                    : oldColor;
-            ::SetTextColor(dc, color);
-            ::TextOutW(dc, x, y, run.text.c_str(), static_cast<int>(run.text.size()));
+            if (piece.text.empty() || piece.y != y || piece.end != x || piece.style != style ||
+                piece.link != isLink || piece.cmd != cmd) {
+                flush();
+                piece.x = x;
+                piece.y = y;
+                piece.style = style;
+                piece.link = isLink;
+                piece.cmd = cmd;
+            }
+            piece.text += run.text;
+            piece.end = x + size.cx;
         }
         if (isLink && links)
             links->Add({x - left, y - rect->top, x - left + size.cx, y - rect->top + lineHeight}, cmd);
         x += size.cx;
         lineEmpty = false;
     }
+    if (mode == 1)
+        flush();
     if (mode == 1) {
         ::SetTextColor(dc, oldColor);
         ::SetBkMode(dc, oldMode);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A memory device context with a white bitmap to draw on.
@@ -27,6 +29,7 @@ public:
             n += (bits_[i] & 0xFFFFFF) != 0xFFFFFF;
         return n;
     }
+    std::vector<DWORD> Pixels() const { return std::vector<DWORD>(bits_, bits_ + size_); }
 
 private:
     HDC dc_;
@@ -95,4 +98,31 @@ TEST(HtmlRenderer, EntitiesAndUnknownTagsAreText) {
     EXPECT_EQ(links.GetCount(), 0);
 }
 
-} // namespace
+TEST(HtmlRenderer, OnAMirroredContextALineReadsAsTheSystemDrawsItWhole) {
+    // Arabic letters join across their word and take narrower forms than alone, and a Latin word
+    // in a right-to-left sentence goes to its reading end: word by word at the measured places
+    // the line comes apart. Drawn through the renderer it must match the system's own drawing.
+    const wchar_t* lines[] = {
+        L"\u062A\u062D\u062F\u064A\u062F \u0627\u0644\u0645\u062C\u0644\u062F \u0623\u0648 "
+        L"\u0627\u0644\u0645\u0644\u0641",
+        L"\u0627\u0644\u0642\u0627\u0626\u0645\u0629 \u0627\u0644\u0645\u062E\u062A\u0635\u0631\u0629 "
+        L"\u0644\u0640 Windows",
+    };
+    for (const wchar_t* line : lines) {
+        Canvas rendered(400, 40), direct(400, 40);
+        ::SetLayout(rendered.dc(), LAYOUT_RTL);
+        ::SetLayout(direct.dc(), LAYOUT_RTL);
+        DrawHTML renderer(0);
+        DrawHTMLTools tools(0);
+        const RECT rect = {10, 5, 390, 40};
+        renderer.Draw(rendered.dc(), &rect, line, -1, nullptr, &tools, 1);
+        HGDIOBJ old = ::SelectObject(direct.dc(), tools.GetFont(0));
+        ::SetBkMode(direct.dc(), TRANSPARENT);
+        ::ExtTextOutW(direct.dc(), 10, 5, ETO_RTLREADING, nullptr, line, static_cast<UINT>(wcslen(line)), nullptr);
+        ::SelectObject(direct.dc(), old);
+        ASSERT_GT(direct.InkedPixels(), 0u);
+        EXPECT_TRUE(rendered.Pixels() == direct.Pixels());
+    }
+}
+
+}  // namespace
