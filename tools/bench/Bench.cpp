@@ -12,6 +12,7 @@
 #include "tools/bench/Figures.h"
 #include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
+#include "tools/bench/TreeControlSteps.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -48,6 +49,8 @@ const Step kSteps[] = {
     {"tree file save", SaveTreeFile, "bare save"},
     {"document save", SaveDocument, "bare save"},
     {"image compile", CompileImage, "document load"},
+    {"bare tree fill", FillBareTree, "bytes parse"},
+    {"bare tree clear", ClearBareTree, "bytes parse"},
 };
 constexpr size_t kStepCount = sizeof kSteps / sizeof kSteps[0];
 
