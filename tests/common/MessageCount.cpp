@@ -4,7 +4,7 @@
 
 namespace qx::test {
 
-MessageCount::MessageCount(HWND window) : window_(window) {
+MessageCount::MessageCount(HWND window, UINT only) : window_(window), only_(only) {
     ::SetWindowSubclass(window_, Counting, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -12,7 +12,9 @@ MessageCount::~MessageCount() { ::RemoveWindowSubclass(window_, Counting, reinte
 
 LRESULT CALLBACK MessageCount::Counting(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR self) {
-    ++reinterpret_cast<MessageCount*>(self)->count_;
+    auto* counter = reinterpret_cast<MessageCount*>(self);
+    if (counter->only_ == 0 || counter->only_ == message)
+        ++counter->count_;
     return ::DefSubclassProc(window, message, wParam, lParam);
 }
 

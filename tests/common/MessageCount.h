@@ -10,7 +10,8 @@ namespace qx::test {
 
 class MessageCount {
 public:
-    explicit MessageCount(HWND window);
+    // Every message, or only the one given.
+    explicit MessageCount(HWND window, UINT only = 0);
     ~MessageCount();
     MessageCount(const MessageCount&) = delete;
     MessageCount& operator=(const MessageCount&) = delete;
@@ -21,6 +22,7 @@ private:
     static LRESULT CALLBACK Counting(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
     HWND window_;
+    UINT only_;
     std::uint64_t count_ = 0;
 };
 

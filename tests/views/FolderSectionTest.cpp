@@ -479,6 +479,35 @@ TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)
     EXPECT_EQ(app->uiOptions.GetAll(), 0u) << "no option is stored in Group Policy mode";
 }
 
+// A loaded item is inserted with the state its levels show: the load sends the control no state
+// change per restricted item (under Wine each such message is a search of the whole tree), and
+// the items show their levels all the same.
+TEST_F(FolderSection, LoadedItemsComeWithTheirStateInTheInsertion)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    auto stateChanges = [&](int count) {
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        for (int i = 0; i < count; ++i)
+            QXTree::AddFolderItem(list, (L"kept" + std::to_wstring(i)).c_str(), nullptr, 0, i % 2 ? L"2,3" : L"3,1");
+        const qx::test::MessageCount changes(Tree().GetSafeHwnd(), TVM_SETITEMW);
+        view->LoadFromTree(&tree);
+        return changes.Count();
+    };
+    const std::uint64_t few = stateChanges(40);
+    EXPECT_EQ(stateChanges(400), few);
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [name, access] : {std::pair{L"kept1", 2u}, std::pair{L"kept398", 3u}})
+    {
+        const HTREEITEM item = FindChildByName(Tree(), folder, name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(Tree().GetItemState(item, TVIS_BOLD | TVIS_STATEIMAGEMASK), TVIS_BOLD | INDEXTOSTATEIMAGEMASK(access))
+            << name;
+    }
+}
+
 // Large sections load with work proportional to their size: many missing siblings (each looked
 // for among the folder's children) and many password entries on one folder (the list sized
 // once, not grown by one). The work is what the tree control is asked (every message to it is
