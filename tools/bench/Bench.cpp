@@ -173,15 +173,28 @@ int wmain(int argc, wchar_t** argv) {
             break;
         }
         std::vector<std::vector<double>> seconds(kStepCount);
+        // The bytes parse of the bare control's rounds: the control's steps are measured against it.
+        std::vector<double> bareAnchor;
         bool failed[kStepCount] = {};
-        for (int round = 0; round < kRounds; ++round) {
-            for (size_t i = 0; i < kStepCount; ++i) {
-                const double s = failed[i] ? -1 : kSteps[i].run(c);
-                if (s < 0) {
-                    failed[i] = true;
-                    continue;
+        // The console's steps in their rounds, then the bare control's in theirs: a hundred
+        // thousand items of the control freed between two of the console's steps would leave the
+        // heap otherwise than the console's own work does.
+        for (const bool bare : {false, true}) {
+            for (int round = 0; round < kRounds; ++round) {
+                for (size_t i = 0; i < kStepCount; ++i) {
+                    const bool bareStep = kSteps[i].run == FillBareTree || kSteps[i].run == ClearBareTree;
+                    if (bareStep != bare && kSteps[i].run != BytesParse)
+                        continue;
+                    const double s = failed[i] ? -1 : kSteps[i].run(c);
+                    if (s < 0) {
+                        failed[i] = true;
+                        continue;
+                    }
+                    if (bareStep == bare)
+                        seconds[i].push_back(s);
+                    else
+                        bareAnchor.push_back(s);
                 }
-                seconds[i].push_back(s);
             }
         }
         // The memory figures, each from a process of its own: in this one, what earlier steps
@@ -205,10 +218,12 @@ int wmain(int argc, wchar_t** argv) {
             for (size_t a = 0; step.against && a < kStepCount; ++a)
                 if (std::strcmp(kSteps[a].name, step.against) == 0)
                     anchor = a;
-            if (anchor < kStepCount && !failed[anchor] && seconds[anchor].size() == seconds[i].size()) {
+            const bool bareStep = step.run == FillBareTree || step.run == ClearBareTree;
+            const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
+            if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
                 std::vector<double> ratios;
                 for (size_t r = 0; r < seconds[i].size(); ++r)
-                    ratios.push_back(seconds[i][r] / seconds[anchor][r]);
+                    ratios.push_back(seconds[i][r] / against[r]);
                 std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), step.against);
             }
             std::printf("\n");
