@@ -135,7 +135,9 @@ bool WriteKey(HKEY parent, const XmlTreeItem* element) {
     if (element->GetAttrib(kName, nullptr, 0) >= static_cast<int>(kMaxKeyName))
         return false;
     element->GetAttrib(kName, name, kMaxKeyName);
-    if (!name[0])
+    // A registry key's name never holds a backslash: the system would make it a path of keys, and
+    // the subtree would no longer read back as the tree.
+    if (!name[0] || wcschr(name, L'\\'))
         return false;
     HKEY key = nullptr;
     if (::RegCreateKeyExW(parent, name, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr) !=

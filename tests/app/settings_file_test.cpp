@@ -3,6 +3,8 @@
 #include "app/settings/SettingsFile.h"
 
 #include "doc_test_support.h"
+#include "platform/core/RegTree.h"
+#include "platform/core/TreeFile.h"
 #include "platform/util/RegKey.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,25 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadLeavesRegistryAndFileAsTheyWere)
         EXPECT_EQ(bytes, ReadBytes(defaults.File(L"Qvex.CFG")));
         EXPECT_FALSE(SubKeyThere(std::wstring(kSubKey) + L".importing"));
     }
+}
+
+TEST_F(SettingsFileTest, AFileWithAKeyNameThatHoldsABackslashIsNotImported)
+{
+    PutSetting(L"Frame Window", L"Marker", 3);
+    RegXmlTree tree;
+    XmlTreeItem* top = tree.AddItem(L"Key");
+    top->SetAttrib(L"Name", kSubKey);
+    XmlTreeItem* nested = tree.AddSubTree(top)->AddItem(L"Key");
+    nested->SetAttrib(L"Name", L"Frame Window\\Nested");
+    XmlTreeItem* value = tree.AddSubTree(nested)->AddItem(L"Value", L"9");
+    value->SetAttrib(L"Name", L"Marker");
+    value->SetAttribUInt(L"Type", REG_DWORD);
+    ASSERT_TRUE(WriteTreeToFile(&tree, defaults.File(L"Qvex.CFG").c_str(), 2));
+
+    EXPECT_FALSE(ImportSettingsFile(places));
+    EXPECT_EQ(3, GetSetting(L"Frame Window", L"Marker"));
+    EXPECT_EQ(-1, GetSetting(L"Frame Window\\Nested", L"Marker")) << "no key made of the name's parts";
+    EXPECT_FALSE(SubKeyThere(std::wstring(kSubKey) + L".importing"));
 }
 
 TEST_F(SettingsFileTest, AFailedExportKeepsTheSettingsForTheNextStart)
