@@ -8,6 +8,7 @@
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
 #include "tools/bench/DocumentSteps.h"
+#include "tools/bench/SettingsSteps.h"
 #include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
 
@@ -29,7 +30,8 @@ namespace {
 using StepFn = double (*)(const Case&);
 
 // One row of the table per step; `against` names an earlier step of the table, or is null.
-// The document steps run in this order: the save and the compile work on what the load read.
+// The document steps run in this order: the save and the compile work on what the load read;
+// the settings import reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
@@ -44,6 +46,8 @@ const Step kSteps[] = {
     {"document load", LoadDocument, "bare MSXML 6 parse"},
     {"document save", SaveDocument, "bare MSXML 6 save"},
     {"image compile", CompileImage, "document load"},
+    {"settings export", ExportSettings, nullptr},
+    {"settings import", ImportSettings, nullptr},
 };
 
 // A step that takes longer than this is run once: the machine's other work matters less there.
@@ -149,6 +153,7 @@ int wmain(int argc, wchar_t** argv) {
                 std::printf(" %10.2f x %s", seconds / measured[step.against], step.against);
             std::printf("\n");
         }
+        CleanUpSettings(c);
         ::DeleteFileW(c.file.c_str());
         ::DeleteFileW(c.scratch.c_str());
     }
