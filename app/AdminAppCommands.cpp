@@ -150,8 +150,11 @@ void CAdminApp::OnUpdateToggleProtection(CCmdUI* pCmdUI)
     pCmdUI->Enable(!gpoMode);
 }
 
+// Protect and Pause go by the driver's state: the notification of a change made elsewhere may
+// not have been handled yet.
 void CAdminApp::OnProtect()
 {
+    protEnabled = IsEnabledProtection(nullptr);
     if (!protEnabled)
         ToggleProtection();
 }
@@ -164,6 +167,7 @@ void CAdminApp::OnUpdateProtect(CCmdUI* pCmdUI)
 
 void CAdminApp::OnPause()
 {
+    protEnabled = IsEnabledProtection(nullptr);
     if (protEnabled)
         ToggleProtection();
 }

@@ -19,6 +19,7 @@
 #include "platform/core/Product.h"
 #include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
+#include "res/resource.h"
 
 #include <cwchar>
 #include <vector>
@@ -136,7 +137,12 @@ void CMainFrame::OnManageGpo()
 {
     AppOpts& options = GetAdminApp()->uiOptions;
     // The browser's answer is read from the recorded path alone: a cancel leaves it as it was.
-    BrowseForGpoPath(m_hWnd, options.gpoPathNext, _countof(options.gpoPathNext), kGpoBrowseFlags);
+    if (BrowseForGpoPath(m_hWnd, options.gpoPathNext, _countof(options.gpoPathNext), kGpoBrowseFlags) ==
+        kGpoBrowserUnavailable) {
+        // Without a word the command would seem to do nothing at all.
+        MsgById(m_hWnd, MB_ICONEXCLAMATION, IDS_GPO_BROWSER_UNAVAILABLE);
+        return;
+    }
     if (options.gpoPathNext[0] != L'\0' && std::wcscmp(options.gpoPathNext, options.gpoPath) != 0)
         Restart();
 }

@@ -157,7 +157,8 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
         menu.AppendItem(static_cast<UINT>(i + 1), kSpecialFolders[i].name);
     if (index && *index >= 0 && *index < count)
         menu.SetDefaultByID(static_cast<UINT>(*index + 1));
-    const UINT chosen = menu.Track(parent);
+    // As for the languages: the owner's menu updates would disable these items.
+    const UINT chosen = menu.Track(parent, -1, -1, TPM_NONOTIFY);
     if (chosen == 0 || chosen > static_cast<UINT>(count))
         return FALSE;
     wchar_t folder[MAX_PATH] = {};

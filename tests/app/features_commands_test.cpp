@@ -300,16 +300,30 @@ TEST_F(FeatureCommands, GpoRestartsOnlyForAnotherObject)
     }
 }
 
-TEST_F(FeatureCommands, GpoWithoutTheBrowserOnThisSystemChangesNothing)
+TEST_F(FeatureCommands, GpoWithoutTheBrowserOnThisSystemSaysSoAndChangesNothing)
 {
     // A system without the policy editor (Wine carries none): the browser cannot be loaded and
     // nothing is chosen.
     SetGpoBrowserLibrary(L"qx-no-policy-editor.dll");
     wcscpy(app->uiOptions.gpoPath, L"");
     wcscpy(app->uiOptions.gpoPathNext, L"");
+    // The browser is left to the system (no scripted answer for it); the messages are answered.
+    std::vector<qx::prompt::Question> told;
+    qx::prompt::SetResponder([&](const qx::prompt::Question& question) -> std::optional<qx::prompt::Answer> {
+        if (question.kind != qx::prompt::Kind::MessageBox)
+            return std::nullopt;
+        told.push_back(question);
+        return qx::prompt::Answer{IDOK, {}};
+    });
     Command(ID_MANAGE_GPO);
+    qx::prompt::SetResponder({});
     SetGpoBrowserLibrary(nullptr);
+    ASSERT_EQ(told.size(), 1u) << "the administrator is told";
+    EXPECT_EQ(told[0].id, std::to_wstring(IDS_GPO_BROWSER_UNAVAILABLE));
+    EXPECT_NE(told[0].text.find(L"Group Policy editor"), std::wstring::npos) << told[0].text;
+    EXPECT_EQ(told[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
     EXPECT_FALSE(exitPosted);
+    EXPECT_FALSE(RestartFlagSet());
     EXPECT_STREQ(app->uiOptions.gpoPathNext, L"");
 }
 

@@ -88,8 +88,10 @@ public:
     // The folder sections of the protection image (AdminViewFoldersImage.cpp).
     size_t BuildFolderAttrBlock(const MyDriverCore& driver, WORD user, WORD* out,
                                 std::vector<std::wstring>* networkPasswordPaths) override;
-    size_t BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out) override;
-    size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
+    size_t BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out,
+                               std::vector<std::wstring>* pathsTooLong) override;
+    size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out,
+                                   std::vector<std::wstring>* pathsTooLong) override;
     void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
     void HoldTreeForImage(BOOL hold) override;

@@ -98,9 +98,9 @@ FolderItemData* TreeCtrlWalk::Record(HTREEITEM item) const
     return GetTreeItemRecord(tree_, item);
 }
 
-void TreeCtrlWalk::GetPath(HTREEITEM item, wchar_t* out) const
+std::wstring TreeCtrlWalk::GetPath(HTREEITEM item) const
 {
-    GetTreeItemPath(tree_, item, out);
+    return GetTreeItemFullPath(tree_, item);
 }
 
 void TreeCtrlWalk::GetKey(HTREEITEM item, wchar_t* out, UINT size) const

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <string>
 
 class AttrItemData;
 class CAdminViewFolders;
@@ -47,8 +48,8 @@ public:
     virtual HTREEITEM FirstChild(HTREEITEM item) const = 0;
     virtual HTREEITEM NextSibling(HTREEITEM item) const = 0;
     virtual FolderItemData* Record(HTREEITEM item) const = 0;
-    // The long names from the top down joined by "\" (260 characters); empty for the root.
-    virtual void GetPath(HTREEITEM item, wchar_t* out) const = 0;
+    // The long names from the top down joined by "\", whole; empty for the root.
+    virtual std::wstring GetPath(HTREEITEM item) const = 0;
     // The folder-tree key, cut to size - 1 characters.
     virtual void GetKey(HTREEITEM item, wchar_t* out, UINT size) const = 0;
 };
@@ -71,7 +72,7 @@ public:
     HTREEITEM FirstChild(HTREEITEM item) const override;
     HTREEITEM NextSibling(HTREEITEM item) const override;
     FolderItemData* Record(HTREEITEM item) const override;
-    void GetPath(HTREEITEM item, wchar_t* out) const override;
+    std::wstring GetPath(HTREEITEM item) const override;
     void GetKey(HTREEITEM item, wchar_t* out, UINT size) const override;
 
 private:

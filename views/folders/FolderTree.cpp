@@ -167,6 +167,21 @@ void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out
     }
 }
 
+std::wstring JoinTreePath(const FolderItemData* const* chain, size_t count)
+{
+    std::wstring path;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const FolderItemData* record = chain[i];
+        if (record == nullptr)
+            continue;
+        if (!path.empty() && !IsSep(path.back()))
+            path += L'\\';
+        path += record->GetName();
+    }
+    return path;
+}
+
 void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size)
 {
     if (size == 0)
@@ -194,6 +209,12 @@ void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
 {
     const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
     JoinTreePath(chain.data(), chain.size(), out);
+}
+
+std::wstring GetTreeItemFullPath(CTreeCtrl& tree, HTREEITEM item)
+{
+    const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
+    return JoinTreePath(chain.data(), chain.size());
 }
 
 void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)

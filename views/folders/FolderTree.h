@@ -14,6 +14,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 class CAdminViewFolders;
 class CTreeCtrl;
 class FolderItemData;
@@ -79,6 +81,10 @@ BOOL HoldsSettingsToKeep(const FolderItemData& record);
 // The item path and the folder-tree key of GetTreeItemPath and GetTreeItemKey, from the records
 // of the items below the root down to the item (a null record adds nothing).
 void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out);
+// The same path whole, however long, for the protection image, which must refuse a path it
+// cannot hold rather than take a cut one.
+std::wstring JoinTreePath(const FolderItemData* const* chain, size_t count);
+std::wstring GetTreeItemFullPath(CTreeCtrl& tree, HTREEITEM item);
 void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size);
 
 // Deletes the item's branch and selects a neighbour, else the parent.
