@@ -85,6 +85,15 @@ protected:
         ASSERT_TRUE(ExportSettingsFile(places, nullptr));
     }
 
+    // The installer's copy in the install folder, holding that value.
+    void MakeInstallCopyWith(DWORD value)
+    {
+        PutSetting(L"Frame Window", L"Marker", value);
+        places.defaultFolder = install.Path();
+        ASSERT_TRUE(ExportSettingsFile(places, nullptr));
+        places.defaultFolder = defaults.Path();
+    }
+
     ScratchFolder install;
     ScratchFolder defaults;
     SettingsPlaces places;
@@ -118,10 +127,7 @@ TEST_F(SettingsFileTest, ImportReplacesTheWholeSubtree)
 TEST_F(SettingsFileTest, AnInstallFolderCopyComesFirstAndIsImportedOnce)
 {
     MakeFileWith(1);   // the default folder's file
-    PutSetting(L"Frame Window", L"Marker", 2);
-    places.defaultFolder = install.Path();
-    ASSERT_TRUE(ExportSettingsFile(places, nullptr));   // the installer's copy
-    places.defaultFolder = defaults.Path();
+    MakeInstallCopyWith(2);
 
     ASSERT_TRUE(ImportSettingsFile(places));
     EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
@@ -236,9 +242,7 @@ TEST_F(SettingsFileTest, AnExitThatWritesTheFileTheNextStartReadsRemovesTheSubtr
 
     // With an install-folder copy in place, the next start reads that one: the default folder's
     // file written at exit does not hold what it reads, so the subtree stays.
-    places.defaultFolder = install.Path();
-    ASSERT_TRUE(ExportSettingsFile(places, nullptr));   // the installer's copy
-    places.defaultFolder = defaults.Path();
+    MakeInstallCopyWith(4);
     PutSetting(L"Frame Window", L"Marker", 5);
     EXPECT_FALSE(ExportSettingsFile(places, nullptr));
     EXPECT_EQ(5, GetSetting(L"Frame Window", L"Marker"));
@@ -247,10 +251,7 @@ TEST_F(SettingsFileTest, AnExitThatWritesTheFileTheNextStartReadsRemovesTheSubtr
 TEST_F(SettingsFileTest, TheInstallersSettingsOutliveAStartThatEndsEarly)
 {
     MakeFileWith(1);   // the default folder's file, older
-    PutSetting(L"Frame Window", L"Marker", 2);
-    places.defaultFolder = install.Path();
-    ASSERT_TRUE(ExportSettingsFile(places, nullptr));   // the installer's copy
-    places.defaultFolder = defaults.Path();
+    MakeInstallCopyWith(2);
     ASSERT_TRUE(ImportSettingsFile(places));
     EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
 
