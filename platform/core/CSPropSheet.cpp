@@ -1,5 +1,6 @@
 #include "platform/core/CSPropSheet.h"
 
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 CSPropSheet::CSPropSheet(HWND parent, HINSTANCE instance, int pageCount, const wchar_t* caption,
@@ -39,7 +40,7 @@ INT_PTR CSPropSheet::Run(int startPage) {
     PROPSHEETHEADERW header = {};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_WIZARD | PSH_NOAPPLYNOW;
-    header.hwndParent = parent_;
+    header.hwndParent = qx::prompt::OwnerFor(parent_);
     header.hInstance = instance_;
     header.pszCaption = caption_.c_str();
     header.nPages = static_cast<UINT>(pages_.size());
@@ -54,5 +55,6 @@ INT_PTR CSPropSheet::Run(int startPage) {
         header.pszbmWatermark = MAKEINTRESOURCEW(watermarkId_);
         header.pszbmHeader = MAKEINTRESOURCEW(headerId_);
     }
+    qx::prompt::CentredOnOwner centred;
     return ::PropertySheetW(&header);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/TextFormat.h"
 #include "platform/core/WindowHelpers.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 #include <commctrl.h>
@@ -54,15 +55,21 @@ TASKDIALOG_COMMON_BUTTON_FLAGS Buttons(UINT style) {
     }
 }
 
-PCWSTR Icon(UINT style) {
+} // namespace
+
+HICON CheckedMessageIcon(UINT style) {
+    // The system's own message icons, as a message box of the same style shows them; the task
+    // dialog's set has no question mark.
     switch (style & MB_ICONMASK) {
-    case MB_ICONSTOP: return TD_ERROR_ICON;
-    case MB_ICONEXCLAMATION: return TD_WARNING_ICON;
-    case MB_ICONINFORMATION:
-    case MB_ICONQUESTION: return TD_INFORMATION_ICON;
+    case MB_ICONSTOP: return ::LoadIconW(nullptr, IDI_HAND);
+    case MB_ICONEXCLAMATION: return ::LoadIconW(nullptr, IDI_EXCLAMATION);
+    case MB_ICONINFORMATION: return ::LoadIconW(nullptr, IDI_ASTERISK);
+    case MB_ICONQUESTION: return ::LoadIconW(nullptr, IDI_QUESTION);
     default: return nullptr;
     }
 }
+
+namespace {
 
 } // namespace
 
@@ -88,6 +95,8 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
         return answer->result;
     }
 
+    owner = prompt::OwnerFor(owner);
+    prompt::CentredOnOwner centred;
     using TaskDialogProc = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
     HMODULE controls = ::GetModuleHandleW(L"comctl32.dll");
     auto taskDialog = controls ? reinterpret_cast<TaskDialogProc>(
@@ -100,10 +109,16 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
     LinkContext context{owner, helpPage};
     TASKDIALOGCONFIG config = {sizeof config};
     config.hwndParent = owner;
-    config.dwFlags = TDF_ENABLE_HYPERLINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    // A text without a link is shown as plain text, which breaks its lines between words; the
+    // link control is only used where there is a link to show.
+    if (TaskDialogText(format).find(L"<a ") != std::wstring::npos)
+        config.dwFlags |= TDF_ENABLE_HYPERLINKS;
     config.dwCommonButtons = Buttons(style);
     config.pszWindowTitle = L"Quorvex";
-    config.pszMainIcon = Icon(style);
+    config.hMainIcon = CheckedMessageIcon(style);
+    if (config.hMainIcon)
+        config.dwFlags |= TDF_USE_HICON_MAIN;
     config.pszContent = content.c_str();
     config.pszVerificationText = checked ? checkText.c_str() : nullptr;
     config.pfCallback = TaskCallback;

@@ -2,6 +2,7 @@
 
 #include "platform/core/CSMenu.h"
 #include "platform/core/CoreMessages.h"
+#include "platform/core/LineEditor.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TextBuffer.h"
@@ -41,16 +42,31 @@ constexpr SpecialFolder kSpecialFolders[] = {
 
 } // namespace
 
-BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT /*iconId*/, wchar_t* buffer, int /*mode*/,
+BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT iconId, wchar_t* buffer, int mode,
                 const wchar_t* history, const wchar_t* /*extra*/) {
     if (!buffer)
         return FALSE;
-    qx::core::TextPromptOptions options;
-    options.name = L"DoEditLine";
+    qx::core::LineEditorOptions options;
     options.caption = caption ? caption : L"Quorvex";
     options.prompt = prompt ? prompt : L"";
+    options.iconId = iconId;
+    options.history = history;
+    options.browseProgram = mode == 2;
     std::wstring text = buffer;
-    if (!qx::core::AskText(parent, options, text) || !qx::core::CopyIfFits(text, buffer, MAX_PATH))
+    qx::prompt::Question question;
+    question.kind = qx::prompt::Kind::Dialog;
+    question.id = L"DoEditLine";
+    question.text = options.prompt;
+    question.caption = options.caption;
+    bool edited = false;
+    if (std::optional<qx::prompt::Answer> answer = qx::prompt::Ask(question)) {
+        edited = answer->result == IDOK && !answer->text.empty();
+        if (edited)
+            text = answer->text.substr(0, MAX_PATH - 1);
+    } else {
+        edited = qx::core::EditLine(parent, options, text);
+    }
+    if (!edited || !qx::core::CopyIfFits(text, buffer, MAX_PATH))
         return FALSE;
     if (history && *history) {
         CSHistList list;

@@ -37,6 +37,8 @@ enum CoreMessage : int {
     kMsgPathTooLong = -60,            // a path over 259 characters is refused, not cut
     kMsgTempPasswordFailed = -61,     // the temporary password could not be made
     kMsgExpirationInvalid = -62,      // the chosen expiration is no date of the calendar
+    kMsgProgramFileFilter = -63,      // the file types of the program browser ("text|patterns|")
+    kMsgHelpFileMissing = -64,        // %s: the help file looked for
     kMsgLanguageStoreFailed = -20001,
     kMsgFolderMissing = -20021,       // %s: the working folder
     kMsgFolderCreateFailed = -20022,  // %s: the folder

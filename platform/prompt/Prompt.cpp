@@ -1,5 +1,7 @@
 #include "platform/prompt/Prompt.h"
 
+#include "platform/prompt/Placement.h"
+
 namespace qx::prompt {
 namespace {
 
@@ -42,7 +44,8 @@ int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
     q.style = style;
     if (auto answer = Ask(q))
         return answer->result;
-    return ::MessageBoxW(owner, text, caption, style);
+    CentredOnOwner centred;
+    return ::MessageBoxW(OwnerFor(owner), text, caption, style);
 }
 
 ScriptedResponder::ScriptedResponder()

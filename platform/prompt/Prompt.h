@@ -50,7 +50,9 @@ bool HasResponder();
 // The responder's answer, or nothing when the real window is to be shown.
 std::optional<Answer> Ask(const Question& question);
 
-// A message box through the prompt layer (named Message: windows.h makes MessageBox a macro): the responder's result, else ::MessageBoxW.
+// A message box through the prompt layer (named Message: windows.h makes MessageBox a macro):
+// the responder's result, else ::MessageBoxW, owned by `owner` (else the window in front) and
+// centred over it.
 int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
                const wchar_t* id = L"");
 

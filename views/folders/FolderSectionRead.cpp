@@ -55,7 +55,9 @@ void ShowProgress(BOOL show)
         g_progress->Show(show);
 }
 
-// The progress window for the time of one load, unless one is shown already.
+// The progress window for the time of one load: the application's, made for the load unless
+// one is shown already (the start-up's), so that the question about a missing item hides the
+// window the user sees. Without an application (tests of the view alone) the load makes its own.
 class LoadProgress
 {
 public:
@@ -63,22 +65,40 @@ public:
     {
         if (g_progress != nullptr)
             return;
-        CWnd* main = AfxGetMainWnd();
-        own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
-                                             SysProgress::styleMarquee | SysProgress::styleCentre);
-        g_progress = own_.get();
+        active_ = true;
+        if (CAdminApp* app = GetAdminApp())
+        {
+            if (app->GetProgressWindow() == nullptr)
+            {
+                app->ShowProgressWindow();
+                madeFor_ = app;
+            }
+            g_progress = app->GetProgressWindow();
+        }
+        if (g_progress == nullptr)
+        {
+            CWnd* main = AfxGetMainWnd();
+            own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
+                                                 SysProgress::styleMarquee | SysProgress::styleCentre);
+            g_progress = own_.get();
+        }
         g_progress->SetLine(1, kConnecting);
         g_progress->Show(TRUE);
     }
     ~LoadProgress()
     {
-        if (own_ != nullptr)
-            g_progress = nullptr;
+        if (!active_)
+            return;
+        g_progress = nullptr;
+        if (madeFor_ != nullptr)
+            madeFor_->HideProgressWindow();
     }
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;
 
 private:
+    bool active_ = false;
+    CAdminApp* madeFor_ = nullptr;   // the application whose window this load made
     std::unique_ptr<SysProgress> own_;
 };
 
@@ -376,6 +396,10 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
                 item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record);
                 if (item != nullptr)
                     inserted = true;
+                // A folder kept though the disk lacks it has no children to show but the items
+                // the file gives it, which mark it again when they are read.
+                if (item != nullptr && missing && !isFile)
+                    SetTreeItemHasChildren(tree, item, FALSE);
                 children.Add(name, item);
                 TakeLevels(record, attr.data());
                 record->flags = flags;
