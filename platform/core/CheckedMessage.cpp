@@ -6,8 +6,11 @@
 #include "platform/core/WindowHelpers.h"
 #include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace qx::core {
 
@@ -55,6 +58,27 @@ TASKDIALOG_COMMON_BUTTON_FLAGS Buttons(UINT style) {
     }
 }
 
+// The buttons of the style in the loaded language; empty when a word is missing (the task dialog
+// then shows its own common buttons).
+std::vector<TASKDIALOG_BUTTON> LanguageButtons(UINT style) {
+    std::vector<int> ids;
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: ids = {IDOK, IDCANCEL}; break;
+    case MB_YESNO: ids = {IDYES, IDNO}; break;
+    case MB_YESNOCANCEL: ids = {IDYES, IDNO, IDCANCEL}; break;
+    case MB_RETRYCANCEL: ids = {IDRETRY, IDCANCEL}; break;
+    default: ids = {IDOK}; break;
+    }
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (int id : ids) {
+        const wchar_t* text = ::GetLangButtonText(id);
+        if (!text || !*text)
+            return {};
+        buttons.push_back({id, text});
+    }
+    return buttons;
+}
+
 } // namespace
 
 HICON CheckedMessageIcon(UINT style) {
@@ -68,10 +92,6 @@ HICON CheckedMessageIcon(UINT style) {
     default: return nullptr;
     }
 }
-
-namespace {
-
-} // namespace
 
 int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, const std::wstring& id,
                         int* checked, const wchar_t* helpPage, va_list args) {
@@ -104,7 +124,7 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
                                : nullptr;
     if (!taskDialog) {
         // Without the task dialog (older common controls) the message still shows, without the box.
-        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", question.style);
+        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", prompt::MessageBoxStyleForLanguage(question.style));
     }
     LinkContext context{owner, helpPage};
     TASKDIALOGCONFIG config = {sizeof config};
@@ -114,7 +134,15 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
     // link control is only used where there is a link to show.
     if (TaskDialogText(format).find(L"<a ") != std::wstring::npos)
         config.dwFlags |= TDF_ENABLE_HYPERLINKS;
-    config.dwCommonButtons = Buttons(style);
+    const std::vector<TASKDIALOG_BUTTON> buttons = LanguageButtons(style);
+    if (buttons.empty()) {
+        config.dwCommonButtons = Buttons(style);
+    } else {
+        config.pButtons = buttons.data();
+        config.cButtons = static_cast<UINT>(buttons.size());
+    }
+    if (::IsLangRTL())
+        config.dwFlags |= TDF_RTL_LAYOUT;
     config.pszWindowTitle = L"Quorvex";
     config.hMainIcon = CheckedMessageIcon(style);
     if (config.hMainIcon)
@@ -126,7 +154,7 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
     int button = IDCANCEL;
     BOOL verified = FALSE;
     if (FAILED(taskDialog(&config, &button, nullptr, &verified)))
-        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", question.style);
+        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", prompt::MessageBoxStyleForLanguage(question.style));
     if (checked)
         *checked = verified ? 1 : 0;
     return button;

@@ -45,7 +45,7 @@ enum CoreMessage : int {
     kMsgFileWriteFailed = -20023,     // %s: the file
 };
 
-// The text of a core message, or null for an unknown number.
+// The text of a core message in the loaded language, or null for an unknown number.
 const wchar_t* CoreMessageText(int number);
 
 } // namespace qx::core
