@@ -59,7 +59,7 @@ constexpr Entry kMessages[] = {
     {kMsgTempPasswordFailed, 50080, L"The temporary password could not be made. Please check the temporary-passwords option and the expiration, and try again."},
     {kMsgExpirationInvalid, 50094, L"The expiration date is not valid. Please choose a day of the month."},
     {kMsgProgramFileFilter, 0, L"Programs (*.exe)|*.exe|All files (*.*)|*.*|"},
-    {kMsgHelpFileMissing, 0,
+    {kMsgHelpFileMissing, 50048,
      L"The help file '%s' was not found.\n\nThis copy of Quorvex was installed without its help file."},
     {kMsgLanguageStoreFailed, 50095, L"Cannot store the language choice. Please login as the administrator and try again."},
     {kMsgFolderMissing, 50096, L"The folder '%s' does not exist and cannot be created."},
@@ -71,6 +71,8 @@ constexpr UINT kProductName = 50000;
 constexpr UINT kConsoleName = 40226;
 constexpr UINT kCopyrightLine = 50071;
 constexpr UINT kPasswordTooLongFormat = 40194;
+constexpr UINT kProgramFilesType = 40176;
+constexpr UINT kAllFilesType = 40177;
 constexpr int kMaxMasterPasswordLength = 64;
 
 // The messages made of several table texts; empty when the tables are not there.
@@ -84,6 +86,9 @@ std::wstring ComposedText(int number) {
         return std::wstring(::GetLangString(kProductName)) + L"\n" + ::GetLangString(kCopyrightLine);
     case kMsgPasswordTooLong:
         return FormatText(::GetLangString(kPasswordTooLongFormat), kMaxMasterPasswordLength);
+    case kMsgProgramFileFilter:
+        return std::wstring(::GetLangString(kProgramFilesType)) + L"|*.exe|" + ::GetLangString(kAllFilesType) +
+               L"|*.*|";
     default:
         return {};
     }
