@@ -18,6 +18,7 @@
 #include "platform/core/Options.h"
 #include "platform/core/TreeFile.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/SysProgress.h"
 #include "res/resource.h"
 #include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
@@ -550,4 +551,44 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
     ASSERT_TRUE(record->HasPasswords());
     EXPECT_EQ(record->passwords->GetCount(), 8000u);
     EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
+}
+
+// At start-up the console's progress window is up before the load: the question about a missing
+// folder hides that window while it is asked (not a second one of the load's own), and a folder
+// kept though the disk lacks it has nothing to expand.
+TEST_F(FolderSection, MissingFolderQuestionHidesTheStartUpProgressAndKeepsNoExpandButton)
+{
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+    app->ShowProgressWindow();
+    SysProgress* progress = app->GetProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    progress->Show(TRUE);
+
+    int questions = 0;
+    bool progressShownDuringQuestion = true;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        ++questions;
+        progressShownDuringQuestion = progress->IsVisible() != FALSE;
+        return qx::prompt::Answer{IDC_FIND_KEEP_IT, {}};
+    });
+    view->LoadFromTree(&tree);
+    qx::prompt::SetResponder({});
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(progressShownDuringQuestion);
+    EXPECT_EQ(app->GetProgressWindow(), progress) << "the start-up's window stays the start-up's";
+    EXPECT_TRUE(progress->IsVisible()) << "and is shown again after the question";
+    app->HideProgressWindow();
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    ASSERT_NE(folder, nullptr);
+    const HTREEITEM gone = FindChildByName(Tree(), folder, L"gone");
+    ASSERT_NE(gone, nullptr);
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    item.hItem = gone;
+    ASSERT_TRUE(Tree().GetItem(&item));
+    EXPECT_EQ(item.cChildren, 0);
 }

@@ -56,7 +56,9 @@ void ShowProgress(BOOL show)
         g_progress->Show(show);
 }
 
-// The progress window for the time of one load, unless one is shown already.
+// The progress window for the time of one load: the application's, made for the load unless
+// one is shown already (the start-up's), so that the question about a missing item hides the
+// window the user sees. Without an application (tests of the view alone) the load makes its own.
 class LoadProgress
 {
 public:
@@ -64,22 +66,40 @@ public:
     {
         if (g_progress != nullptr)
             return;
-        CWnd* main = AfxGetMainWnd();
-        own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
-                                             SysProgress::styleMarquee | SysProgress::styleCentre);
-        g_progress = own_.get();
+        active_ = true;
+        if (CAdminApp* app = GetAdminApp())
+        {
+            if (app->GetProgressWindow() == nullptr)
+            {
+                app->ShowProgressWindow();
+                madeFor_ = app;
+            }
+            g_progress = app->GetProgressWindow();
+        }
+        if (g_progress == nullptr)
+        {
+            CWnd* main = AfxGetMainWnd();
+            own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
+                                                 SysProgress::styleMarquee | SysProgress::styleCentre);
+            g_progress = own_.get();
+        }
         g_progress->SetLine(1, kConnecting);
         g_progress->Show(TRUE);
     }
     ~LoadProgress()
     {
-        if (own_ != nullptr)
-            g_progress = nullptr;
+        if (!active_)
+            return;
+        g_progress = nullptr;
+        if (madeFor_ != nullptr)
+            madeFor_->HideProgressWindow();
     }
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;
 
 private:
+    bool active_ = false;
+    CAdminApp* madeFor_ = nullptr;   // the application whose window this load made
     std::unique_ptr<SysProgress> own_;
 };
 
@@ -402,10 +422,18 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
                                        [&](FolderItemData& made) {
                                            TakeLevels(&made, attr.data());
                                            made.flags = flags;
-                                           if (!levelsKnown)
-                                               return kInsertedItemState;
-                                           levels = ResolveItemLevels(made, user, passed);
-                                           return ItemLevelState(made, levels.access);
+                                           ItemInsertion insertion;
+                                           // A folder kept though the disk lacks it has no
+                                           // children to show but the items the file gives it,
+                                           // which mark it again when they are read.
+                                           if (missing)
+                                               insertion.children = 0;
+                                           if (levelsKnown)
+                                           {
+                                               levels = ResolveItemLevels(made, user, passed);
+                                               insertion.state = ItemLevelState(made, levels.access);
+                                           }
+                                           return insertion;
                                        });
                 CMainFrame::CheckFormat(record != nullptr);
                 inserted = true;
