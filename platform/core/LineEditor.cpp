@@ -89,7 +89,8 @@ bool EditLine(HWND owner, const LineEditorOptions& options, std::wstring& text) 
     const short lineRight = options.browseProgram ? kTextRight - 18 : kTextRight;
     DialogTemplate t(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kWidth, kHeight, L"");
     t.AddItem(SS_ICON, 7, 7, 21, 20, kLineEditorIcon, DialogTemplate::kStatic, L"");
-    t.AddItem(SS_LEFT | SS_NOPREFIX, kTextLeft, 7, kTextRight - kTextLeft, 20, kLineEditorPrompt,
+    // The prompt may mark a letter ("&Modify selected"): it takes the keyboard to the line.
+    t.AddItem(SS_LEFT, kTextLeft, 7, kTextRight - kTextLeft, 20, kLineEditorPrompt,
               DialogTemplate::kStatic, L"");
     t.AddItem(CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kTextLeft, 30, lineRight - kTextLeft, 120,
               kLineEditorText, DialogTemplate::kComboBox, L"");

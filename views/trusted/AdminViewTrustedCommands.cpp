@@ -170,12 +170,8 @@ void CAdminViewTrusted::OnModifySelected()
     const BOOL isUser = row->kind == kTrustedKindUser;
     wchar_t name[260] = {};
     CopyText(name, _countof(name), row->name.c_str());
-    // The menu's text is the prompt: without its accelerator mark.
-    wchar_t prompt[260] = {};
-    CopyText(prompt, _countof(prompt), GetLangString(kStrModify, L""));
-    StrRemoveAmpAndDots(prompt);
-    if (!DoEditLine(MainWindow(), GetLangString(kStrCaption, L""), prompt, IconOf(isUser), name, kEditAny,
-                    HistoryOf(isUser)))
+    if (!DoEditLine(MainWindow(), GetLangString(kStrCaption, L""), GetLangString(kStrModify, L""), IconOf(isUser),
+                    name, kEditAny, HistoryOf(isUser)))
         return;
     name[kTrustedNameMax] = L'\0';
     // A name longer than the editor holds, given back as it was shown, stays as it is.
