@@ -1,12 +1,14 @@
 #include "platform/core/DialogTemplate.h"
 
 #include "platform/prompt/Placement.h"
+#include "platform/util/Lang.h"
 
 namespace qx::core {
 
 DialogTemplate::DialogTemplate(DWORD style, short width, short height, const wchar_t* caption) {
     DWord(style | DS_SETFONT);
-    DWord(0);
+    // A right-to-left language mirrors the dialog, owned or not, as it does the console's others.
+    DWord(::IsLangRTL() ? WS_EX_LAYOUTRTL : 0);
     Word(0);  // the number of controls, counted by AddItem
     Word(0);
     Word(0);

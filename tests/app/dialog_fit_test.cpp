@@ -224,4 +224,22 @@ TEST_F(DialogFit, ButtonsTheTemplatesLabelInEnglishReadTheLanguage)
     }
 }
 
+TEST_F(DialogFit, TheCoreLibrarysOwnDialogsAreMirroredInARightToLeftLanguage)
+{
+    const LangInfo* arabic = FindLangByCode(L"AR");
+    ASSERT_NE(arabic, nullptr);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), arabic->resId));
+    // Owned by a window of its own, as the views' editors are by the main window.
+    HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    bool mirrored = false;
+    VisitModal("line editor", [&](HWND dialog, const std::string&) {
+        mirrored = (::GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    }, [owner] {
+        wchar_t line[MAX_PATH] = L"";
+        DoEditLine(owner, L"", L"", 0, line, 0, nullptr);
+    });
+    ::DestroyWindow(owner);
+    EXPECT_TRUE(mirrored);
+}
+
 }  // namespace
