@@ -34,6 +34,8 @@ public:
     virtual BOOL CheckSensitiveFolders() { return TRUE; }
     // Rebuilds the tree empty: the computer and its drives (none in Group Policy mode).
     virtual void ResetFolderTree(BOOL gpoMode) = 0;
+    // Deletes every item and its record: the tree is empty until the next reset or load.
+    virtual void ReleaseFolderTree() {}
     // The locked and restricted lists, for the current user.
     virtual void RefreshItemLists() = 0;
     virtual std::wstring GetSelectedPath() = 0;

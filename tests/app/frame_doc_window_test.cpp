@@ -54,6 +54,7 @@ public:
         QXTree::AddData(QXTree::AddSection(GetConfigRoot(tree), L"Folders"), text.c_str());
     }
     void ResetFolderTree(BOOL) override { calls += L"reset "; }
+    void ReleaseFolderTree() override { calls += L"release "; }
     void RefreshItemLists() override {}
     std::wstring GetSelectedPath() override { return {}; }
     FolderItemData* GetSelectedTreeItem(HTREEITEM* item) override
@@ -474,6 +475,35 @@ TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
     EXPECT_EQ(frame->skipCompile, 0);
     Pump();
     EXPECT_FALSE(compilePosted);
+}
+
+// A read lets the folder records go before it parses the file only when they hold no change
+// that is not in a file; a file that cannot be parsed then leaves a new configuration's tree.
+TEST_F(FrameDocWindow, ReadLetsTheFolderRecordsGoFirstOnlyWithoutPendingChanges)
+{
+    folders.text = L"applied";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    const std::wstring broken = folder.File(L"broken.QX");
+    WriteBytes(broken, "not a configuration");
+    const struct {
+        const char* what;
+        BOOL modified;
+        const std::wstring& path;
+        BOOL read;
+        const wchar_t* calls;
+    } cases[] = {
+        {"no changes, a file that reads", FALSE, file, TRUE, L"release "},
+        {"no changes, a file that does not parse", FALSE, broken, FALSE, L"release reset "},
+        {"changes, a file that reads", TRUE, file, TRUE, L""},
+        {"changes, a file that does not parse", TRUE, broken, FALSE, L""},
+    };
+    for (const auto& c : cases) {
+        doc->SetModifiedFlag(c.modified);
+        folders.calls.clear();
+        EXPECT_EQ(doc->ReadFile(c.path.c_str()), c.read) << c.what;
+        EXPECT_EQ(folders.calls, c.calls) << c.what;
+    }
+    doc->SetModifiedFlag(FALSE);
 }
 
 TEST_F(FrameDocWindow, ModifiedConfigurationIsSavedSilentlyWhenReplaced)

@@ -221,6 +221,11 @@ void CAdminViewFolders::ResetFolderTree(BOOL gpoMode)
     ::ResetFolderTree(this, gpoMode);
 }
 
+void CAdminViewFolders::ReleaseFolderTree()
+{
+    GetTreeCtrl().DeleteAllItems();
+}
+
 void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 {
     if (!InGroupPolicyMode())

@@ -73,6 +73,7 @@ public:
     void LoadFromTree(XmlTree* tree) override;
     void SaveToTree(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
+    void ReleaseFolderTree() override;
     void RefreshItemLists() override;
     std::wstring GetSelectedPath() override;
     void SelectPath(const wchar_t* path) override;
