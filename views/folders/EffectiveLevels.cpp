@@ -115,26 +115,17 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
     RedrawTreeItem(tree, item);
 }
 
-UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess, bool withPasswords)
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess)
 {
     UINT stateImage = 0;
     if (record.GetKind() != AttrItemData::kKindRoot)
     {
         stateImage = effectiveAccess;
-        if (record.IsTreeItem() && (withPasswords || static_cast<const FolderItemData&>(record).HasPasswords()))
+        if (record.IsTreeItem() && static_cast<const FolderItemData&>(record).HasPasswords())
             stateImage += 3;
     }
     const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;
     return bold | INDEXTOSTATEIMAGEMASK(stateImage);
-}
-
-UINT StoreReadItemLevels(FolderItemData& record, const FolderItemData* parent, WORD user, bool withPasswords)
-{
-    const ItemLevels inherited =
-        parent != nullptr ? LevelsPassedDown(ItemLevels{parent->effAccess, parent->effVisibility}) : ItemLevels{};
-    const ItemLevels levels = ResolveItemLevels(record, user, inherited);
-    record.SetEffectiveLevels(levels.access, levels.visibility);
-    return ItemLevelState(record, levels.access, withPasswords);
 }
 
 void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess)

@@ -85,13 +85,7 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
 // The state part of ShowItemLevels, for a caller that redraws many items at once; and the
 // bold and state-image bits it sets.
 void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
-// withPasswords: shown as a folder with passwords whether or not its list is read yet.
-UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess, bool withPasswords = false);
-// An item read into the tree: its levels for the user from the levels its parent stores (null:
-// the root's, full access and visible) stored in its record, and the state they show. A load
-// gives that state with the insertion, so the pass over the whole tree after it sends the
-// control only what changed since (the parent's levels or passwords read later).
-UINT StoreReadItemLevels(FolderItemData& record, const FolderItemData* parent, WORD user, bool withPasswords);
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
 // Redraws the item's rectangle at once.
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).

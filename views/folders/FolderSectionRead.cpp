@@ -18,7 +18,6 @@
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
-#include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
@@ -212,17 +211,6 @@ UINT CountPasswordEntries(XmlTree* list)
     return count;
 }
 
-// Whether the list gives its folder passwords (the list is read after the folder's item is made).
-bool HasPasswordElements(XmlTree* list)
-{
-    if (list == nullptr)
-        return false;
-    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
-        if (QXTree::IsPassword(list->GetNextItem(pos)))
-            return true;
-    return false;
-}
-
 // Levels from the "Attr" text; a text that does not parse makes the section malformed.
 void TakeLevels(FolderItemData* record, const wchar_t* attr)
 {
@@ -290,8 +278,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         // the section names meet in one item each.
         if (next.expand)
             tree.Expand(next.parent, TVE_EXPAND);
-        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, next.parentHasButton,
-                       pending);
+        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, pending);
         if (next.expand)
             tree.Expand(next.parent, TVE_COLLAPSE);
     }
@@ -299,15 +286,10 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
-                                       bool parentMissing, bool parentHasButton,
-                                       std::deque<PendingFolderList>& pending)
+                                       bool parentMissing, std::deque<PendingFolderList>& pending)
 {
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
-    // Each item is made with the state its levels for the shown user give, from the levels its
-    // parent stores: the level pass at the end of the load then finds nearly every item right.
-    const WORD user = g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
-    FolderItemData* parentRecord = treeMirror_.InStep() ? treeMirror_.Record(parent) : GetItemData(parent);
     UINT passwordIndex = 0;
     // The entries of this folder's list are counted first, so the list is sized once.
     const UINT passwordCount = CountPasswordEntries(list);
@@ -322,7 +304,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         {
             // The computer itself has no passwords: such a list would hide every drive.
             CMainFrame::CheckFormat(parent != GetRootItem());
-            FolderItemData* record = parentRecord;
+            FolderItemData* record = GetItemData(parent);
             CMainFrame::CheckFormat(record != nullptr);
             if (!passwordsReserved && passwordCount != 0)
             {
@@ -356,12 +338,9 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool underParent = true;
         // Known not to be on the disk: nothing below it is, and it has no level to read there.
         bool missing = false;
-        bool madeAsFolder = false;
         if (item != nullptr)
         {
-            FolderItemData* record = GetItemData(item);
-            TakeLevels(record, attr.data());
-            StoreReadItemLevels(*record, parentRecord, user, false);
+            TakeLevels(GetItemData(item), attr.data());
         }
         else
         {
@@ -393,15 +372,13 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             }
             if (choice == MissingItemChoice::Keep)
             {
-                std::unique_ptr<FolderItemData> record = MakeChildRecord(name, altName, isFile);
-                TakeLevels(record.get(), attr.data());
-                record->flags = flags;
-                const UINT state = StoreReadItemLevels(*record, parentRecord, user, HasPasswordElements(element->GetChild()));
-                item = InsertChildRecord(tree, parent, TVI_LAST, std::move(record), state);
-                CMainFrame::CheckFormat(item != nullptr);
-                inserted = true;
-                madeAsFolder = !isFile;
+                FolderItemData* record = nullptr;
+                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record);
+                if (item != nullptr)
+                    inserted = true;
                 children.Add(name, item);
+                TakeLevels(record, attr.data());
+                record->flags = flags;
             }
             else
             {
@@ -434,14 +411,11 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 GetTreeItemDisplayPath(tree, item, itemPath);
             }
-            // A folder the disk has is expanded before its list is read, and that reading may
-            // take its button away.
-            pending.push_back({subtree, item, itemPath, missing, !missing, madeAsFolder && missing});
+            pending.push_back({subtree, item, itemPath, missing, !missing});
         }
     }
-    // Once for the whole list rather than at each item inserted, and not for a folder the load
-    // made: it has its button from the start.
-    if (inserted && !parentHasButton)
+    // Once for the whole list rather than at each item inserted.
+    if (inserted)
         SetTreeItemHasChildren(tree, parent, 1);
 }
 

@@ -1,7 +1,6 @@
 #include "views/folders/FolderTree.h"
 
 #include <cwchar>
-#include <memory>
 #include <string>
 #include <vector>
 #include "app/AdminApp.h"
@@ -295,41 +294,32 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
     return TVI_LAST;
 }
 
-std::unique_ptr<FolderItemData> MakeChildRecord(const wchar_t* name, const wchar_t* altName, BOOL isFile)
-{
-    if (isFile)
-    {
-        auto made = std::make_unique<FolderItemData>(name, altName);
-        made->SetKind(AttrItemData::kKindFile);
-        return made;
-    }
-    wchar_t label[kTreePathSize];
-    CopyTreeName(label, name != nullptr ? name : L"");
-    if (IsDrivePath(label))
-    {
-        label[0] = GetDriveLetter(GetDrive(label[0]));
-        label[1] = L':';
-        label[2] = L'\0';
-    }
-    return std::make_unique<FolderItemData>(label, altName);
-}
-
-HTREEITEM InsertChildRecord(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter,
-                            std::unique_ptr<FolderItemData> record, UINT state)
-{
-    const int children = record->GetKind() == AttrItemData::kKindFile ? 0 : 1;
-    FolderItemData* owned = record.release();
-    return InsertRecordItem(tree, parent, insertAfter, owned->GetName(), children, owned, state);
-}
-
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                           const wchar_t* altName, BOOL isFile, FolderItemData** record)
 {
-    std::unique_ptr<FolderItemData> made = MakeChildRecord(name, altName, isFile);
-    FolderItemData* madeRecord = made.get();
-    const HTREEITEM item = InsertChildRecord(tree, parent, insertAfter, std::move(made), INDEXTOSTATEIMAGEMASK(1));
+    FolderItemData* made = nullptr;
+    HTREEITEM item = nullptr;
+    if (isFile)
+    {
+        made = new FolderItemData(name, altName);
+        made->SetKind(AttrItemData::kKindFile);
+        item = InsertRecordItem(tree, parent, insertAfter, made->GetName(), 0, made);
+    }
+    else
+    {
+        wchar_t label[kTreePathSize];
+        CopyTreeName(label, name != nullptr ? name : L"");
+        if (IsDrivePath(label))
+        {
+            label[0] = GetDriveLetter(GetDrive(label[0]));
+            label[1] = L':';
+            label[2] = L'\0';
+        }
+        made = new FolderItemData(label, altName);
+        item = InsertRecordItem(tree, parent, insertAfter, label, 1, made);
+    }
     if (record != nullptr)
-        *record = item != nullptr ? madeRecord : nullptr;
+        *record = item != nullptr ? made : nullptr;
     return item;
 }
 

@@ -14,7 +14,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <memory>
 #include <string>
 
 class CAdminViewFolders;
@@ -39,12 +38,6 @@ HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfte
 // The new item's record comes back in record (null when the control refused the item).
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                           const wchar_t* altName, BOOL isFile, FolderItemData** record);
-// The two halves of InsertChildItem, for a caller that gives the record its settings, and the item
-// the state they show, before the control has it: the record of a child of that name (a drive's
-// name in the form the tree shows drives), and its insertion, which hands the record to the item.
-std::unique_ptr<FolderItemData> MakeChildRecord(const wchar_t* name, const wchar_t* altName, BOOL isFile);
-HTREEITEM InsertChildRecord(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter,
-                            std::unique_ptr<FolderItemData> record, UINT state);
 // Where a new child goes: folders after the last folder that sorts before it, files likewise
 // among the files, which follow the folders. Null when a child of that name and sort exists.
 HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder);

@@ -5,15 +5,15 @@
 #include "platform/classlib/TreeCtrl.h"
 
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
-                           int children, FolderItemData* record, UINT state)
+                           int children, FolderItemData* record)
 {
     TVINSERTSTRUCTW insert = {};
     insert.hParent = parent;
     insert.hInsertAfter = insertAfter;
     TVITEMW& item = insert.item;
     item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN;
-    item.stateMask = TVIS_BOLD | TVIS_STATEIMAGEMASK;
-    item.state = state & item.stateMask;
+    item.stateMask = TVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(1);
     item.pszText = label != nullptr ? const_cast<wchar_t*>(label) : LPSTR_TEXTCALLBACKW;
     item.iImage = I_IMAGECALLBACK;
     item.iSelectedImage = I_IMAGECALLBACK;

@@ -5,12 +5,12 @@
 class CTreeCtrl;
 class FolderItemData;
 
-// Inserts an item owning record with the images by callback and the given label (the label by
-// callback for null), children flag (I_CHILDRENCALLBACK: the view answers from the disk when the
-// control first needs it) and bold and state-image bits (state image 1 unless given). When the
-// control refuses the item, the record is deleted and the result is null.
+// Inserts an item owning record with state image 1, the images by callback and the given label
+// (the label by callback for null) and children flag (I_CHILDRENCALLBACK: the view answers from
+// the disk when the control first needs it). When the control refuses the item, the record is
+// deleted and the result is null.
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
-                           int children, FolderItemData* record, UINT state = INDEXTOSTATEIMAGEMASK(1));
+                           int children, FolderItemData* record);
 
 // The label the view gives by callback for an item's record: its name, or the root's label.
 const wchar_t* FolderItemLabel(const FolderItemData* record);
