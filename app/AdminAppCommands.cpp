@@ -299,6 +299,8 @@ void CAdminApp::OnDiscardChanges()
     QXTree probe;
     bool reopened = false;
     if (!path.empty() && ReadTreeFromFile(&probe, path.c_str())) {
+        // The file can be read: what the probe read goes before the file is read again.
+        probe.Clear();
         doc->skipNextSave = 1;
         OnFileNew();
         doc->skipNextSave = 1;

@@ -18,6 +18,7 @@
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
+#include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
@@ -156,6 +157,17 @@ int CountedSubtreeLevels(const XmlTree* list)
     return deepest;
 }
 
+// The levels each item of the section shows, worked out as the section is read: an item is
+// inserted with its state, not given it by a message of its own in the level pass that ends the
+// load (which still checks every item and sends what differs). An item whose parent is not
+// here (a relocated one's) is inserted plain.
+std::unordered_map<HTREEITEM, ItemLevels> g_readLevels;
+
+WORD LevelsUser()
+{
+    return g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
+}
+
 void MarkModifiedAfterLoad()
 {
     GetAdminApp()->SetMarkModifiedAfterLoad(TRUE);
@@ -269,6 +281,10 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
     // every item of the levels below it is found early.
     std::deque<PendingFolderList> pending;
     pending.push_back({list, parent, parentPath, false, false});
+    g_readLevels.clear();
+    // The levels the parent shows now; what it is given below them, the level pass checks.
+    if (const FolderItemData* top = GetItemData(parent))
+        g_readLevels.emplace(parent, ItemLevels{top->effAccess, top->effVisibility});
     CTreeCtrl& tree = GetTreeCtrl();
     while (!pending.empty())
     {
@@ -283,6 +299,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             tree.Expand(next.parent, TVE_COLLAPSE);
     }
     g_subtreeLevels.clear();
+    g_readLevels.clear();
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
@@ -296,6 +313,10 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
     bool passwordsReserved = false;
     bool inserted = false;
     ChildIndex children(*this, parent);
+    const WORD user = LevelsUser();
+    const auto parentLevels = g_readLevels.find(parent);
+    const bool levelsKnown = parentLevels != g_readLevels.end();
+    const ItemLevels passed = levelsKnown ? LevelsPassedDown(parentLevels->second) : ItemLevels{};
     POSITION pos = list->GetHeadPos();
     while (pos != nullptr)
     {
@@ -340,7 +361,10 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool missing = false;
         if (item != nullptr)
         {
-            TakeLevels(GetItemData(item), attr.data());
+            FolderItemData* record = GetItemData(item);
+            TakeLevels(record, attr.data());
+            if (levelsKnown)
+                g_readLevels[item] = ResolveItemLevels(*record, user, passed);
         }
         else
         {
@@ -373,12 +397,21 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             if (choice == MissingItemChoice::Keep)
             {
                 FolderItemData* record = nullptr;
-                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record);
-                if (item != nullptr)
-                    inserted = true;
+                ItemLevels levels;
+                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record,
+                                       [&](FolderItemData& made) {
+                                           TakeLevels(&made, attr.data());
+                                           made.flags = flags;
+                                           if (!levelsKnown)
+                                               return kInsertedItemState;
+                                           levels = ResolveItemLevels(made, user, passed);
+                                           return ItemLevelState(made, levels.access);
+                                       });
+                CMainFrame::CheckFormat(record != nullptr);
+                inserted = true;
                 children.Add(name, item);
-                TakeLevels(record, attr.data());
-                record->flags = flags;
+                if (levelsKnown)
+                    g_readLevels.emplace(item, levels);
             }
             else
             {

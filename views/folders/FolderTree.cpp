@@ -1,6 +1,7 @@
 #include "views/folders/FolderTree.h"
 
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 #include "app/AdminApp.h"
@@ -295,19 +296,18 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
 }
 
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
-                          const wchar_t* altName, BOOL isFile, FolderItemData** record)
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record,
+                          const std::function<UINT(FolderItemData&)>& prepare)
 {
-    FolderItemData* made = nullptr;
-    HTREEITEM item = nullptr;
+    std::unique_ptr<FolderItemData> made;
+    wchar_t label[kTreePathSize];
     if (isFile)
     {
-        made = new FolderItemData(name, altName);
+        made = std::make_unique<FolderItemData>(name, altName);
         made->SetKind(AttrItemData::kKindFile);
-        item = InsertRecordItem(tree, parent, insertAfter, made->GetName(), 0, made);
     }
     else
     {
-        wchar_t label[kTreePathSize];
         CopyTreeName(label, name != nullptr ? name : L"");
         if (IsDrivePath(label))
         {
@@ -315,11 +315,14 @@ HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAft
             label[1] = L':';
             label[2] = L'\0';
         }
-        made = new FolderItemData(label, altName);
-        item = InsertRecordItem(tree, parent, insertAfter, label, 1, made);
+        made = std::make_unique<FolderItemData>(label, altName);
     }
+    const UINT state = prepare ? prepare(*made) : kInsertedItemState;
+    FolderItemData* const inserting = made.release();
+    const HTREEITEM item = isFile ? InsertRecordItem(tree, parent, insertAfter, inserting->GetName(), 0, inserting, state)
+                                  : InsertRecordItem(tree, parent, insertAfter, label, 1, inserting, state);
     if (record != nullptr)
-        *record = item != nullptr ? made : nullptr;
+        *record = item != nullptr ? inserting : nullptr;
     return item;
 }
 

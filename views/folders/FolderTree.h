@@ -11,6 +11,7 @@
 // FolderTreeReset.cpp (the tree of a new configuration), FolderTreeInsert.h (the one way items
 // are inserted, and the mark of a level read from the disk), TreeNames.h (how names compare).
 #pragma once
+#include <functional>
 #include <windows.h>
 #include <commctrl.h>
 
@@ -35,9 +36,12 @@ HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfte
                          const wchar_t* altName);
 // As InsertFolderItem and InsertFileItem, without marking the parent as having children: for a
 // caller that inserts many children of one parent and marks it once (SetTreeItemHasChildren).
-// The new item's record comes back in record (null when the control refused the item).
+// The new item's record comes back in record (null when the control refused the item). prepare,
+// when given, fills the new record before the item is inserted and gives the item's state, so
+// the control gets the item as it is shown in one message.
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
-                          const wchar_t* altName, BOOL isFile, FolderItemData** record);
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record,
+                          const std::function<UINT(FolderItemData&)>& prepare = nullptr);
 // Where a new child goes: folders after the last folder that sorts before it, files likewise
 // among the files, which follow the folders. Null when a child of that name and sort exists.
 HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder);
