@@ -285,6 +285,59 @@ TEST_F(FolderSection, MalformedSectionsFailTheLoad)
     EXPECT_FALSE(LoadFails(view, &noSection)) << "a configuration without folders";
 }
 
+// What the tree shows of each item once loaded: its state image (the effective access for the
+// shown user, 3 higher for a folder with passwords) and bold for settings of its own. Items made
+// by the load below a folder on the disk, inheriting through levels, passwords read after their
+// folder, and the folder on the disk taking its levels from the file.
+TEST_F(FolderSection, LoadedItemsShowTheirLevelsForTheShownUser)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    QXTree tree;
+    // The scratch folder (on the disk) takes its own levels for user 4 from the file.
+    XmlTree* list = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
+    const std::vector<std::wstring> parts = Components(scratch.Path());
+    for (size_t i = 0; i < parts.size(); ++i)
+        list = list->AddSubTree(
+            QXTree::AddFolderItem(list, parts[i].c_str(), nullptr, 0, i + 1 == parts.size() ? L"0,0;4:2,0" : L"0,0"));
+    XmlTreeItem* keptElement = QXTree::AddFolderItem(list, L"Kept", nullptr, 0, L"2,0");
+    QXTree::AddFolderItem(list, L"Sibling", nullptr, 0, L"0,0");
+    XmlTree* kept = list->AddSubTree(keptElement);
+    XmlTree* below = kept->AddSubTree(QXTree::AddFolderItem(kept, L"Below", nullptr, 0, L"0,0;4:3,3"));
+    QXTree::AddFolderItem(below, L"deep.doc", nullptr, AttrItemData::kKindFile, L"0,0");
+    QXTree::AddFolderItem(kept, L"plain.doc", nullptr, AttrItemData::kKindFile, L"0,0");
+    QXTree::AddPasswordItem(kept, 1, std::wstring(64, L'A').c_str());
+
+    const WORD shownBefore = g_pMainFrame->currentUser;
+    g_pMainFrame->currentUser = 4;
+    view->LoadFromTree(&tree);
+    g_pMainFrame->currentUser = shownBefore;
+
+    struct Shown
+    {
+        const wchar_t* path;  // below the scratch folder; empty: the folder itself
+        UINT stateImage;
+        bool bold;
+    };
+    const Shown cases[] = {
+        {L"", 2, true},
+        {L"Kept", 5, true},
+        {L"Kept\\Below", 3, true},
+        {L"Kept\\Below\\deep.doc", 3, false},
+        {L"Kept\\plain.doc", 2, false},
+        {L"Sibling", 2, false},
+    };
+    for (const Shown& c : cases)
+    {
+        const std::wstring path = c.path[0] != L'\0' ? scratch.Sub(c.path) : scratch.Path();
+        const HTREEITEM item = FindTreeItemByPath(Tree(), path.c_str(), FALSE);
+        ASSERT_NE(item, nullptr) << path;
+        // Asked of the control itself: what the user sees.
+        const UINT state = Tree().GetItemState(item, TVIS_BOLD | TVIS_STATEIMAGEMASK);
+        EXPECT_EQ(state >> 12, c.stateImage) << path;
+        EXPECT_EQ((state & TVIS_BOLD) != 0, c.bold) << path;
+    }
+}
+
 TEST_F(FolderSection, DriveItemTakesItsSettingsOnTheExistingDriveNode)
 {
     QXTree tree;

@@ -268,11 +268,13 @@ private:
         std::wstring parentPath;
         bool parentMissing;
         bool expand;
+        // The parent was made by the load as a folder and keeps the expand button it was made with.
+        bool parentHasButton = false;
     };
     // One list of ReadFolderSection; parentPath is the parent's display path, parentMissing says
     // that the disk is known to lack the parent. The lists below its items go to pending.
     void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing,
-                        std::deque<PendingFolderList>& pending);
+                        bool parentHasButton, std::deque<PendingFolderList>& pending);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;

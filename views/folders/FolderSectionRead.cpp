@@ -223,6 +223,17 @@ UINT CountPasswordEntries(XmlTree* list)
     return count;
 }
 
+// Whether the list gives its folder passwords (the list is read after the folder's item is made).
+bool HasPasswordElements(XmlTree* list)
+{
+    if (list == nullptr)
+        return false;
+    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
+        if (QXTree::IsPassword(list->GetNextItem(pos)))
+            return true;
+    return false;
+}
+
 // Levels from the "Attr" text; a text that does not parse makes the section malformed.
 void TakeLevels(FolderItemData* record, const wchar_t* attr)
 {
@@ -294,7 +305,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         // the section names meet in one item each.
         if (next.expand)
             tree.Expand(next.parent, TVE_EXPAND);
-        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, pending);
+        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, next.parentHasButton,
+                       pending);
         if (next.expand)
             tree.Expand(next.parent, TVE_COLLAPSE);
     }
@@ -303,7 +315,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
-                                       bool parentMissing, std::deque<PendingFolderList>& pending)
+                                       bool parentMissing, bool parentHasButton,
+                                       std::deque<PendingFolderList>& pending)
 {
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
@@ -325,7 +338,8 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         {
             // The computer itself has no passwords: such a list would hide every drive.
             CMainFrame::CheckFormat(parent != GetRootItem());
-            FolderItemData* record = GetItemData(parent);
+            // From the mirror: under Wine the control's answer is a search of every item.
+            FolderItemData* record = treeMirror_.InStep() ? treeMirror_.Record(parent) : GetItemData(parent);
             CMainFrame::CheckFormat(record != nullptr);
             if (!passwordsReserved && passwordCount != 0)
             {
@@ -359,6 +373,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool underParent = true;
         // Known not to be on the disk: nothing below it is, and it has no level to read there.
         bool missing = false;
+        bool madeAsFolder = false;
         if (item != nullptr)
         {
             FolderItemData* record = GetItemData(item);
@@ -405,10 +420,13 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
                                            if (!levelsKnown)
                                                return kInsertedItemState;
                                            levels = ResolveItemLevels(made, user, passed);
-                                           return ItemLevelState(made, levels.access);
+                                           // Its passwords are read with its list, after it is made.
+                                           return ItemLevelState(made, levels.access,
+                                                                 HasPasswordElements(element->GetChild()));
                                        });
                 CMainFrame::CheckFormat(record != nullptr);
                 inserted = true;
+                madeAsFolder = !isFile;
                 children.Add(name, item);
                 if (levelsKnown)
                     g_readLevels.emplace(item, levels);
@@ -444,11 +462,14 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 GetTreeItemDisplayPath(tree, item, itemPath);
             }
-            pending.push_back({subtree, item, itemPath, missing, !missing});
+            // A folder the disk has is expanded before its list is read, and that reading may
+            // take its button away.
+            pending.push_back({subtree, item, itemPath, missing, !missing, madeAsFolder && missing});
         }
     }
-    // Once for the whole list rather than at each item inserted.
-    if (inserted)
+    // Once for the whole list rather than at each item inserted, and not for a folder the load
+    // made: it has its button from the start.
+    if (inserted && !parentHasButton)
         SetTreeItemHasChildren(tree, parent, 1);
 }
 
