@@ -58,7 +58,8 @@ function(qx_resource_inputs)
     ${PROJECT_SOURCE_DIR}/views/*.bmp ${PROJECT_SOURCE_DIR}/kit/*.rc ${PROJECT_SOURCE_DIR}/kit/*.h
     ${PROJECT_SOURCE_DIR}/platform/*.rc ${PROJECT_SOURCE_DIR}/platform/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.rc ${PROJECT_SOURCE_DIR}/tests/*.manifest)
-  set_source_files_properties(${ARGN} PROPERTIES OBJECT_DEPENDS "${inputs}")
+  # Appended: other inputs of a script (the generated language tables) are stated elsewhere.
+  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${inputs})
 endfunction()
 
 # qx_test(name LIBS lib... [RC file.rc] [LOCK resource]): one test executable of every .cpp in

@@ -173,6 +173,9 @@ public:
     // The bars (MainFrameBars.cpp).
     BOOL CreateToolBars();
     void CreateViewBar();
+    // Hides the main toolbar's buttons that the mode leaves out (Group Policy mode or not), each
+    // time the toolbar's buttons are made again.
+    void HideModeButtons();
     // The bars' show/hide items appended to the menu (made a popup when it is none yet).
     void AppendBarItems(CSMenu& menu) const;
     // The bars menu at a screen point; the frame's popup preparation waits meanwhile.

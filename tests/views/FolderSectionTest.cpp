@@ -18,6 +18,7 @@
 #include "platform/core/Options.h"
 #include "platform/core/TreeFile.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/SysProgress.h"
 #include "res/resource.h"
 #include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
@@ -338,6 +339,43 @@ TEST_F(FolderSection, LoadedItemsShowTheirLevelsForTheShownUser)
     }
 }
 
+// A folder kept though the disk lacks it shows an expand button only for the items the file
+// gives it, a password being none.
+TEST_F(FolderSection, KeptMissingFoldersHaveAButtonOnlyForTheirItems)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"Empty", nullptr, 0, L"2,0");
+    XmlTree* withFile = list->AddSubTree(QXTree::AddFolderItem(list, L"WithFile", nullptr, 0, L"0,0"));
+    QXTree::AddFolderItem(withFile, L"kept.doc", nullptr, AttrItemData::kKindFile, L"3,0");
+    XmlTree* withPassword = list->AddSubTree(QXTree::AddFolderItem(list, L"PasswordOnly", nullptr, 0, L"0,0"));
+    QXTree::AddPasswordItem(withPassword, 1, std::wstring(64, L'A').c_str());
+    XmlTree* nested = list->AddSubTree(QXTree::AddFolderItem(list, L"Nested", nullptr, 0, L"0,0"));
+    nested = nested->AddSubTree(QXTree::AddFolderItem(nested, L"Inner", nullptr, 0, L"0,0"));
+    QXTree::AddFolderItem(nested, L"deep.doc", nullptr, AttrItemData::kKindFile, L"2,0");
+    view->LoadFromTree(&tree);
+
+    const struct
+    {
+        const wchar_t* path;
+        bool button;
+    } cases[] = {
+        {L"Empty", false}, {L"WithFile", true}, {L"PasswordOnly", false},
+        {L"Nested", true}, {L"Nested\\Inner", true},
+    };
+    for (const auto& c : cases)
+    {
+        const HTREEITEM item = FindTreeItemByPath(Tree(), scratch.Sub(c.path).c_str(), FALSE);
+        ASSERT_NE(item, nullptr) << c.path;
+        TVITEMW fields = {};
+        fields.mask = TVIF_CHILDREN | TVIF_HANDLE;
+        fields.hItem = item;
+        ASSERT_TRUE(Tree().GetItem(&fields));
+        EXPECT_EQ(fields.cChildren != 0, c.button) << c.path;
+    }
+}
+
 TEST_F(FolderSection, DriveItemTakesItsSettingsOnTheExistingDriveNode)
 {
     QXTree tree;
@@ -603,4 +641,44 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
     ASSERT_TRUE(record->HasPasswords());
     EXPECT_EQ(record->passwords->GetCount(), 8000u);
     EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
+}
+
+// At start-up the console's progress window is up before the load: the question about a missing
+// folder hides that window while it is asked (not a second one of the load's own), and a folder
+// kept though the disk lacks it has nothing to expand.
+TEST_F(FolderSection, MissingFolderQuestionHidesTheStartUpProgressAndKeepsNoExpandButton)
+{
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+    app->ShowProgressWindow();
+    SysProgress* progress = app->GetProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    progress->Show(TRUE);
+
+    int questions = 0;
+    bool progressShownDuringQuestion = true;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        ++questions;
+        progressShownDuringQuestion = progress->IsVisible() != FALSE;
+        return qx::prompt::Answer{IDC_FIND_KEEP_IT, {}};
+    });
+    view->LoadFromTree(&tree);
+    qx::prompt::SetResponder({});
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(progressShownDuringQuestion);
+    EXPECT_EQ(app->GetProgressWindow(), progress) << "the start-up's window stays the start-up's";
+    EXPECT_TRUE(progress->IsVisible()) << "and is shown again after the question";
+    app->HideProgressWindow();
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    ASSERT_NE(folder, nullptr);
+    const HTREEITEM gone = FindChildByName(Tree(), folder, L"gone");
+    ASSERT_NE(gone, nullptr);
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    item.hItem = gone;
+    ASSERT_TRUE(Tree().GetItem(&item));
+    EXPECT_EQ(item.cChildren, 0);
 }

@@ -256,6 +256,9 @@ private:
     void RenameInDialog(HTREEITEM item, FolderItemData* record);
     // The end of an in-place rename; TRUE when the control is to keep the new label.
     BOOL FinishInPlaceRename(HTREEITEM item, const wchar_t* text);
+    // The status line names the selected item's path (again after a rename); nothing for
+    // another item.
+    void ShowSelectedPath(HTREEITEM item);
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
     FolderExportTree& ImageExports(std::unique_ptr<FolderTreeSnapshot>& ownTree,
                                    std::unique_ptr<FolderExportTree>& ownExports);

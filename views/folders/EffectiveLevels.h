@@ -55,7 +55,8 @@ public:
 };
 
 // Computes and stores the effective levels of the item and its whole branch for the user,
-// calling shown for each item after its levels are stored. A null item starts at the root from
+// calling shown for each item with its new levels just before they are stored (the record still
+// holds the ones computed last). A null item starts at the root from
 // full access and visible.
 using LevelsShown = std::function<void(HTREEITEM item, FolderItemData& record, ItemLevels levels)>;
 void ComputeBranchLevels(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLevels inherited,

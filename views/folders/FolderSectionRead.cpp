@@ -56,7 +56,9 @@ void ShowProgress(BOOL show)
         g_progress->Show(show);
 }
 
-// The progress window for the time of one load, unless one is shown already.
+// The progress window for the time of one load: the application's, made for the load unless
+// one is shown already (the start-up's), so that the question about a missing item hides the
+// window the user sees. Without an application (tests of the view alone) the load makes its own.
 class LoadProgress
 {
 public:
@@ -64,22 +66,40 @@ public:
     {
         if (g_progress != nullptr)
             return;
-        CWnd* main = AfxGetMainWnd();
-        own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
-                                             SysProgress::styleMarquee | SysProgress::styleCentre);
-        g_progress = own_.get();
+        active_ = true;
+        if (CAdminApp* app = GetAdminApp())
+        {
+            if (app->GetProgressWindow() == nullptr)
+            {
+                app->ShowProgressWindow();
+                madeFor_ = app;
+            }
+            g_progress = app->GetProgressWindow();
+        }
+        if (g_progress == nullptr)
+        {
+            CWnd* main = AfxGetMainWnd();
+            own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
+                                                 SysProgress::styleMarquee | SysProgress::styleCentre);
+            g_progress = own_.get();
+        }
         g_progress->SetLine(1, kConnecting);
         g_progress->Show(TRUE);
     }
     ~LoadProgress()
     {
-        if (own_ != nullptr)
-            g_progress = nullptr;
+        if (!active_)
+            return;
+        g_progress = nullptr;
+        if (madeFor_ != nullptr)
+            madeFor_->HideProgressWindow();
     }
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;
 
 private:
+    bool active_ = false;
+    CAdminApp* madeFor_ = nullptr;   // the application whose window this load made
     std::unique_ptr<SysProgress> own_;
 };
 
@@ -223,15 +243,25 @@ UINT CountPasswordEntries(XmlTree* list)
     return count;
 }
 
-// Whether the list gives its folder passwords (the list is read after the folder's item is made).
-bool HasPasswordElements(XmlTree* list)
+// What a folder's list gives it, known before the folder's item is made (the list is read after).
+struct ListContents
 {
-    if (list == nullptr)
-        return false;
-    for (POSITION pos = list->GetHeadPos(); pos != nullptr;)
-        if (QXTree::IsPassword(list->GetNextItem(pos)))
-            return true;
-    return false;
+    bool items = false;
+    bool passwords = false;
+};
+
+ListContents WhatListHolds(XmlTree* list)
+{
+    ListContents contents;
+    for (POSITION pos = list != nullptr ? list->GetHeadPos() : nullptr; pos != nullptr;)
+    {
+        const XmlTreeItem* element = list->GetNextItem(pos);
+        contents.items = contents.items || QXTree::IsItem(element);
+        contents.passwords = contents.passwords || QXTree::IsPassword(element);
+        if (contents.items && contents.passwords)
+            break;
+    }
+    return contents;
 }
 
 // Levels from the "Attr" text; a text that does not parse makes the section malformed.
@@ -373,7 +403,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool underParent = true;
         // Known not to be on the disk: nothing below it is, and it has no level to read there.
         bool missing = false;
-        bool madeAsFolder = false;
+        bool madeWithButton = false;
         if (item != nullptr)
         {
             FolderItemData* record = GetItemData(item);
@@ -413,20 +443,25 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 FolderItemData* record = nullptr;
                 ItemLevels levels;
-                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record,
-                                       [&](FolderItemData& made) {
-                                           TakeLevels(&made, attr.data());
-                                           made.flags = flags;
-                                           if (!levelsKnown)
-                                               return kInsertedItemState;
-                                           levels = ResolveItemLevels(made, user, passed);
-                                           // Its passwords are read with its list, after it is made.
-                                           return ItemLevelState(made, levels.access,
-                                                                 HasPasswordElements(element->GetChild()));
-                                       });
+                const ListContents below = WhatListHolds(element->GetChild());
+                // A folder kept though the disk lacks it has no children to show but the items
+                // the file gives it: it has its button only when its list names some.
+                const BOOL withButton = !missing || below.items;
+                item = InsertChildItem(
+                    tree, parent, TVI_LAST, name, altName, isFile, &record,
+                    [&](FolderItemData& made) {
+                        TakeLevels(&made, attr.data());
+                        made.flags = flags;
+                        if (!levelsKnown)
+                            return kInsertedItemState;
+                        levels = ResolveItemLevels(made, user, passed);
+                        // Its passwords are read with its list, after it is made.
+                        return ItemLevelState(made, levels.access, below.passwords);
+                    },
+                    withButton);
                 CMainFrame::CheckFormat(record != nullptr);
                 inserted = true;
-                madeAsFolder = !isFile;
+                madeWithButton = !isFile && withButton;
                 children.Add(name, item);
                 if (levelsKnown)
                     g_readLevels.emplace(item, levels);
@@ -464,12 +499,14 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             }
             // A folder the disk has is expanded before its list is read, and that reading may
             // take its button away.
-            pending.push_back({subtree, item, itemPath, missing, !missing, madeAsFolder && missing});
+            pending.push_back({subtree, item, itemPath, missing, !missing, madeWithButton && missing});
         }
     }
     // Once for the whole list rather than at each item inserted, and not for a folder the load
-    // made: it has its button from the start.
-    if (inserted && !parentHasButton)
+    // made with its button, unless every item of its list was left out.
+    if (parentHasButton && !inserted)
+        SetTreeItemHasChildren(tree, parent, 0);
+    else if (inserted && !parentHasButton)
         SetTreeItemHasChildren(tree, parent, 1);
 }
 

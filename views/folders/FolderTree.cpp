@@ -297,7 +297,7 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
 
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                           const wchar_t* altName, BOOL isFile, FolderItemData** record,
-                          const std::function<UINT(FolderItemData&)>& prepare)
+                          const std::function<UINT(FolderItemData&)>& prepare, BOOL withButton)
 {
     std::unique_ptr<FolderItemData> made;
     wchar_t label[kTreePathSize];
@@ -320,7 +320,7 @@ HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAft
     const UINT state = prepare ? prepare(*made) : kInsertedItemState;
     FolderItemData* const inserting = made.release();
     const HTREEITEM item = isFile ? InsertRecordItem(tree, parent, insertAfter, inserting->GetName(), 0, inserting, state)
-                                  : InsertRecordItem(tree, parent, insertAfter, label, 1, inserting, state);
+                                  : InsertRecordItem(tree, parent, insertAfter, label, withButton ? 1 : 0, inserting, state);
     if (record != nullptr)
         *record = item != nullptr ? inserting : nullptr;
     return item;
