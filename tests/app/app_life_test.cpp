@@ -435,25 +435,20 @@ protected:
     std::wstring settingsFile;
 };
 
-TEST_F(SettingsAtExit, AnExitThatSkipsItsWorkStillWritesTheImportedSettings)
+TEST_F(SettingsAtExit, AnExitAfterTheCoreEndedTheStartWritesNoSettings)
 {
-    // Nothing imported at start: the registry is left as it is.
+    // The last exit wrote the file; this start took it in, and the run changed a setting.
+    app->MigrateSettingsFile(FALSE);
+    ASSERT_TRUE(Exists(settingsFile));
+    const std::string written = ReadBytes(settingsFile);
+    ASSERT_TRUE(app->MigrateSettingsFile(TRUE));
+    ASSERT_EQ(Marker(), 7u);
+    RegKey(L"HKCU\\Software\\Tavelor\\Quorvex", nullptr, RegKey::modeWrite).PutDWORD(L"Marker", 8);
+
     app->startupIncomplete = 1;
-    app->settingsImported = 0;
     app->ExitInstance();
-    EXPECT_FALSE(Exists(settingsFile));
-    EXPECT_EQ(Marker(), 7u);
-
-    // Imported at start: the settings of this run go back to the file and leave the registry.
-    app->settingsImported = 1;
-    app->ExitInstance();
-    EXPECT_TRUE(Exists(settingsFile));
-    EXPECT_EQ(Marker(), 0u);
-
-    // The next start takes them in again.
-    EXPECT_TRUE(app->MigrateSettingsFile(TRUE));
-    EXPECT_EQ(app->settingsImported, 1);
-    EXPECT_EQ(Marker(), 7u);
+    EXPECT_EQ(ReadBytes(settingsFile), written) << "the settings file is not written";
+    EXPECT_EQ(Marker(), 8u) << "the settings stay in the registry";
 }
 
 } // namespace

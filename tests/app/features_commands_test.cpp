@@ -504,4 +504,82 @@ TEST_F(FeatureCommands, BuildAllTellsTheMonitorsOnlyAfterACompileThatSucceeded)
     frame->skipCompile = 0;
 }
 
+
+TEST_F(FeatureCommands, ARestartWhoseCloseIsCancelledLeavesTheConsoleAsItWas)
+{
+    KeptLanguage kept;
+    const std::wstring before = KeptLanguage::Stored();
+    ScratchFolder scratch;
+    ASSERT_TRUE(g_pDocument->DoSave(scratch.File(L"Quorvex.QX").c_str(), TRUE));
+    Pump();
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    g_pDocument->SetModifiedFlag(FALSE);
+
+    // View > Language... > another language, Yes; then the exit it posts, with Cancel at the
+    // question whether the protection stays on.
+    const LangInfo* other = FindLangByCode(KeptLanguage::Stored() == L"de" ? L"fr" : L"de");
+    ASSERT_NE(other, nullptr);
+    int item = 0;
+    for (int i = 0; i < GetLangCount(); ++i)
+        if (GetLangInfo(i) == other)
+            item = i + 1;
+    {
+        ScriptedResponder script;
+        script.Then(item).Then(IDYES).Then(IDCANCEL);
+        Command(ID_LANGUAGE);
+        ASSERT_TRUE(exitPosted);
+        frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        Pump();
+        ASSERT_EQ(script.Asked().size(), 3u);
+        EXPECT_NE(script.Asked()[2].text.find(L"Keep the folder protection on"), std::wstring::npos);
+    }
+    ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "Cancel keeps the console open";
+    EXPECT_EQ(KeptLanguage::Stored(), before) << "the language of the next start is this run's again";
+    EXPECT_TRUE(IsEnabledProtection(nullptr)) << "the protection is on again, as before the command";
+    EXPECT_EQ(frame->skipCompile, 0);
+    EXPECT_EQ(app->relaunchElevated, 0);
+    EXPECT_FALSE(RestartFlagSet());
+
+    // The next Apply compiles the image again...
+    HotKeyMonitorWindow monitor;
+    ASSERT_NE(monitor.Window(), nullptr);
+    HotKeyMonitorWindow::Told() = 0;
+    Command(ID_COMPILE);
+    EXPECT_GT(HotKeyMonitorWindow::Told(), 0);
+
+    // ...and the next close is an ordinary one: the console is not started again.
+    ScriptedResponder script;
+    script.Then(IDNO);
+    frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_FALSE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(app->relaunchElevated, 0);
+    EXPECT_FALSE(RestartFlagSet());
+}
+
+
+TEST_F(FeatureCommands, ADeactivationWhoseCloseIsCancelledLeavesNothingBehind)
+{
+    // Changes that cannot go to their read-only file: the close asks for another file.
+    ScratchFolder scratch;
+    const std::wstring file = scratch.File(L"Quorvex.QX");
+    ASSERT_TRUE(g_pDocument->DoSave(file.c_str(), TRUE));
+    Pump();
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    g_pDocument->SetModifiedFlag(TRUE);
+    {
+        ScriptedResponder script;
+        script.Then(IDCANCEL);   // no other file chosen
+        Command(ID_DEACTIVATE_EXIT);
+        ASSERT_TRUE(exitPosted);
+        frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        ASSERT_EQ(script.Asked().size(), 1u);
+    }
+    ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(frame->deactivateOnExit, 0);
+    EXPECT_EQ(frame->fullUnload, 1);
+    EXPECT_EQ(frame->skipCompile, 0);
+    EXPECT_TRUE(IsDriverLoaded(1)) << "nothing was unloaded";
+    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 } // namespace

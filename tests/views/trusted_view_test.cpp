@@ -337,7 +337,7 @@ TEST_F(TrustedView, PickedUsersAreAddedOnceAndAPathOfAnUnknownFormIsRefused)
 
 TEST_F(TrustedView, OpenFileLocationTellsOfAMaskOrAMissingFile)
 {
-    Show({}, {L"C:\\Program Files\\Windows Defender\\*", L"C:\\gone\\x.exe"});
+    Show({}, {L"C:\\Program Files\\Windows Defender*", L"C:\\gone\\x.exe"});
     for (int row : {0, 1})
     {
         Select(row);

@@ -10,6 +10,7 @@
 #include "tools/bench/Configuration.h"
 #include "tools/bench/DocumentSteps.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/SettingsSteps.h"
 #include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
 #include "tools/bench/TreeControlSteps.h"
@@ -33,7 +34,7 @@ using StepFn = double (*)(const Case&);
 
 // One row of the table per step; `against` names an earlier step of the table, or is null.
 // The document steps run in this order: the reload, the save and the compile work on what the
-// load read.
+// load read; the settings import reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
@@ -49,6 +50,8 @@ const Step kSteps[] = {
     {"tree file save", SaveTreeFile, "bare save"},
     {"document save", SaveDocument, "bare save"},
     {"image compile", CompileImage, "document load"},
+    {"settings export", ExportSettings, nullptr},
+    {"settings import", ImportSettings, nullptr},
     {"bare tree fill", FillBareTree, "bytes parse"},
     {"bare tree clear", ClearBareTree, "bytes parse"},
 };
@@ -228,6 +231,7 @@ int wmain(int argc, wchar_t** argv) {
             }
             std::printf("\n");
         }
+        CleanUpSettings(c);
         {
             std::vector<double> ratios;
             for (size_t r = 0; r < bareDom.size(); ++r)

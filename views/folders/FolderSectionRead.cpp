@@ -444,24 +444,28 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
                 FolderItemData* record = nullptr;
                 ItemLevels levels;
                 const ListContents below = WhatListHolds(element->GetChild());
-                // A folder kept though the disk lacks it has no children to show but the items
-                // the file gives it: it has its button only when its list names some.
-                const BOOL withButton = !missing || below.items;
-                item = InsertChildItem(
-                    tree, parent, TVI_LAST, name, altName, isFile, &record,
-                    [&](FolderItemData& made) {
-                        TakeLevels(&made, attr.data());
-                        made.flags = flags;
-                        if (!levelsKnown)
-                            return kInsertedItemState;
-                        levels = ResolveItemLevels(made, user, passed);
-                        // Its passwords are read with its list, after it is made.
-                        return ItemLevelState(made, levels.access, below.passwords);
-                    },
-                    withButton);
+                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record,
+                                       [&](FolderItemData& made) {
+                                           TakeLevels(&made, attr.data());
+                                           made.flags = flags;
+                                           ItemInsertion insertion;
+                                           // A folder kept though the disk lacks it has no
+                                           // children to show but the items the file gives it:
+                                           // it has its button only when its list names some.
+                                           if (missing && !below.items)
+                                               insertion.children = 0;
+                                           if (levelsKnown)
+                                           {
+                                               levels = ResolveItemLevels(made, user, passed);
+                                               // Its passwords are read with its list, after it
+                                               // is made.
+                                               insertion.state = ItemLevelState(made, levels.access, below.passwords);
+                                           }
+                                           return insertion;
+                                       });
                 CMainFrame::CheckFormat(record != nullptr);
                 inserted = true;
-                madeWithButton = !isFile && withButton;
+                madeWithButton = !isFile && (!missing || below.items);
                 children.Add(name, item);
                 if (levelsKnown)
                     g_readLevels.emplace(item, levels);

@@ -297,7 +297,7 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
 
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                           const wchar_t* altName, BOOL isFile, FolderItemData** record,
-                          const std::function<UINT(FolderItemData&)>& prepare, BOOL withButton)
+                          const std::function<ItemInsertion(FolderItemData&)>& prepare)
 {
     std::unique_ptr<FolderItemData> made;
     wchar_t label[kTreePathSize];
@@ -317,10 +317,11 @@ HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAft
         }
         made = std::make_unique<FolderItemData>(label, altName);
     }
-    const UINT state = prepare ? prepare(*made) : kInsertedItemState;
+    const ItemInsertion insertion = prepare ? prepare(*made) : ItemInsertion{};
     FolderItemData* const inserting = made.release();
-    const HTREEITEM item = isFile ? InsertRecordItem(tree, parent, insertAfter, inserting->GetName(), 0, inserting, state)
-                                  : InsertRecordItem(tree, parent, insertAfter, label, withButton ? 1 : 0, inserting, state);
+    const HTREEITEM item =
+        isFile ? InsertRecordItem(tree, parent, insertAfter, inserting->GetName(), 0, inserting, insertion.state)
+               : InsertRecordItem(tree, parent, insertAfter, label, insertion.children, inserting, insertion.state);
     if (record != nullptr)
         *record = item != nullptr ? inserting : nullptr;
     return item;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <windows.h>
 #include <commctrl.h>
+#include "views/folders/FolderTreeInsert.h"
 
 #include <string>
 
@@ -37,12 +38,16 @@ HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfte
 // As InsertFolderItem and InsertFileItem, without marking the parent as having children: for a
 // caller that inserts many children of one parent and marks it once (SetTreeItemHasChildren).
 // The new item's record comes back in record (null when the control refused the item). prepare,
-// when given, fills the new record before the item is inserted and gives the item's state, so
-// the control gets the item as it is shown in one message. A folder made without its button shows
-// none until it is marked as having children.
+// when given, fills the new record before the item is inserted and says how it is inserted, so
+// the control gets the item as it is shown in one message.
+struct ItemInsertion
+{
+    UINT state = kInsertedItemState;
+    int children = 1;  // a folder's children flag (a file has none)
+};
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
                           const wchar_t* altName, BOOL isFile, FolderItemData** record,
-                          const std::function<UINT(FolderItemData&)>& prepare = nullptr, BOOL withButton = TRUE);
+                          const std::function<ItemInsertion(FolderItemData&)>& prepare = nullptr);
 // Where a new child goes: folders after the last folder that sorts before it, files likewise
 // among the files, which follow the folders. Null when a child of that name and sort exists.
 HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder);
