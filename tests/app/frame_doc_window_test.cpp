@@ -462,6 +462,51 @@ TEST_F(FrameDocWindow, ImportReplacesTheConfigurationNotTheFileInUse)
     EXPECT_EQ(folders.text, L"imported");
 }
 
+TEST_F(FrameDocWindow, AFailedImportSaysSoAndLeavesTheConfigurationAsItWas)
+{
+    // A file whose users' section reads and whose folders' section is gone: it fails half-way.
+    AddUsers({L"bob", L"carol"});
+    folders.text = L"imported";
+    const std::wstring halfway = folder.File(L"halfway.QX");
+    ASSERT_TRUE(doc->WriteFile(halfway.c_str()));
+    std::string bytes = ReadBytes(halfway);
+    for (size_t at = bytes.find("Folders"); at != std::string::npos; at = bytes.find("Folders", at))
+        bytes.replace(at, 7, "Foldxrs");
+    WriteBytes(halfway, bytes);
+    const std::wstring text = folder.File(L"notes.txt");
+    WriteBytes(text, "Just some notes, no configuration.\r\n");
+
+    frame->ResetUserList();
+    AddUsers({L"alice"});
+    frame->SelectUser(1);
+    folders.text = L"mine";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    Pump();
+
+    for (const std::wstring& imported : {halfway, text}) {
+        SCOPED_TRACE(std::string(imported.begin(), imported.end()));
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK, imported).Then(IDOK);
+        frame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        const auto asked = script.Asked();
+        ASSERT_EQ(asked.size(), 2u) << "the file, then the failure";
+        EXPECT_EQ(asked[1].id, L"40183");
+        EXPECT_NE(asked[1].text.find(imported), std::wstring::npos);
+        EXPECT_EQ(UserNames(), L"1:alice ");
+        EXPECT_EQ(frame->currentUser, 1);
+        EXPECT_EQ(folders.text, L"mine");
+        EXPECT_FALSE(doc->IsModified());
+    }
+
+    // Nothing of the failed files reaches the protection file at the next Apply.
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    frame->ResetUserList();
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(UserNames(), L"1:alice ");
+    EXPECT_EQ(folders.text, L"mine");
+}
+
 TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
 {
     AddUsers({L"alice"});

@@ -70,6 +70,7 @@ public:
 
     // The document's side of the pane.
     BOOL CanSave() override { return TRUE; }
+    void KeepMissingItems(BOOL keep) override { keepMissingItems_ = keep != FALSE; }
     void LoadFromTree(XmlTree* tree) override;
     void SaveToTree(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
@@ -284,6 +285,8 @@ private:
     std::unique_ptr<FolderExportTree> heldExports_;
     // The user whose levels the held compile computed last, shown when the hold ends; -1: none.
     int heldLevelsUser_ = -1;
+    // Set while the document puts back a configuration the tree held: see KeepMissingItems.
+    bool keepMissingItems_ = false;
 };
 
 // The one folder tree view; set while it exists.

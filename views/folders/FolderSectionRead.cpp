@@ -230,6 +230,11 @@ void CAdminViewFolders::LoadFromTree(XmlTree* tree)
         answers.keepAll = 1;
         answers.alwaysKeepAll = 1;
     }
+    else if (keepMissingItems_)
+    {
+        answers.keepAll = 1;
+        answers.skipAll = 0;
+    }
     LoadProgress progress;
 
     XmlTree* root = GetConfigRoot(tree);
