@@ -6,15 +6,20 @@
 #include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/PaneViews.h"
 #include "app/frame/UserListEntry.h"
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/Archive.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/MemFile.h"
 #include "platform/prompt/Prompt.h"
+#include "res/resource.h"
 #include "tests/common/LegacyArchiveBytes.h"
+#include "views/filters/AdminViewFilters.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
+#include "views/options/AdminViewOptions.h"
+#include "views/trusted/AdminViewTrusted.h"
 
 #include <string>
 #include <vector>
@@ -172,6 +177,67 @@ TEST_F(LegacyArchiveView, ADamagedArchiveChangesNothing)
     EXPECT_EQ(usersBefore, frame->GetUserCount());
     EXPECT_EQ(programsBefore, frame->trustedPrograms.GetCount());
     EXPECT_TRUE(script.Asked().empty()) << "nothing was placed, so nothing was asked";
+}
+
+} // namespace
+
+namespace {
+
+// Archives found unsaveable once placed: each has a filter text that the protection file cannot
+// hold (a control character, a surrogate out of its pair).
+constexpr int kUnsaveableArchives[] = {7801, 7802};
+
+std::vector<BYTE> ResourceBytes(int id)
+{
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
+    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+    if (loaded == nullptr)
+        return {};
+    const BYTE* bytes = static_cast<const BYTE*>(::LockResource(loaded));
+    return std::vector<BYTE>(bytes, bytes + ::SizeofResource(nullptr, found));
+}
+
+// With every view of the console, so that the filters and trusted programs are placed too.
+class LegacyArchiveAllViews : public LegacyArchiveView {
+protected:
+    void SetUp() override
+    {
+        SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
+        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
+        LegacyArchiveView::SetUp();
+    }
+    void TearDown() override
+    {
+        LegacyArchiveView::TearDown();
+        SetPaneViewClass(kPaneFilters, nullptr);
+        SetPaneViewClass(kPaneTrusted, nullptr);
+        SetPaneViewClass(kPaneOptions, nullptr);
+    }
+};
+
+TEST_F(LegacyArchiveAllViews, WhatAnArchivePlacesCanBeSaved)
+{
+    viewtest::ScratchFolder scratch;
+    const std::wstring file = scratch.Sub(L"Quorvex.QX");
+    g_pMainFrame->skipCompile = 1;   // the saves alone are looked at
+    // The missing folder of the archives, answered each way.
+    for (int answer : {IDC_FIND_SKIP_IT, IDC_FIND_KEEP_IT, IDCANCEL, IDC_FIND_SKIP_ALL}) {
+        for (int archive : kUnsaveableArchives) {
+            SCOPED_TRACE(testing::Message() << "archive " << archive << ", answer " << answer);
+            const std::vector<BYTE> bytes = ResourceBytes(archive);
+            ASSERT_FALSE(bytes.empty());
+            qx::prompt::ScriptedResponder script;
+            for (int i = 0; i < 4; ++i)
+                script.Then(answer);
+            try {
+                ReadArchive(bytes);
+            } catch (CArchiveException* e) {
+                e->Delete();   // refused whole: the configuration stays as it was
+            }
+            EXPECT_TRUE(g_pDocument->OnSaveDocument(file.c_str()));
+        }
+    }
 }
 
 } // namespace
