@@ -65,6 +65,7 @@ void CAdminDoc::Serialize(CArchive& ar)
     LegacyArchive archive;
     ReadLegacyArchive(ar, archive);
     ApplyLegacyArchive(archive);
+    legacyPlaced_ = true;
 }
 
 BOOL CAdminDoc::OnNewDocument()
@@ -119,6 +120,7 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
         startRead();
         return ReadFile(path) != FALSE;
     };
+    legacyPlaced_ = false;
     readers.readLegacy = [this, &startRead](const wchar_t* path) {
         startRead();
         return CDocument::OnOpenDocument(path) != FALSE;
@@ -127,6 +129,11 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
         OpenWithRestoreOffer(g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr, files, readers);
     if (!IsLoaded(outcome))
         return FALSE;
+    // The protection file is still the one that could not be read: what the archive brought is
+    // a change like any other, applied with the next save, or the same question comes back at
+    // every start.
+    if (legacyPlaced_)
+        SetModifiedFlag(TRUE);
     if (app->GetMarkModifiedAfterLoad()) {
         SetModifiedFlag(TRUE);
         app->SetMarkModifiedAfterLoad(FALSE);

@@ -76,6 +76,10 @@ private:
     // Tells the user that the file could not be written, and why.
     static void ReportSaveFailure(const wchar_t* path, DWORD error);
 
+    // Set when a legacy archive read through Serialize put its configuration in place: an empty
+    // archive is not read at all and brings nothing.
+    bool legacyPlaced_ = false;
+
     // Set while the frame's close asks its questions: a second close that arrives meanwhile
     // (another WM_CLOSE in the question's message loop) is refused instead of asking again.
     bool closing_ = false;

@@ -23,6 +23,8 @@
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 #include "tests/app/doc_test_support.h"
+#include "tests/common/LegacyArchiveBytes.h"
+#include "tests/common/RecordedCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -581,6 +583,66 @@ TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
         EXPECT_EQ(asked.back().id, c.report);
     }
     ::DeleteFileW(legacy.c_str());
+}
+
+TEST_F(FrameDocWindow, ALegacyRestoreThatBroughtSomethingIsAChangeToApply)
+{
+    BOOL existed = TRUE;
+    const std::wstring legacy = app->GetLegacyArchivePath(&existed);
+    ASSERT_FALSE(existed) << "a legacy archive lies in the default folder already";
+    struct RemovedAtEnd {
+        std::wstring path;
+        ~RemovedAtEnd() { ::DeleteFileW(path.c_str()); }
+    } removed{legacy};
+    legacytest::Bytes withUser;
+    withUser.Str("QXNT").Byte(0x04).Byte(0x09).Rights(1033, 0);
+    withUser.Word(1).Str("alice").Word(1).Rights(1033, 0).Block({});
+    withUser.Int(0).Int(0).Str(":");   // the default trusted programs, no tree
+    withUser.Str("").Block({});        // no filters
+    auto applyState = [&] {
+        RecordedCmdUI cmdUI;
+        cmdUI.m_nID = ID_APPLY_CHANGES;
+        cmdUI.DoUpdate(frame, FALSE);
+        return cmdUI.enabled;
+    };
+
+    struct Case {
+        const char* name;
+        std::vector<BYTE> archive;
+        const wchar_t* users;
+        bool modified;
+    } cases[] = {
+        {"an archive with a user", withUser.data, L"1:alice ", true},
+        {"an empty archive brings nothing", {}, L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A protection file of its own for each case: the document holds the one it opened.
+        const std::wstring broken = folder.File(c.modified ? L"First.QX" : L"Second.QX");
+        WriteBytes(broken, "not a configuration");
+        WriteBytes(legacy, std::string(c.archive.begin(), c.archive.end()));
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDYES).Then(IDOK);
+        // The way the console opens its protection file at start-up.
+        ASSERT_NE(app->OpenDocumentFile(broken.c_str()), nullptr);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].id, L"42297");
+        EXPECT_EQ(UserNames(), c.users);
+        EXPECT_EQ(doc->IsModified() != FALSE, c.modified);
+        EXPECT_EQ(applyState(), c.modified ? 1 : 0);
+        if (!c.modified)
+            continue;
+
+        // Applied, the restored configuration becomes the protection file and its image.
+        compilePosted = false;
+        frame->SendMessage(WM_COMMAND, ID_APPLY_CHANGES);
+        Pump();
+        EXPECT_TRUE(compilePosted);
+        EXPECT_FALSE(doc->IsModified());
+        frame->ResetUserList();
+        ASSERT_TRUE(doc->ReadFile(broken.c_str()));
+        EXPECT_EQ(UserNames(), L"1:alice ");
+    }
 }
 
 TEST_F(FrameDocWindow, APolicyObjectThatCannotBeOpenedIsReportedAndNothingIsWritten)
