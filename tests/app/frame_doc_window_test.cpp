@@ -189,6 +189,38 @@ TEST_F(FrameDocWindow, ApplyThroughTheMessageLoopKeepsThePreviousFile)
     EXPECT_EQ(folders.text, L"third");
 }
 
+TEST_F(FrameDocWindow, ApplyRemovesStaleTemporariesFromTheProductsFolderOnly)
+{
+    // What saves that were cut short left, in the product's folder and in a folder of the user's.
+    const std::wstring productFolder = app->GetDefaultFolder();
+    const std::wstring inProduct = productFolder + L"\\qx7E1.tmp";
+    const std::wstring inUsers = folder.File(L"qx7E1.tmp");
+    const std::wstring applied = productFolder + L"\\Stale temporaries.QX";
+    struct RemovedAtEnd {
+        std::vector<std::wstring> paths;
+        ~RemovedAtEnd()
+        {
+            for (const std::wstring& path : paths)
+                ::DeleteFileW(path.c_str());
+        }
+    } removed{{inProduct, applied, app->GetPrevFilePath(applied)}};
+
+    ASSERT_TRUE(doc->DoSave(applied.c_str(), TRUE));
+    WriteBytes(inProduct, "left by a save cut short");
+    WriteBytes(inUsers, "the user's own file");
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
+    Pump();
+    EXPECT_FALSE(Exists(inProduct));
+    EXPECT_TRUE(Exists(applied));
+
+    // An export to the user's folder leaves what lies there alone.
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, folder.File(L"export.QX"));
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Exists(folder.File(L"export.QX")));
+    EXPECT_TRUE(Exists(inUsers));
+}
+
 TEST_F(FrameDocWindow, FailedSaveLeavesTheProtectionFileAndPostsNothing)
 {
     folders.text = L"kept";
