@@ -65,6 +65,9 @@ void CAdminApp::SetStatusText(const wchar_t* text)
         frame->SetMessageText(text);
     else
         frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    // The text is often set before a long task that runs without a message loop.
+    if (CWnd* bar = frame->GetMessageBar())
+        bar->UpdateWindow();
 }
 
 CAdminDoc* CAdminApp::GetAdminDoc() const

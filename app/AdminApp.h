@@ -153,9 +153,6 @@ public:
     int markModifiedAfterLoad = 0;
     wchar_t computerName[16] = {};
     KEY_PW_DATA_EX masterPW = {};
-    // The settings file was moved into the registry at start: the exit moves it back even when
-    // it skips the rest of its work, so the settings of this run are kept.
-    int settingsImported = 0;
 
 protected:
     afx_msg void OnFileNewCommand();

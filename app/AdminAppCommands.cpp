@@ -150,8 +150,11 @@ void CAdminApp::OnUpdateToggleProtection(CCmdUI* pCmdUI)
     pCmdUI->Enable(!gpoMode);
 }
 
+// Protect and Pause go by the driver's state: the notification of a change made elsewhere may
+// not have been handled yet.
 void CAdminApp::OnProtect()
 {
+    protEnabled = IsEnabledProtection(nullptr);
     if (!protEnabled)
         ToggleProtection();
 }
@@ -164,6 +167,7 @@ void CAdminApp::OnUpdateProtect(CCmdUI* pCmdUI)
 
 void CAdminApp::OnPause()
 {
+    protEnabled = IsEnabledProtection(nullptr);
     if (protEnabled)
         ToggleProtection();
 }
@@ -295,6 +299,8 @@ void CAdminApp::OnDiscardChanges()
     QXTree probe;
     bool reopened = false;
     if (!path.empty() && ReadTreeFromFile(&probe, path.c_str())) {
+        // The file can be read: what the probe read goes before the file is read again.
+        probe.Clear();
         doc->skipNextSave = 1;
         OnFileNew();
         doc->skipNextSave = 1;

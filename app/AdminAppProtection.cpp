@@ -165,9 +165,8 @@ int CAdminApp::ExitInstance()
 {
     ClearKeyPW();
     if (startupIncomplete) {
-        // The settings moved into the registry at start go back to their file all the same.
-        if (settingsImported)
-            ExportSettingsFile();
+        // Nothing else changes: the settings stay in the registry, and the next start finds
+        // them there or takes them from the file they came from.
         UnloadLanguage(m_hInstance);
         return CWinApp::ExitInstance();
     }

@@ -23,8 +23,8 @@ BOOL CAdminApp::MigrateSettingsFile(BOOL import)
 
 BOOL CAdminApp::ImportSettingsFile()
 {
-    // Start-up goes on whatever the outcome; the exit needs to know whether the file came in.
-    settingsImported = ::ImportSettingsFile(CurrentSettingsPlaces()) ? 1 : 0;
+    // Start-up goes on whatever the outcome.
+    ::ImportSettingsFile(CurrentSettingsPlaces());
     return TRUE;
 }
 

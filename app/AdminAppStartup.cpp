@@ -286,8 +286,11 @@ public:
     }
     void EnsureMasterPassword() override
     {
-        if (!app_.IsMasterPasswordSet())
-            ChangeAdminPW(MainWindowOrNone(&app_), &app_.masterPW);
+        // Asked again here after a cancel when the protection file was prepared. That file was
+        // written under no password; once one is set, the document is saved again under it, or
+        // the next start would find the file kept under another password.
+        if (!app_.IsMasterPasswordSet() && ChangeAdminPW(MainWindowOrNone(&app_), &app_.masterPW) && g_pMainFrame)
+            g_pMainFrame->SetDocModified(TRUE);
         if (!app_.currentPath[0])
             app_.OpenDefaultProtectionFile(MainWindowOrNone(&app_));
     }

@@ -2,23 +2,21 @@
 
 set(QX_WIN_DEFINES UNICODE _UNICODE NOMINMAX STRICT WINVER=0x0A00 _WIN32_WINNT=0x0A00 _WIN32_IE=0x0A00)
 
-# With a compiler cache (QX_CCACHE) the common headers are force-included instead of
-# precompiled: a precompiled header holds absolute paths, so no two work trees could share
-# cached objects. Either way every file sees the same headers first.
-option(QX_CCACHE "Compile through ccache, with the common headers force-included" OFF)
+# The headers every file of a target sees first are precompiled once per target (the test
+# executables share one). Through a compiler cache (QX_CCACHE) the precompiled header is
+# hashed as an input like any other; the cache is told to accept it (see ./qx).
+option(QX_CCACHE "Compile through ccache" OFF)
 
 # qx_common_headers(target header...): the headers every file of the target sees first.
 function(qx_common_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
   if(QX_CCACHE)
-    foreach(h ${ARGN})
-      string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
-      # SHELL: keeps the repeated -include flags, which CMake would otherwise fold into one.
-      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${h}>")
-    endforeach()
-  else()
-    target_precompile_headers(${target} PRIVATE ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
   endif()
 endfunction()
+
+# The headers precompiled for the libraries and programs written on the class library.
+set(QX_CLASSLIB_HEADERS ${PROJECT_SOURCE_DIR}/cmake/pch.h ${PROJECT_SOURCE_DIR}/platform/classlib/ClassLib.h)
 
 # Compile options every target of ours shares.
 function(qx_target_defaults target)
@@ -28,10 +26,11 @@ function(qx_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# qx_library(name [EXCLUDE file...] DEPS lib...): a static library of every .cpp in the
-# calling folder and its subfolders.
+# qx_library(name [EXCLUDE file...] DEPS lib... [HEADERS header...]): a static library of every
+# .cpp in the calling folder and its subfolders; HEADERS are precompiled for it (the platform's
+# headers when none are given).
 function(qx_library name)
-  cmake_parse_arguments(Q "" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "" "EXCLUDE;DEPS;HEADERS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(x ${Q_EXCLUDE})
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
@@ -41,7 +40,10 @@ function(qx_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   qx_target_defaults(${name})
-  qx_common_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  if(NOT Q_HEADERS)
+    set(Q_HEADERS ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  endif()
+  qx_common_headers(${name} ${Q_HEADERS})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
@@ -56,7 +58,8 @@ function(qx_resource_inputs)
     ${PROJECT_SOURCE_DIR}/views/*.bmp ${PROJECT_SOURCE_DIR}/kit/*.rc ${PROJECT_SOURCE_DIR}/kit/*.h
     ${PROJECT_SOURCE_DIR}/platform/*.rc ${PROJECT_SOURCE_DIR}/platform/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.rc ${PROJECT_SOURCE_DIR}/tests/*.manifest)
-  set_source_files_properties(${ARGN} PROPERTIES OBJECT_DEPENDS "${inputs}")
+  # Appended: other inputs of a script (the generated language tables) are stated elsewhere.
+  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${inputs})
 endfunction()
 
 # qx_test(name LIBS lib... [RC file.rc] [LOCK resource]): one test executable of every .cpp in
@@ -71,10 +74,9 @@ function(qx_test name)
   add_executable(${name} ${srcs} ${QX_TEST_RC} ${Q_RC})
   qx_resource_inputs(${QX_TEST_RC} ${Q_RC})
   qx_target_defaults(${name})
+  target_precompile_headers(${name} REUSE_FROM qx_test_main)
   if(QX_CCACHE)
-    qx_common_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h> <gmock/gmock.h>)
-  else()
-    target_precompile_headers(${name} REUSE_FROM qx_test_main)
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
   endif()
   target_link_libraries(${name} PRIVATE ${Q_LIBS} qx_test_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

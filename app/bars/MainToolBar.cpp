@@ -3,10 +3,13 @@
 #include "app/bars/BarTexts.h"
 #include "app/bars/BarsMenu.h"
 #include "app/frame/MainFrame.h"
+#include "kit/helpers/StringCopy.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/core/CSMenu.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
+
+#include <cwchar>
 
 const WORD CMainTB::kButtonIds[] = {ID_GPO_STATE,           ID_PROTECT_ON,     ID_PROTECT_OFF,
                                     ID_APPLY_CHANGES,       ID_PROTECT_WIZARD_ROOT, ID_PROTECT_FOLDER,
@@ -19,6 +22,24 @@ const WORD CMainTB::kDefaultLayout[] = {ID_GPO_STATE,         ID_PROTECT_ON,    
 
 CMainTB::CMainTB() : FrameBar(kButtonIds, 0, nullptr)
 {
+}
+
+void CMainTB::OnButtonsRebuilt()
+{
+    SetBarCaptions(*this);
+    if (g_pMainFrame && &g_pMainFrame->mainToolBar == this)
+        g_pMainFrame->HideModeButtons();
+}
+
+void CMainTB::GetButtonName(UINT id, wchar_t* buffer, int size) const
+{
+    const unsigned text = BarCaptionTextId(id);
+    if (text && HasLangString(text) && buffer && size > 0) {
+        const wchar_t* caption = GetLangString(text);
+        CopyStringN(buffer, static_cast<size_t>(size), caption, std::wcslen(caption));
+        return;
+    }
+    FrameBar::GetButtonName(id, buffer, size);
 }
 
 BEGIN_MESSAGE_MAP(CMainTB, FrameBar)

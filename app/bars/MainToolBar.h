@@ -22,6 +22,11 @@ public:
     BarImageList images;
 
 protected:
+    // Captions again, and the buttons the console's mode leaves out hidden again.
+    void OnButtonsRebuilt() override;
+    // The customisation dialog lists a button by its caption in the console's language.
+    void GetButtonName(UINT id, wchar_t* buffer, int size) const override;
+
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 };

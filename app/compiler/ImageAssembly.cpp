@@ -31,10 +31,12 @@ size_t WriteProtectionImage(const ImageContents& contents, BYTE* out, size_t cap
     sink.PadTo(usersOffset);
     for (const ImageEntry& entry : contents.entries)
     {
+        // The name field keeps at least one terminating zero; a cut name would match another
+        // account, so a name that does not fit gives no image at all.
+        if (entry.name.size() > kMaxEntryNameChars)
+            return 0;
         const size_t start = sink.Pos();
-        // The name field keeps at least one terminating zero.
-        const size_t nameChars = std::min(entry.name.size(), kEntryNameChars - 1);
-        sink.PutBytes(entry.name.data(), nameChars * sizeof(wchar_t));
+        sink.PutBytes(entry.name.data(), entry.name.size() * sizeof(wchar_t));
         sink.PadTo(start + kEntryNameChars * sizeof(wchar_t));
         sink.PutU16(static_cast<WORD>(entry.blob->size()));
         sink.PutBytes(entry.blob->data(), entry.blob->size() * sizeof(WORD));

@@ -23,5 +23,6 @@ struct ImageContents
 };
 
 // The image's size in bytes; with a buffer (capacity bytes, zero-filled) also writes it. Never
-// writes past capacity: a writing call that would returns 0.
+// writes past capacity: a writing call that would returns 0. An entry name longer than its field
+// holds gives 0 as well, counting or writing: nothing is cut.
 size_t WriteProtectionImage(const ImageContents& contents, BYTE* out, size_t capacity);

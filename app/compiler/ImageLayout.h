@@ -41,6 +41,14 @@ inline constexpr WORD kBlobEndMark = 0x159A;
 // Every section length, and a blob's length, is one 16-bit word.
 inline constexpr size_t kMaxImageWords = 0xFFFF;
 
+// The longest text the driver takes from a section without its terminating zero: a folder path
+// of the hidden-path and restricted-item lists, a trusted program's device path, a filter token.
+// The driver reads each into a buffer of MAX_PATH characters; a text that does not fit is never
+// cut, since a cut path names another place: the compile refuses it.
+inline constexpr size_t kMaxImagePathChars = MAX_PATH - 1;
+// The longest name of a user entry: its field keeps a terminating zero.
+inline constexpr size_t kMaxEntryNameChars = kEntryNameChars - 1;
+
 inline constexpr UINT RoundUpTo8(UINT value)
 {
     return (value + 7u) & ~7u;

@@ -9,10 +9,13 @@
 
 std::wstring ImageUserName(const MyDriverCore& driver, const wchar_t* userName)
 {
-    wchar_t name[kEntryNameChars] = {};
-    ConvertUserName(name, static_cast<int>(kEntryNameChars), 1, userName ? userName : L"");
-    name[kEntryNameChars - 1] = L'\0';
-    driver.Uppercase(name);
+    // The conversion only trims and replaces characters: room for the whole name is room enough,
+    // and the name comes back whole for the compiler to refuse one its field cannot hold.
+    const std::wstring source = userName ? userName : L"";
+    std::wstring name(source.size() + 1, L'\0');
+    ConvertUserName(name.data(), static_cast<int>(name.size()), 1, source.c_str());
+    name.resize(std::wcslen(name.c_str()));
+    driver.Uppercase(name.data());
     return name;
 }
 

@@ -9,6 +9,8 @@
 
 class MyDriverCore;
 
+// The whole converted name, however long; a name longer than kMaxEntryNameChars does not fit the
+// entry's field.
 std::wstring ImageUserName(const MyDriverCore& driver, const wchar_t* userName);
 
 // One user that has an entry to write.

@@ -1,6 +1,9 @@
 #include "app/compiler/TrustedSections.h"
 
+#include "app/compiler/ImageLayout.h"
+#include "app/compiler/ImageMessages.h"
 #include "app/compiler/ImageSink.h"
+#include "app/compiler/ProgramDevicePath.h"
 #include "platform/classlib/Collections.h"
 #include "platform/core/PathServices.h"
 #include "platform/core/Product.h"
@@ -9,9 +12,6 @@
 #include <cwchar>
 
 namespace {
-
-// What ModulePathMap's conversion writes at most, the terminating zero included.
-constexpr size_t kDevicePathSize = 264;
 
 std::vector<std::wstring> ToVector(const CStringList& list)
 {
@@ -22,9 +22,19 @@ std::vector<std::wstring> ToVector(const CStringList& list)
     return texts;
 }
 
+bool SatellitePath(const wchar_t* name, std::wstring* path)
+{
+    wchar_t found[MAX_PATH] = {};
+    if (!GetSatellitePath(name, found) || found[0] == L'\0')
+        return false;
+    *path = found;
+    return true;
+}
+
 } // namespace
 
-std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed)
+std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, int trustedNotListed,
+                                                  std::vector<std::wstring>* missing, const OwnProgramPath& ownPath)
 {
     std::vector<std::wstring> list = ToVector(programs);
     if (trustedNotListed == 0)
@@ -32,9 +42,11 @@ std::vector<std::wstring> TrustedProgramsForImage(const CStringList& programs, i
         // The console and the monitor must always be able to reach the protected folders.
         for (const wchar_t* own : {L"QXA64.exe", L"QX64.exe"})
         {
-            wchar_t path[MAX_PATH] = {};
-            if (GetSatellitePath(own, path) && path[0])
-                list.emplace_back(path);
+            std::wstring path;
+            if (ownPath ? ownPath(own, &path) : SatellitePath(own, &path))
+                list.push_back(std::move(path));
+            else if (missing != nullptr)
+                missing->emplace_back(own);
         }
     }
     return list;
@@ -45,25 +57,45 @@ std::vector<std::wstring> TrustedUsersForImage(const CStringList& users)
     return ToVector(users);
 }
 
-size_t BuildTrustedProgramsSection(const MyDriverCore& driver, const ModulePathMap* map, int trustedNotListed,
-                                   const std::vector<std::wstring>& programs, WORD* out, size_t capacity)
+bool BuildTrustedProgramsSection(const MyDriverCore& driver, const ProgramDevicePaths& devicePaths,
+                                 int trustedNotListed, const std::vector<std::wstring>& programs, WORD* out,
+                                 size_t capacity, size_t* words, std::wstring* error)
 {
+    *words = 0;
     if (programs.empty())
-        return 0;
+        return true;
     WordSink sink(out, capacity);
     sink.Put(static_cast<WORD>(trustedNotListed & 0xFFFF));
+    std::wstring refused;
     for (const std::wstring& program : programs)
     {
-        wchar_t device[kDevicePathSize] = {};
-        ModuleDosToDevicePath(device, program.c_str(), map);
-        device[kDevicePathSize - 1] = L'\0';
-        if (device[0] == L'\0')
+        std::wstring device;
+        switch (devicePaths.Convert(program, &device))
+        {
+        case DevicePathFault::None:
+            break;
+        case DevicePathFault::NoSuchDrive:
+            refused += (refused.empty() ? L"" : L"\n\n") +
+                       ImageMessage(kMsgImageProgramNoDrive, program.c_str(),
+                                    static_cast<int>(ProgramDevicePaths::DriveLetterOf(program)));
             continue;
-        driver.Uppercase(device);
-        sink.PutText(device, std::wcslen(device));
+        case DevicePathFault::TooLong:
+            refused += (refused.empty() ? L"" : L"\n\n") +
+                       ImageMessage(kMsgImageProgramTooLong, program.c_str(),
+                                    static_cast<unsigned>(kMaxImagePathChars));
+            continue;
+        }
+        driver.Uppercase(device.data());
+        sink.PutText(device.c_str(), device.size());
+    }
+    if (!refused.empty())
+    {
+        *error = refused;
+        return false;
     }
     sink.Put(0);
-    return sink.Pos();
+    *words = sink.Pos();
+    return true;
 }
 
 size_t BuildTrustedUsersSection(const MyDriverCore& driver, const std::vector<std::wstring>& users, WORD* out,

@@ -220,8 +220,14 @@ BOOL CAdminDoc::CanCloseFrame(CFrameWnd* pFrame)
         bool& flag;
         ~ClosingEnds() { flag = false; }
     } closingEnds{closing_};
-    if (!CDocument::CanCloseFrame(pFrame))
+    // A refused close leaves no restart or deactivation behind for the next one.
+    const auto refused = [] {
+        if (g_pMainFrame)
+            g_pMainFrame->CancelExitRequest();
         return FALSE;
+    };
+    if (!CDocument::CanCloseFrame(pFrame))
+        return refused();
     CAdminApp* app = GetAdminApp();
     app->PumpIdle();
     // The window closes now: only here do Ctrl, Alt and Shift ask for a deactivation, and not
@@ -229,10 +235,10 @@ BOOL CAdminDoc::CanCloseFrame(CFrameWnd* pFrame)
     if (g_pMainFrame && !app->relaunchElevated)
         g_pMainFrame->ReadDeactivateKeys();
     if (g_pMainFrame && !g_pMainFrame->PrepareExit())
-        return FALSE;
+        return refused();
     app->PumpIdle();
     if (!app->ChooseExitProtectionState())
-        return FALSE;
+        return refused();
     app->PumpIdle();
     if (g_pMainFrame)
         g_pMainFrame->ResetOnClose();

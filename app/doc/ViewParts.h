@@ -60,14 +60,21 @@ public:
     // by ComputeEffectiveLevels. With a null buffer each only counts (16-bit words); lengths
     // come back uncut, so that the compiler can refuse one its 16-bit fields cannot carry. The
     // attribute block adds to networkPasswordPaths, when given, the upper-cased path of every
-    // folder with a password for any network user.
+    // folder with a password for any network user. The two path lists write every path whole
+    // and add to pathsTooLong, when given, the path of every item whose path the image cannot
+    // hold, for the compiler to refuse.
     virtual size_t BuildFolderAttrBlock(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/,
                                         std::vector<std::wstring>* /*networkPasswordPaths*/)
     {
         return 0;
     }
-    virtual size_t BuildHiddenPathList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/) { return 0; }
-    virtual size_t BuildRestrictedItemList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/)
+    virtual size_t BuildHiddenPathList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/,
+                                       std::vector<std::wstring>* /*pathsTooLong*/)
+    {
+        return 0;
+    }
+    virtual size_t BuildRestrictedItemList(const MyDriverCore& /*driver*/, WORD /*user*/, WORD* /*out*/,
+                                           std::vector<std::wstring>* /*pathsTooLong*/)
     {
         return 0;
     }

@@ -16,6 +16,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,10 @@ public:
     // The feature commands' helpers (MainFrameFeatures.cpp).
     // Ends this run and starts the console again, elevated and told that it restarts.
     void Restart();
+    // The close that a restart or a deactivation asked for was refused (a question answered
+    // Cancel, or the unload failed): the console goes on as it was before the command, and the
+    // next close is an ordinary one.
+    void CancelExitRequest();
     // Gives the interface font (none: the views' own) to the six views.
     void ApplyFontToViews();
 
@@ -173,6 +178,9 @@ public:
     // The bars (MainFrameBars.cpp).
     BOOL CreateToolBars();
     void CreateViewBar();
+    // Hides the main toolbar's buttons that the mode leaves out (Group Policy mode or not), each
+    // time the toolbar's buttons are made again.
+    void HideModeButtons();
     // The bars' show/hide items appended to the menu (made a popup when it is none yet).
     void AppendBarItems(CSMenu& menu) const;
     // The bars menu at a screen point; the frame's popup preparation waits meanwhile.
@@ -272,6 +280,14 @@ private:
     int trustedMenuRemoved_ = 0;
     HACCEL accelTable_ = nullptr;
     mutable CString gpoCaption_;   // what CommandStatusText gives for the Group Policy caption
+    // What the language command changed before its restart: the language stored until then
+    // (none: nothing to put back) and whether the protection was on (-1: not switched).
+    struct StoredLanguage {
+        bool stored = false;
+        std::wstring code;
+    };
+    std::optional<StoredLanguage> languageBeforeRestart_;
+    int protectionBeforeRestart_ = -1;
 };
 
 extern CMainFrame* g_pMainFrame;

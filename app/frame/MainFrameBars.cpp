@@ -58,18 +58,22 @@ BOOL CMainFrame::CreateToolBars()
     // out once it has all its bars.
     if (CAdminApp* app = GetAdminApp())
         app->SizeMainToolbar(TRUE);
-    if (mainToolBar.GetSafeHwnd()) {
-        SetBarCaptions(mainToolBar);
-        // Outside Group Policy mode there is no state to show; in it, protection is the policy's.
-        if (IsGpoMode()) {
-            HideButton(mainToolBar, ID_PROTECT_ON);
-            HideButton(mainToolBar, ID_PROTECT_OFF);
-            UpdateGpoStateButton();
-        } else {
-            HideButton(mainToolBar, ID_GPO_STATE);
-        }
-    }
+    // The main toolbar's captions and hidden buttons came with its layout (CMainTB).
     return mainToolBar.GetSafeHwnd() != nullptr;
+}
+
+void CMainFrame::HideModeButtons()
+{
+    if (!mainToolBar.GetSafeHwnd())
+        return;
+    // Outside Group Policy mode there is no state to show; in it, protection is the policy's.
+    if (IsGpoMode()) {
+        HideButton(mainToolBar, ID_PROTECT_ON);
+        HideButton(mainToolBar, ID_PROTECT_OFF);
+        UpdateGpoStateButton();
+    } else {
+        HideButton(mainToolBar, ID_GPO_STATE);
+    }
 }
 
 void CMainFrame::CreateViewBar()

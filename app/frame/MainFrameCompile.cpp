@@ -7,12 +7,15 @@
 #include "app/compiler/ClearList.h"
 #include "app/compiler/ImageAssembly.h"
 #include "app/compiler/ImageFile.h"
+#include "app/compiler/ImageLayout.h"
 #include "app/compiler/ImageMessages.h"
 #include "app/compiler/ImageUserNames.h"
+#include "app/compiler/ProgramDevicePath.h"
 #include "app/compiler/TrustedSections.h"
 #include "app/compiler/UserBlob.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/UserListEntry.h"
+#include "app/startup/ClearList.h"
 #include "platform/classlib/ComboBox.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Folders.h"
@@ -23,6 +26,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -83,10 +87,35 @@ std::wstring Lines(const std::vector<std::wstring>& texts)
     return joined;
 }
 
+// A path list of a user's section, refused when it holds a path the image cannot: a cut path
+// would restrict another folder, one left out would leave the folder unrestricted.
+SectionBuilder PathListSection(std::function<size_t(WORD* out, std::vector<std::wstring>* tooLong)> build)
+{
+    return [build = std::move(build)](WORD* out, size_t, size_t* words, std::wstring* error) {
+        std::vector<std::wstring> tooLong;
+        *words = build(out, &tooLong);
+        if (tooLong.empty())
+            return true;
+        KeepFirstOfEachPath(tooLong);
+        std::vector<std::wstring> reasons;
+        for (const std::wstring& path : tooLong)
+            reasons.push_back(
+                ImageMessage(kMsgImagePathTooLong, path.c_str(), static_cast<unsigned>(kMaxImagePathChars)));
+        *error = Lines(reasons);
+        return false;
+    };
+}
+
 } // namespace
 
 std::wstring CMainFrame::UserLabel(WORD user) const
 {
+    // The whole name: it names the user in a refusal and gives the entry its name.
+    if (user != 0)
+    {
+        if (UserListEntry* entry = user < GetUserCount() ? FindUser(user) : nullptr)
+            return static_cast<const wchar_t*>(entry->name);
+    }
     wchar_t name[260] = {};
     if (!GetUserDisplayName(user, name, 260))
         return std::to_wstring(user);
@@ -111,10 +140,12 @@ BOOL CMainFrame::BuildUserBlob(const MyDriverCore& driver, WORD user, std::vecto
             // The paths are taken in the writing pass only, so each is taken once.
             return folders->BuildFolderAttrBlock(driver, user, out, out ? networkPasswordPaths : nullptr);
         });
-        sections.hiddenPaths =
-            CountedSection([&](WORD* out, size_t) { return folders->BuildHiddenPathList(driver, user, out); });
-        sections.restrictedItems =
-            CountedSection([&](WORD* out, size_t) { return folders->BuildRestrictedItemList(driver, user, out); });
+        sections.hiddenPaths = PathListSection([&](WORD* out, std::vector<std::wstring>* tooLong) {
+            return folders->BuildHiddenPathList(driver, user, out, tooLong);
+        });
+        sections.restrictedItems = PathListSection([&](WORD* out, std::vector<std::wstring>* tooLong) {
+            return folders->BuildRestrictedItemList(driver, user, out, tooLong);
+        });
     }
     if (filters)
     {
@@ -129,15 +160,27 @@ BOOL CMainFrame::BuildUserBlob(const MyDriverCore& driver, WORD user, std::vecto
     std::vector<std::wstring> programs, users;
     // Only the trusted programs need the map; making it asks for every drive's device.
     std::optional<ScopedPathMap> map;
+    std::optional<ProgramDevicePaths> devicePaths;
     if (user == 0)
     {
         // The default entry carries what is trusted for everybody.
-        programs = TrustedProgramsForImage(trustedPrograms, trustedNotListed);
+        std::vector<std::wstring> ownMissing;
+        programs = TrustedProgramsForImage(trustedPrograms, trustedNotListed, &ownMissing);
+        if (!ownMissing.empty())
+        {
+            std::vector<std::wstring> reasons;
+            for (const std::wstring& name : ownMissing)
+                reasons.push_back(ImageMessage(kMsgImageOwnProgramMissing, name.c_str(), MAX_PATH - 1u));
+            *error = Lines(reasons);
+            return FALSE;
+        }
         users = TrustedUsersForImage(trustedUsers);
         map.emplace();
-        sections.trustedPrograms = CountedSection([&](WORD* out, size_t capacity) {
-            return BuildTrustedProgramsSection(driver, map->Get(), trustedNotListed, programs, out, capacity);
-        });
+        devicePaths.emplace(map->Get());
+        sections.trustedPrograms = [&](WORD* out, size_t capacity, size_t* words, std::wstring* error) {
+            return BuildTrustedProgramsSection(driver, *devicePaths, trustedNotListed, programs, out, capacity,
+                                               words, error);
+        };
         sections.trustedUsers = CountedSection(
             [&](WORD* out, size_t capacity) { return BuildTrustedUsersSection(driver, users, out, capacity); });
     }
@@ -186,7 +229,8 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     {
         std::vector<std::wstring> reasons;
         for (const std::wstring& path : keysTooLong)
-            reasons.push_back(ImageMessage(kMsgImageFolderKeyTooLong, path.c_str()));
+            reasons.push_back(ImageMessage(kMsgImageFolderKeyTooLong, path.c_str(),
+                                           static_cast<unsigned>(FOLDER_PW_ITEM_WITH_PATH::kPathSize - 1)));
         return refuse(Lines(reasons));
     }
     contents.folders = &protectedFolders;
@@ -202,6 +246,16 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     if (!BuildUserBlob(driver, 0, &defaultBlob, &networkPasswordPaths, &error))
         return refuse(error);
     KeepFirstOfEachPath(networkPasswordPaths);
+    // The image written to disk brings the unlock list with it, which holds paths of at most
+    // kMaxClearPath characters: a folder it would have to leave out is refused as one the image
+    // cannot hold.
+    std::vector<std::wstring> unlockPathsTooLong;
+    for (const std::wstring& path : networkPasswordPaths)
+        if (!inMemory && path.size() > kMaxClearPath)
+            unlockPathsTooLong.push_back(
+                ImageMessage(kMsgImagePathTooLong, path.c_str(), static_cast<unsigned>(kMaxClearPath)));
+    if (!unlockPathsTooLong.empty())
+        return refuse(Lines(unlockPathsTooLong));
 
     // A user gets an entry when it has an own entry on a folder, a file or a filter row.
     std::vector<bool> restricted(static_cast<size_t>(std::max(GetUserCount(), 0)), false);
@@ -229,11 +283,18 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     std::sort(compiled.begin(), compiled.end(), [](const Compiled& a, const Compiled& b) { return a.id < b.id; });
     std::vector<NamedEntry> sortedNames;
     sortedNames.reserve(compiled.size());
+    std::vector<std::wstring> namesTooLong;
     for (const Compiled& user : compiled)
     {
         const std::wstring label = UserLabel(user.id);
         sortedNames.push_back({label, ImageUserName(driver, label.c_str())});
+        if (sortedNames.back().imageName.size() > kMaxEntryNameChars)
+            namesTooLong.push_back(
+                ImageMessage(kMsgImageUserNameTooLong, label.c_str(), static_cast<unsigned>(kMaxEntryNameChars)));
     }
+    // A cut name would carry these restrictions to another account.
+    if (!namesTooLong.empty())
+        return refuse(Lines(namesTooLong));
     std::vector<std::wstring> warnings;
     const std::vector<bool> writable = SelectWritableEntries(sortedNames, &warnings);
     for (size_t i = 0; i < compiled.size(); ++i)
@@ -245,7 +306,7 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
 
     const size_t size = WriteProtectionImage(contents, nullptr, 0);
     std::vector<BYTE> image(size, 0);
-    if (WriteProtectionImage(contents, image.data(), image.size()) != size)
+    if (size == 0 || WriteProtectionImage(contents, image.data(), image.size()) != size)
         return refuse(ImageMessage(kMsgImageInconsistent, UserLabel(0).c_str()));
 
     if (inMemory)

@@ -18,6 +18,8 @@
 #include "platform/core/Monitor.h"
 #include "platform/core/Product.h"
 #include "platform/util/Lang.h"
+#include "platform/util/RegKey.h"
+#include "res/resource.h"
 
 #include <cwchar>
 #include <vector>
@@ -96,10 +98,20 @@ void CMainFrame::OnLanguage()
         return;
     if (Msg(m_hWnd, MB_YESNO | MB_ICONQUESTION, kTextConfirmLanguage) != IDYES)
         return;
+    // Kept until the console closes, for a close that is refused (CancelExitRequest).
+    StoredLanguage before;
+    {
+        RegKey key(HKEY_LOCAL_MACHINE, kLanguageKey);
+        before.stored = key.IsReady() && key.HasValue(kLanguageValue);
+        if (before.stored)
+            before.code = key.GetString(kLanguageValue);
+    }
     if (!SetCurrentLang(1, kLanguageKey, kLanguageValue, code)) {
         Msg(m_hWnd, MB_ICONSTOP, qx::core::kMsgLanguageStoreFailed);
         return;
     }
+    languageBeforeRestart_ = before;
+    protectionBeforeRestart_ = IsEnabledProtection(nullptr) ? 1 : 0;
     // The monitor and the unlock list start afresh in the new language.
     skipCompile = 1;
     DoEnableProtection(0, nullptr);
@@ -125,7 +137,12 @@ void CMainFrame::OnManageGpo()
 {
     AppOpts& options = GetAdminApp()->uiOptions;
     // The browser's answer is read from the recorded path alone: a cancel leaves it as it was.
-    BrowseForGpoPath(m_hWnd, options.gpoPathNext, _countof(options.gpoPathNext), kGpoBrowseFlags);
+    if (BrowseForGpoPath(m_hWnd, options.gpoPathNext, _countof(options.gpoPathNext), kGpoBrowseFlags) ==
+        kGpoBrowserUnavailable) {
+        // Without a word the command would seem to do nothing at all.
+        MsgById(m_hWnd, MB_ICONEXCLAMATION, IDS_GPO_BROWSER_UNAVAILABLE);
+        return;
+    }
     if (options.gpoPathNext[0] != L'\0' && std::wcscmp(options.gpoPathNext, options.gpoPath) != 0)
         Restart();
 }
@@ -185,6 +202,31 @@ void CMainFrame::Restart()
     sar(1);
     GetAdminApp()->relaunchElevated = 1;
     PostMessage(WM_COMMAND, ID_APP_EXIT);
+}
+
+void CMainFrame::CancelExitRequest()
+{
+    CAdminApp* app = GetAdminApp();
+    skipCompile = 0;
+    deactivateOnExit = 0;
+    fullUnload = 1;
+    if (app->relaunchElevated) {
+        app->relaunchElevated = 0;
+        sar(0);
+        // The next start manages the object that this run manages.
+        std::wcscpy(app->uiOptions.gpoPathNext, app->uiOptions.gpoPath);
+    }
+    if (languageBeforeRestart_) {
+        RegKey key(HKEY_LOCAL_MACHINE, kLanguageKey, RegKey::modeWrite);
+        if (languageBeforeRestart_->stored)
+            key.PutString(kLanguageValue, languageBeforeRestart_->code.c_str());
+        else
+            key.DelValue(kLanguageValue);
+        languageBeforeRestart_.reset();
+    }
+    if (protectionBeforeRestart_ == 1)
+        app->SetProtectionState(TRUE);
+    protectionBeforeRestart_ = -1;
 }
 
 void CMainFrame::ApplyFontToViews()

@@ -43,7 +43,13 @@ void CMainFrame::WriteInfoSection(QXTree* tree)
 
 BOOL CMainFrame::ReadPasswordSection(QXTree* tree)
 {
-    return ReadKeyBlockSection(m_hWnd, tree, GetAdminApp()->masterPW, keyBlock);
+    bool savedWithoutPassword = false;
+    if (!ReadKeyBlockSection(m_hWnd, tree, GetAdminApp()->masterPW, keyBlock, &savedWithoutPassword))
+        return FALSE;
+    // The file then goes to the disk again under the master password.
+    if (savedWithoutPassword)
+        GetAdminApp()->SetMarkModifiedAfterLoad(TRUE);
+    return TRUE;
 }
 
 void CMainFrame::WritePasswordSection(QXTree* tree)

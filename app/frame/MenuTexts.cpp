@@ -9,6 +9,8 @@
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 
+#include <string>
+
 namespace {
 
 // Where a caption is set: the menu bar itself, a popup of the bar, or a submenu of a popup.
@@ -212,6 +214,23 @@ constexpr StatusSubstitute kFilterViewTexts[] = {
     {ID_PROTECT_FOLDER, AFX_IDS_IDLEMESSAGE},
 };
 
+// The menu resource's caption after its tab: the key that also runs the command ("F5", "Ins"). A
+// translated caption has none of its own, so it keeps the resource's.
+std::wstring ShortcutHint(HMENU menu, UINT item, UINT flags)
+{
+    wchar_t current[256] = {};
+    ::GetMenuStringW(menu, item, current, ARRAYSIZE(current), flags);
+    const wchar_t* tab = wcschr(current, L'\t');
+    return tab ? std::wstring(tab) : std::wstring();
+}
+
+std::wstring WithShortcutHint(const wchar_t* text, HMENU menu, UINT item, UINT flags)
+{
+    if (wcschr(text, L'\t'))
+        return text;
+    return text + ShortcutHint(menu, item, flags);
+}
+
 HMENU SubmenuFor(HMENU bar, const MenuCaption& caption)
 {
     HMENU popup = ::GetSubMenu(bar, caption.popup);
@@ -229,7 +248,8 @@ void LocalizeMenuBar(HMENU bar)
     if (!barMenu.IsReady())
         return;
     for (const MenuCaption& caption : kCaptions) {
-        CSMenu menu(caption.popup == kMenuBar ? bar : SubmenuFor(bar, caption));
+        HMENU handle = caption.popup == kMenuBar ? bar : SubmenuFor(bar, caption);
+        CSMenu menu(handle);
         if (!menu.IsReady())
             continue;
         const wchar_t* text = GetLangString(caption.textId);
@@ -241,9 +261,9 @@ void LocalizeMenuBar(HMENU bar)
         }
         if (caption.byPosition) {
             const int position = caption.item == kLastPosition ? menu.GetCount() - 1 : static_cast<int>(caption.item);
-            menu.SetStrByPos(position, text);
+            menu.SetStrByPos(position, WithShortcutHint(text, handle, position, MF_BYPOSITION).c_str());
         } else {
-            menu.SetStrByID(caption.item, text);
+            menu.SetStrByID(caption.item, WithShortcutHint(text, handle, caption.item, MF_BYCOMMAND).c_str());
         }
     }
     CSMenu(::GetSubMenu(bar, kHelp)).DeleteItemByID(kDeletedAfterLabelling);

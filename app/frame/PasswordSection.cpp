@@ -18,8 +18,11 @@ struct WipedCopy {
 
 } // namespace
 
-BOOL ReadKeyBlockSection(HWND owner, XmlTree* tree, const KEY_PW_DATA_EX& master, KPWD& keyBlock)
+BOOL ReadKeyBlockSection(HWND owner, XmlTree* tree, const KEY_PW_DATA_EX& master, KPWD& keyBlock,
+                         bool* savedWithoutPassword)
 {
+    if (savedWithoutPassword)
+        *savedWithoutPassword = false;
     XmlTree* root = GetConfigRoot(tree);
     CheckConfigFormat(root != nullptr);
     XmlTree* section = FindPasswordSection(root);
@@ -27,9 +30,16 @@ BOOL ReadKeyBlockSection(HWND owner, XmlTree* tree, const KEY_PW_DATA_EX& master
         return FALSE;
 
     WipedCopy working(master);
+    if (dkpwd(&keyBlock, working.data.password, &keyBlock))
+        return TRUE;
+    // Saved while the console ran without a master password (its first question cancelled):
+    // such a block keeps no secret, and the password set since is not "another" one.
+    if (working.data.password[0] && dkpwd(&keyBlock, L"", &keyBlock)) {
+        if (savedWithoutPassword)
+            *savedWithoutPassword = true;
+        return TRUE;
+    }
     for (;;) {
-        if (dkpwd(&keyBlock, working.data.password, &keyBlock))
-            return TRUE;
         const int answer = MsgById(owner, MB_YESNOCANCEL | MB_ICONEXCLAMATION, kMsgDifferentPassword);
         if (answer == IDNO) {
             ::SecureZeroMemory(&keyBlock, sizeof keyBlock);
@@ -40,6 +50,8 @@ BOOL ReadKeyBlockSection(HWND owner, XmlTree* tree, const KEY_PW_DATA_EX& master
         working.data.kpwd = keyBlock;
         if (!VerifyAdminPW(owner, nullptr, qx::core::kMsgEnterSavedPassword, &working.data, 0))
             return FALSE;
+        if (dkpwd(&keyBlock, working.data.password, &keyBlock))
+            return TRUE;
     }
 }
 

@@ -21,7 +21,35 @@ BOOL CUserListBar::CreateOn(CWnd* frame)
         combo->SetExtendedUI(TRUE);
     ::SetDlgItemTextW(m_hWnd, IDC_TRUSTED_MARK, GetLangString(kStrTrustedMark));
     ShowTrustedMark(FALSE);
+    MakeMenuButtonReadable();
     return TRUE;
+}
+
+CUserListBar::~CUserListBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    if (menuButtonFont)
+        ::DeleteObject(menuButtonFont);
+}
+
+void CUserListBar::MakeMenuButtonReadable()
+{
+    HWND button = ::GetDlgItem(m_hWnd, IDC_USER_MENU_BUTTON);
+    auto font = button ? reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)) : nullptr;
+    LOGFONTW face = {};
+    if (!font || !::GetObjectW(font, sizeof face, &face))
+        return;
+    // Twice as tall, in bold: the sign sits in the middle of its cell, inside the button.
+    face.lfHeight *= 2;
+    face.lfWeight = FW_BOLD;
+    HFONT readable = ::CreateFontIndirectW(&face);
+    if (!readable)
+        return;
+    ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(readable), TRUE);
+    if (menuButtonFont)
+        ::DeleteObject(menuButtonFont);
+    menuButtonFont = readable;
 }
 
 CComboBox* CUserListBar::GetCombo() const

@@ -9,6 +9,7 @@ class CUserListBar : public CDialogBar
 {
 public:
     CUserListBar() = default;
+    ~CUserListBar() override;
 
     // Creates the bar on the frame and prepares its combo box.
     BOOL CreateOn(CWnd* frame);
@@ -21,4 +22,10 @@ protected:
     // "Add/remove users..." and the bars' items.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The menu button's "»" in a bold face large enough to read, as the bar's small dialog
+    // font draws it as little more than a dot.
+    void MakeMenuButtonReadable();
+    HFONT menuButtonFont = nullptr;
 };

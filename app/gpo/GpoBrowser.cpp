@@ -41,8 +41,8 @@ HRESULT BrowseForGpoPath(HWND owner, wchar_t* dsPath, DWORD pathSize, DWORD flag
 
     HMODULE library = ::LoadLibraryW(g_browserLibrary ? g_browserLibrary : L"gpedit.dll");
     if (library == nullptr)
-        return E_NOINTERFACE;
-    HRESULT result = E_NOINTERFACE;
+        return kGpoBrowserUnavailable;
+    HRESULT result = kGpoBrowserUnavailable;
     if (auto browse = reinterpret_cast<BrowseForGpoProc>(
             reinterpret_cast<void*>(::GetProcAddress(library, "BrowseForGPO")))) {
         wchar_t name[kNameChars] = {};

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+// What BrowseForGpoPath answers when the browser cannot be started on this system.
+constexpr HRESULT kGpoBrowserUnavailable = E_NOINTERFACE;
+
 // Offers the policy objects of the directory; dsPath (pathSize characters) gives the path shown
 // first and receives the chosen object's directory-service path. Flags and object kind are
 // those of the browser's own structure (GPO_BROWSE_ flags, GPOTypeDS).

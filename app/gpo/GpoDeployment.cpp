@@ -31,7 +31,7 @@ public:
     {
         return object_.SetBin(data, size, name, enabled);
     }
-    BOOL RemoveValue(const wchar_t* name) override { return object_.RemoveValue(name); }
+    BOOL SetAllNotConfigured(int scope) override { return object_.SetAllNotConfigured(scope); }
     BOOL Save(int scope) override { return object_.Save(scope); }
 
 private:
@@ -56,9 +56,11 @@ int ReadGpoState(GpoObject& object, const wchar_t* path)
 {
     if (!object.Open(path, kScopeComputer, kOpenRead) || object.IsNotConfigured())
         return kGpoNotConfigured;
+    // A configured object without the image reads as disabled: the image's enabled flag is 0
+    // there, and the next "Apply changes" stores the image disabled rather than clearing the
+    // object.
     int enabled = 0;
-    if (object.GetBinSize(kGpoImageValue, &enabled) == 0)
-        return kGpoNotConfigured;
+    object.GetBinSize(kGpoImageValue, &enabled);
     return enabled ? kGpoEnabled : kGpoDisabled;
 }
 
@@ -67,7 +69,7 @@ GpoFailure WriteImageToGpo(GpoObject& object, const wchar_t* path, int state, co
     if (!object.Open(path, kScopeComputer, kOpenWrite))
         return GpoFailure::Open;
     if (state != kGpoEnabled && state != kGpoDisabled) {
-        if (!object.RemoveValue(kGpoImageValue) || !object.RemoveValue(kGpoKeyValue))
+        if (!object.SetAllNotConfigured(kScopeComputer))
             return GpoFailure::Write;
         return object.Save(kScopeComputer) ? GpoFailure::None : GpoFailure::Save;
     }

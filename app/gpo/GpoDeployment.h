@@ -26,13 +26,14 @@ public:
     virtual BOOL IsNotConfigured() const = 0;
     virtual DWORD GetBinSize(const wchar_t* name, int* enabled) const = 0;
     virtual BOOL SetBin(const void* data, DWORD size, const wchar_t* name, int enabled) = 0;
-    virtual BOOL RemoveValue(const wchar_t* name) = 0;
+    // Every value of the object is marked not configured.
+    virtual BOOL SetAllNotConfigured(int scope) = 0;
     virtual BOOL Save(int scope) = 0;
 };
 
-// The product's state in the object at path: not configured when the object cannot be opened,
-// is not configured, or holds no image of the product; else enabled or disabled by the image's
-// enabled flag.
+// The product's state in the object at path: not configured when the object cannot be opened or
+// is not configured; else enabled or disabled by the enabled flag of the image (disabled when the
+// object holds no image).
 int ReadGpoState(GpoObject& object, const wchar_t* path);
 int ReadGpoState(const wchar_t* path);
 
@@ -48,8 +49,8 @@ enum class GpoFailure {
     Save,
 };
 
-// Stores the product's state in the object at path. Not configured: the product's own values
-// go from the object (other values in it stay) and no image is compiled. Enabled or disabled:
+// Stores the product's state in the object at path. Not configured: every value of the object
+// is marked not configured and no image is compiled. Enabled or disabled:
 // the image and the enciphered key block are stored with the state's enabled flag. Returns what
 // failed, None when the object was saved or when no image was compiled (nothing to write).
 GpoFailure WriteImageToGpo(GpoObject& object, const wchar_t* path, int state, const GpoImageCompiler& compile);

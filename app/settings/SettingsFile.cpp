@@ -13,6 +13,9 @@ namespace {
 
 constexpr wchar_t kStagingSuffix[] = L".importing";
 constexpr wchar_t kRetiredSuffix[] = L".replaced";
+// A value beside the subtree, named after it: while it is set, the subtree holds settings newer
+// than the default folder's file, which the next start then leaves alone.
+constexpr wchar_t kKeptSuffix[] = L".kept";
 
 std::wstring JoinPath(const std::wstring& folder, const wchar_t* name)
 {
@@ -74,7 +77,47 @@ bool RenameTopKey(XmlTree& tree, const wchar_t* name)
     return true;
 }
 
+bool SamePath(const std::wstring& a, const std::wstring& b)
+{
+    wchar_t fullA[MAX_PATH] = {}, fullB[MAX_PATH] = {};
+    const DWORD lengthA = ::GetFullPathNameW(a.c_str(), MAX_PATH, fullA, nullptr);
+    const DWORD lengthB = ::GetFullPathNameW(b.c_str(), MAX_PATH, fullB, nullptr);
+    if (!lengthA || lengthA >= MAX_PATH || !lengthB || lengthB >= MAX_PATH)
+        return false;
+    return ::CompareStringOrdinal(fullA, -1, fullB, -1, TRUE) == CSTR_EQUAL;
+}
+
+std::wstring KeptValueName(const SettingsPlaces& places)
+{
+    return places.subKey + kKeptSuffix;
+}
+
+bool IsKept(const SettingsPlaces& places)
+{
+    RegKey parent(places.root, places.parentKey.c_str(), RegKey::modeRead);
+    return parent.IsReady() && parent.GetDWORD(KeptValueName(places).c_str(), 0) != 0;
+}
+
+void SetKept(const SettingsPlaces& places, bool kept)
+{
+    RegKey parent(places.root, places.parentKey.c_str(), RegKey::modeWrite);
+    if (!parent.IsReady())
+        return;
+    if (kept)
+        parent.PutDWORD(KeptValueName(places).c_str(), 1);
+    else if (parent.HasValue(KeptValueName(places).c_str()))
+        parent.DelValue(KeptValueName(places).c_str());
+}
+
 } // namespace
+
+std::wstring SettingsFileForNextStart(const SettingsPlaces& places)
+{
+    const std::wstring installCopy = JoinPath(places.installFolder, kSettingsFileName);
+    if (!installCopy.empty() && FileExists(installCopy.c_str()))
+        return installCopy;
+    return JoinPath(places.defaultFolder, kSettingsFileName);
+}
 
 SettingsPlaces CurrentSettingsPlaces()
 {
@@ -93,8 +136,21 @@ BOOL ImportSettingsFile(const SettingsPlaces& places)
 {
     std::wstring path = JoinPath(places.installFolder, kSettingsFileName);
     const bool installCopy = !path.empty() && FileExists(path.c_str());
-    if (!installCopy)
+    if (!installCopy) {
+        // Settings the last exit could not write to the default folder stay as they are.
+        if (IsKept(places)) {
+            HKEY parent = nullptr;
+            const bool there = ::RegOpenKeyExW(places.root, places.parentKey.c_str(), 0, KEY_READ, &parent) ==
+                                   ERROR_SUCCESS &&
+                               SubKeyExists(parent, places.subKey);
+            if (parent)
+                ::RegCloseKey(parent);
+            if (there)
+                return FALSE;
+            SetKept(places, false);
+        }
         path = JoinPath(places.defaultFolder, kSettingsFileName);
+    }
     if (path.empty() || !FileExists(path.c_str()))
         return FALSE;
 
@@ -135,6 +191,9 @@ BOOL ImportSettingsFile(const SettingsPlaces& places)
         const std::wstring old = path + L".old";
         if (old.size() < MAX_PATH)
             ::MoveFileW(path.c_str(), old.c_str());
+        // The installer's settings are newer than the default folder's file until an exit has
+        // written them there.
+        SetKept(places, true);
     }
     return done ? TRUE : FALSE;
 }
@@ -162,8 +221,19 @@ BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion
         if (written)
             break;
         ::DeleteFileW(temp.c_str());
-        if (!ask || ask(path) != IDOK)
+        if (!ask || ask(path) != IDOK) {
+            SetKept(places, true);
             return FALSE;
+        }
     }
-    return key.DelSubKey(places.subKey.c_str());
+    // The subtree leaves the registry only for the file that the next start reads; a copy
+    // written elsewhere leaves it where the next start finds it.
+    if (!SamePath(path, SettingsFileForNextStart(places))) {
+        SetKept(places, true);
+        return FALSE;
+    }
+    if (!key.DelSubKey(places.subKey.c_str()))
+        return FALSE;
+    SetKept(places, false);
+    return TRUE;
 }

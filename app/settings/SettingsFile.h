@@ -24,9 +24,14 @@ constexpr wchar_t kSettingsFileName[] = L"Qvex.CFG";
 // Import: the file of the install folder when there is one (it then gets ".old" appended to its
 // name), else the one of the default folder, replaces the settings subtree. The new subtree is
 // written beside the old one and swapped in only when it is complete, so a file that cannot be
-// read or written leaves the registry and the file as they were. TRUE when the subtree now holds
-// the file's settings.
+// read or written leaves the registry and the file as they were. The default folder's file is
+// not taken while the registry holds newer settings: those of an install-folder copy, or those
+// an exit could not write there. TRUE when the subtree now holds the file's settings.
 BOOL ImportSettingsFile(const SettingsPlaces& places);
+
+// The file the next start reads: the install folder's copy when there is one, else the default
+// folder's.
+std::wstring SettingsFileForNextStart(const SettingsPlaces& places);
 
 // Asked when the file cannot be written: may change the path (260 characters); returns IDOK to
 // try again ("Retry") and anything else to give up ("Ignore").
@@ -35,6 +40,7 @@ using SettingsPathQuestion = std::function<int(wchar_t* path)>;
 // Export: the settings subtree is written to the default folder's file, through a temporary
 // file so the old file stays whole until the new one is there, and then removed from the
 // registry. When the file cannot be written, ask says why and may give another path; when the
-// user gives up, the subtree stays in the registry and the old file stays as it was. TRUE when
-// the subtree was written and removed.
+// user gives up, the subtree stays in the registry and the old file stays as it was. A file
+// written elsewhere is a copy: the next start does not read it, so the subtree stays too. TRUE
+// when the subtree was written to the file the next start reads and removed.
 BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion& ask);

@@ -3,6 +3,7 @@
 #include <prsht.h>
 
 #include <cwchar>
+#include <vector>
 
 #include "app/frame/PaneViews.h"
 #include "app/records/FolderItemData.h"
@@ -339,17 +340,19 @@ void ApplyRestrict(ProtectionWizardState& state, ProtectionWizardHost* host)
 {
     FolderItemData* record = state.record;
     const WORD user = static_cast<WORD>(state.user < 0 ? 0 : state.user);
-    // The passwords go only once the new levels are stored: a refused level leaves the folder
-    // locked as it was rather than with neither its passwords nor its restriction.
+    // The restriction applies whole or not at all: the record's levels (and its old-form lock)
+    // and its passwords are kept aside, and put back when either level is refused, so the folder
+    // never keeps the new visibility without the access, nor loses its passwords for nothing.
+    std::vector<BYTE> levels(record->SaveToBuffer(nullptr));
+    record->SaveToBuffer(levels.data());
     std::unique_ptr<FolderPasswordList> passwords = std::move(record->passwords);
-    const DWORD legacyLock = record->legacyLock;
     record->legacyLock = 0;
     BOOL stored = host->ChangeLevel(state.item, user, record, 1, state.visibility);
     if (stored)
         stored = host->ChangeLevel(state.item, user, record, 0, state.access);
-    if (!stored && passwords) {
+    if (!stored) {
+        record->LoadFromBuffer(levels.data());
         record->passwords = std::move(passwords);
-        record->legacyLock = legacyLock;
     }
 }
 

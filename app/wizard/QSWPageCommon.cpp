@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "platform/util/Lang.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/WaitCursor.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -45,14 +47,54 @@ struct LevelRadio {
     UINT folderText;
     UINT fileText;
     UINT word;
+    UINT icon;   // the level's icon, as the level menus show it; 0 for the default
 };
 
 constexpr LevelRadio kLevelRadios[] = {
-    {IDC_QSW_VIS_DEFAULT, 1, 0, 42139, 42139, 40100}, {IDC_QSW_VIS_VISIBLE, 1, 1, 42143, 42144, 40101},
-    {IDC_QSW_VIS_EMPTY, 1, 2, 42142, 42142, 40102},   {IDC_QSW_VIS_HIDDEN, 1, 3, 42140, 42141, 40103},
-    {IDC_QSW_ACC_DEFAULT, 0, 0, 42147, 42147, 40100}, {IDC_QSW_ACC_FULL, 0, 1, 42150, 42153, 40104},
-    {IDC_QSW_ACC_READ_ONLY, 0, 2, 42149, 42152, 40105}, {IDC_QSW_ACC_NONE, 0, 3, 42148, 42151, 40106},
+    {IDC_QSW_VIS_DEFAULT, 1, 0, 42139, 42139, 40100, 0},
+    {IDC_QSW_VIS_VISIBLE, 1, 1, 42143, 42144, 40101, IDI_LEVEL_VISIBLE},
+    {IDC_QSW_VIS_EMPTY, 1, 2, 42142, 42142, 40102, IDI_LEVEL_EMPTY},
+    {IDC_QSW_VIS_HIDDEN, 1, 3, 42140, 42141, 40103, IDI_LEVEL_HIDDEN},
+    {IDC_QSW_ACC_DEFAULT, 0, 0, 42147, 42147, 40100, 0},
+    {IDC_QSW_ACC_FULL, 0, 1, 42150, 42153, 40104, IDI_LEVEL_FULL_ACCESS},
+    {IDC_QSW_ACC_READ_ONLY, 0, 2, 42149, 42152, 40105, IDI_LEVEL_READONLY},
+    {IDC_QSW_ACC_NONE, 0, 3, 42148, 42151, 40106, IDI_LEVEL_NO_ACCESS},
 };
+
+constexpr int kLevelIconSize = 16;
+// The icon column, in dialog units: where the templates put the empty level's icon, right of the
+// radio buttons and left of the description.
+constexpr int kLevelIconColumn = 104;
+
+int LevelIconLeft(HWND dialog)
+{
+    RECT column{kLevelIconColumn, 0, kLevelIconColumn, 0};
+    ::MapDialogRect(dialog, &column);
+    return column.left;
+}
+
+// Shows the radio button's level icon beside it, centred on its line; the button ends before it.
+void ShowLevelIcon(HWND dialog, const LevelRadio& radio, int iconLeft)
+{
+    HWND button = ::GetDlgItem(dialog, radio.id);
+    if (!button || !radio.icon)
+        return;
+    RECT line{};
+    ::GetWindowRect(button, &line);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&line), 2);
+    const int left = std::min(line.left, line.right);
+    const int top = line.top + ((line.bottom - line.top) - kLevelIconSize) / 2;
+    ::SetWindowPos(button, nullptr, 0, 0, std::max(0, iconLeft - 2 - left), line.bottom - line.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND icon = radio.id == IDC_QSW_VIS_EMPTY ? ::GetDlgItem(dialog, IDC_QSW_EMPTY_ICON) : nullptr;
+    if (!icon)
+        icon = ::CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | SS_ICON, iconLeft, top, kLevelIconSize,
+                                 kLevelIconSize, dialog, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SetWindowPos(icon, nullptr, iconLeft, top, kLevelIconSize, kLevelIconSize, SWP_NOZORDER | SWP_NOACTIVATE);
+    auto* image = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(radio.icon),
+                                                  IMAGE_ICON, kLevelIconSize, kLevelIconSize, LR_SHARED));
+    ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(image), 0);
+}
 
 const LevelRadio* FindRadio(int kind, BYTE level)
 {
@@ -224,9 +266,15 @@ void QSWPageCommon::InitLevelPage()
     ProtectionWizardState& state = WizardState();
     (kind ? state.visibility : state.access) = 0;
     ::SetDlgItemTextW(dialog, IDC_QSW_DESCRIPTION_LABEL, Lang(50033));
-    for (const LevelRadio& radio : kLevelRadios)
-        if (radio.kind == kind)
-            ::SetDlgItemTextW(dialog, radio.id, Lang(radio.word));
+    const int iconLeft = LevelIconLeft(dialog);
+    for (const LevelRadio& radio : kLevelRadios) {
+        if (radio.kind != kind)
+            continue;
+        ::SetDlgItemTextW(dialog, radio.id, Lang(radio.word));
+        ShowLevelIcon(dialog, radio, iconLeft);
+    }
+    // The frame only marks the empty level's row; every level has its icon now.
+    ::ShowWindow(::GetDlgItem(dialog, IDC_QSW_EMPTY_FRAME), SW_HIDE);
 }
 
 void QSWPageCommon::InitPasswordPage()

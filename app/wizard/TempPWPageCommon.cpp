@@ -10,6 +10,7 @@
 #include "app/doc/ViewParts.h"
 #include "app/wizard/TempPasswordModel.h"
 #include "app/wizard/WizardIds.h"
+#include "platform/classlib/PropertySheet.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
@@ -163,8 +164,16 @@ int TempPWPageCommon::OnSetActive()
         return 0;
     }
     SetWizButtons(state.mode == 1 ? (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH) : (PSWIZB_BACK | PSWIZB_FINISH));
-    if (HWND sheet = GetSheet())
-        ::SendMessageW(sheet, PSM_SETFINISHTEXTW, 0, reinterpret_cast<LPARAM>(Lang(50004)));
+    if (HWND sheet = GetSheet()) {
+        if (state.mode == 1) {
+            // The only page: the sheet's own way shows and enables Finish (and hides Back).
+            ::SendMessageW(sheet, PSM_SETFINISHTEXTW, 0, reinterpret_cast<LPARAM>(Lang(50004)));
+        } else {
+            // The sheet's way would hide "< Back" for the rest of the run, and Next after going
+            // back: only the button's text changes.
+            ::SetDlgItemTextW(sheet, ID_WIZFINISH, Lang(50004));
+        }
+    }
     password_.SetText(state.password);
     ShowTempPasswordDetails();
     return 0;

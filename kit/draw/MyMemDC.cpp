@@ -11,6 +11,11 @@ CMyMemDC::CMyMemDC(CDC* target, const RECT* rect) : target_(target)
         if (bitmap_.CreateCompatibleBitmap(target->GetSafeHdc(), rect_.Width(), rect_.Height())) {
             offScreen_ = TRUE;
             oldBitmap_ = SelectObject(static_cast<HGDIOBJ>(bitmap_.GetSafeHandle()));
+            // A right-to-left target (a mirrored window) is drawn on right to left off screen too,
+            // so texts and positions come out as they would on the target itself.
+            mirrored_ = (::GetLayout(target->GetSafeHdc()) & LAYOUT_RTL) != 0;
+            if (mirrored_)
+                ::SetLayout(m_hDC, LAYOUT_RTL);
             SetMapMode(target->GetMapMode());
             SetWindowOrg(rect_.left, rect_.top);
         } else {
@@ -23,7 +28,12 @@ CMyMemDC::CMyMemDC(CDC* target, const RECT* rect) : target_(target)
         m_hDC = target->m_hDC;
         m_hAttribDC = target->m_hAttribDC;
     }
-    FillSolidRect(&rect_, RGB(0xFF, 0xFF, 0xFF));
+    // Mirrored, a column at the bitmap's edge can fall outside a fill of exactly the rectangle;
+    // the bitmap clips what lies beyond it.
+    CRect white = rect_;
+    if (mirrored_)
+        white.InflateRect(1, 0);
+    FillSolidRect(&white, RGB(0xFF, 0xFF, 0xFF));
 }
 
 CMyMemDC::~CMyMemDC()

@@ -2,7 +2,8 @@
 // rectangle, in the target's own coordinates, and the picture is copied to the target at once
 // when the object goes out of scope, so a window repaints without flicker. On a printer (or when
 // no memory context can be made) it draws on the target directly. Either way the rectangle
-// starts white.
+// starts white. A right-to-left target is drawn on right to left as well, so
+// its texts read as they would drawn on it directly.
 #pragma once
 #include <windows.h>
 
@@ -25,4 +26,5 @@ private:
     CDC* target_ = nullptr;
     CRect rect_;
     BOOL offScreen_ = FALSE;
+    bool mirrored_ = false;   // the target lays out right to left
 };

@@ -1,5 +1,6 @@
 // CToolBar2: the kit's toolbar over the class library's CToolBar: a flat look on common
-// controls that have one, and kit options that change how the bar paints and updates.
+// controls that have one, kit options that change how the bar paints, takes clicks and updates,
+// and a second try in the character form for controls that refuse the wide button messages.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +13,8 @@ public:
     static constexpr DWORD kOptNoFlatResizeWork = 0x1;   // no flat-background work on resize/erase
     static constexpr DWORD kOptNoFlatPaintFill = 0x2;    // no flat-background fill before painting
     static constexpr DWORD kOptParentUpdatePass = 0x4;   // a second idle update with the parent as target
+    static constexpr DWORD kOptWhiteBackground = 0x8;    // erase white; the background colour painted white
+    static constexpr DWORD kOptPlainLeftClick = 0x20;    // a left press goes to the control only
     // State bit: the bar is flat.
     static constexpr DWORD kStateFlat = 0x10;
     // Common controls 4.70 (major * 256 + minor): the first with flat toolbars.
@@ -26,9 +29,25 @@ public:
     // The docking frame lays out its bars again and repaints.
     void RecalcParentLayout();
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void DrawBorders(CDC* pDC, CRect& rect) override;
 
 protected:
     DWORD options = 0;
     DWORD state = 0;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAddButtonsW(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInsertButtonW(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool FlatWorkWanted() const { return IsFlat() && !(options & kOptNoFlatResizeWork); }
+    // Every client pixel of the top-left pixel's colour becomes white.
+    void PaintBackgroundWhite();
 };

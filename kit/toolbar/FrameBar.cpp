@@ -89,6 +89,7 @@ void FrameBar::ApplyLayout(const WORD* layout, unsigned count)
     }
     if (readTable)
         FreeButtonIds();
+    OnButtonsRebuilt();
 }
 
 BOOL FrameBar::LoadLayout()
@@ -209,11 +210,21 @@ BOOL FrameBar::OnCustomizeNotify(NMHDR* header, LRESULT* result)
         *result = TRUE;
         return TRUE;
     case TBN_BEGINADJUST:
+        // The dialog arranges the bar in its place on the frame: a floating bar docks first.
+        if (IsFloating()) {
+            if (CFrameWnd* frame = GetDockingFrame()) {
+                frame->DockControlBar(this, 0, nullptr);
+                frame->RecalcLayout(TRUE);
+            }
+        }
+        *result = 0;
+        return TRUE;
     case TBN_BEGINDRAG:
     case TBN_ENDDRAG:
         *result = 0;
         return TRUE;
     case TBN_TOOLBARCHANGE:
+        OnButtonsRebuilt();
         RecalcParentLayout();
         return TRUE;
     case TBN_RESET:
@@ -248,8 +259,13 @@ void FrameBar::FillButtonInfo(NMTOOLBARW* info, LRESULT* result) const
     info->tbButton.fsState = TBSTATE_ENABLED;
     info->tbButton.fsStyle = IsDropDownId(id) ? BTNS_DROPDOWN : BTNS_BUTTON;
     info->tbButton.iString = -1;
+    GetButtonName(id, info->pszText, info->cchText);
+    *result = TRUE;
+}
+
+void FrameBar::GetButtonName(UINT id, wchar_t* buffer, int size) const
+{
     wchar_t entry[256] = {};
     ::LoadStringW(AfxGetResourceHandle(), id, entry, 256);
-    CopyCaptionPart(entry, info->pszText, info->cchText);
-    *result = TRUE;
+    CopyCaptionPart(entry, buffer, size);
 }

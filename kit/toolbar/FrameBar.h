@@ -46,6 +46,13 @@ public:
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The bar's buttons were made again: by a layout applied (at start, on a reset) or by the
+    // customisation dialog. Buttons come back plain; an owner that gives them captions or hides
+    // some does it again here.
+    virtual void OnButtonsRebuilt() {}
+    // The name the customisation dialog lists for a command: the third "\n"-separated part of
+    // its string entry. size is in characters; the name always ends with 0.
+    virtual void GetButtonName(UINT id, wchar_t* buffer, int size) const;
 
 private:
     BOOL OnCustomizeNotify(NMHDR* header, LRESULT* result);

@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_SIZEPARENT, &CControlBar::OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -109,6 +110,71 @@ void CControlBar::DrawBorders(CDC* pDC, CRect& rect)
         pDC->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), light);
         rect.right -= 2;
     }
+}
+
+BOOL CControlBar::IsOverItem(CPoint) const
+{
+    return FALSE;
+}
+
+namespace {
+
+// Follows the mouse from a press at a client point until it leaves the system's drag distance
+// (true) or the button is let go, the capture lost or Esc pressed (false).
+bool DragLeavesPress(HWND window, POINT press)
+{
+    RECT still = {press.x - ::GetSystemMetrics(SM_CXDRAG), press.y - ::GetSystemMetrics(SM_CYDRAG),
+                  press.x + ::GetSystemMetrics(SM_CXDRAG) + 1, press.y + ::GetSystemMetrics(SM_CYDRAG) + 1};
+    ::SetCapture(window);
+    bool dragged = false;
+    for (bool following = true; following;) {
+        MSG msg;
+        if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        switch (msg.message) {
+        case WM_MOUSEMOVE:
+            if (msg.hwnd == window) {
+                const POINT at = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+                if (!::PtInRect(&still, at)) {
+                    dragged = true;
+                    following = false;
+                }
+            }
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+            following = false;
+            break;
+        case WM_KEYDOWN:
+            if (msg.wParam == VK_ESCAPE)
+                following = false;
+            break;
+        default:
+            ::DispatchMessageW(&msg);
+            break;
+        }
+        if (following && ::GetCapture() != window)
+            following = false;
+    }
+    if (::GetCapture() == window)
+        ::ReleaseCapture();
+    return dragged;
+}
+
+} // namespace
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CFrameWnd* frame = GetDockingFrame();
+    if (m_dwDockStyle && !IsFloating() && frame && !IsOverItem(point) && DragLeavesPress(m_hWnd, point)) {
+        CPoint screen;
+        ::GetCursorPos(&screen);
+        frame->FloatControlBar(this, screen, m_dwStyle & CBRS_ALIGN_ANY);
+        return;
+    }
+    CWnd::OnLButtonDown(nFlags, point);
 }
 
 int CControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -216,6 +282,11 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CControlBar::PostNcDestroy()
 {
+    // The window a floating bar lived in goes with it.
+    if (CWnd* floating = m_pFloatWnd) {
+        m_pFloatWnd = nullptr;
+        floating->DestroyWindow();
+    }
     if (m_bAutoDelete)
         delete this;
 }

@@ -2,7 +2,9 @@
 // part in the frame's layout through WM_SIZEPARENT (CWnd::RepositionBars): it asks itself for
 // its size (CalcFixedLayout), takes that room from the edge its CBRS_ALIGN_ style names and moves
 // there. At idle time (WM_IDLEUPDATECMDUI) it updates its items through the frame's command
-// routing (OnUpdateCmdUI). Bars do not float or dock by drag: the docking calls only record.
+// routing (OnUpdateCmdUI). A bar whose docking is enabled floats in a small window of its own
+// when its empty part is dragged (CFrameWnd::FloatControlBar) and goes back to its edge through
+// CFrameWnd::DockControlBar.
 #pragma once
 #include <windows.h>
 
@@ -59,9 +61,9 @@ public:
     virtual void SetBarStyle(DWORD style);
     void SetBorders(int cxLeft = 0, int cyTop = 0, int cxRight = 0, int cyBottom = 0);
     CRect GetBorders() const;
-    // Records the edges the bar may dock at; nothing in the console floats or docks by drag.
+    // The edges the bar may dock at; a bar with none never floats.
     void EnableDocking(DWORD dockStyle) { m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY; }
-    BOOL IsFloating() const { return FALSE; }
+    BOOL IsFloating() const { return m_pFloatWnd != nullptr; }
     BOOL IsVisible() const;
     BOOL IsHorizontal() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || !(m_dwStyle & CBRS_ORIENT_VERT); }
     CFrameWnd* GetDockingFrame() const;
@@ -71,6 +73,8 @@ public:
     virtual void DrawBorders(CDC* pDC, CRect& rect);
     // The rectangle without the bar's borders.
     virtual void CalcInsideRect(CRect& rect, BOOL bHorz) const;
+    // TRUE when the client point lies on one of the bar's items (a press there is the item's).
+    virtual BOOL IsOverItem(CPoint point) const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
@@ -79,6 +83,7 @@ public:
     DWORD m_dwStyle = 0;          // the CBRS_ styles
     DWORD m_dwDockStyle = 0;
     CFrameWnd* m_pDockSite = nullptr;
+    CWnd* m_pFloatWnd = nullptr;   // the window the bar floats in; null while docked
     int m_cxLeftBorder = 0;
     int m_cxRightBorder = 0;
     int m_cyTopBorder = 0;
@@ -91,6 +96,8 @@ protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // A drag that starts on the empty part of a dockable bar floats it.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 };

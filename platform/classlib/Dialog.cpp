@@ -7,6 +7,7 @@
 #include "platform/classlib/MessageMap.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/WinApp.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 namespace {
@@ -188,6 +189,7 @@ INT_PTR CDialog::DoModal()
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
     try {
+        qx::prompt::CentredOnOwner centred;
         if (CreateDlgIndirect(dialogTemplate, CWnd::FromHandle(hOwner), hInstance)) {
             // OnInitDialog may already have ended the dialog.
             if (m_nFlags & WF_CONTINUEMODAL) {

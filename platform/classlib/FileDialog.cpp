@@ -1,5 +1,6 @@
 #include "platform/classlib/FileDialog.h"
 
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 namespace {
@@ -75,6 +76,7 @@ INT_PTR CFileDialog::DoModal()
     }
 
     m_ofn.hwndOwner = FindModalOwner();
+    qx::prompt::CentredOnOwner centred;
     BOOL chosen = m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
     return chosen ? IDOK : IDCANCEL;
 }

@@ -8,12 +8,19 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/classlib/ControlBar.h"
 #include "platform/classlib/CreateContext.h"
 #include "platform/classlib/Wnd.h"
 
 class CControlBar;
 class CDocument;
 class CView;
+
+// The edges a bar docks at, as dock-bar ids.
+constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
+constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
+constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
+constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
 
 // Frame styles (kept in the window style).
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;   // the title shows the document's name
@@ -55,6 +62,14 @@ public:
     CControlBar* GetControlBar(UINT nID);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void EnableDocking(DWORD) {}
+    // Docking (FrameWndDocking.cpp). A floating bar lives in a small tool window owned by the
+    // frame, at a screen point; style gives the orientation it floats in (CBRS_ALIGN_).
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // Puts the bar back along an edge of this frame: dock-bar id 0 takes the edge of the bar's
+    // own alignment when its docking allows it, else the first it allows of top, bottom, left
+    // and right; an AFX_IDW_DOCKBAR_ id names the edge. The rectangle would place it within the
+    // edge's row; bars here take one row each, so it is not used.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     // The bars' visibility under the profile sections "<name>-Bar<n>" and "<name>-Summary".
     void SaveBarState(LPCWSTR lpszProfileName) const;
     void LoadBarState(LPCWSTR lpszProfileName);

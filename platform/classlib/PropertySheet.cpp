@@ -7,6 +7,7 @@
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/WinApp.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -231,6 +232,7 @@ INT_PTR CPropertySheet::DoModal()
     m_outcome = IDCANCEL;
     m_nModalResult = -1;
     m_modal = true;
+    qx::prompt::CentredOnOwner centred;
     AfxHookWindowCreate(this);
     HWND hSheet = reinterpret_cast<HWND>(::PropertySheetW(&header));
     AfxUnhookWindowCreate();

@@ -5,6 +5,7 @@
 
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
+#include "platform/classlib/Dc.h"
 #include "platform/classlib/FrameWnd.h"
 #include "platform/classlib/ResourceHandle.h"
 
@@ -87,7 +88,11 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect border
 
 void CToolBar::SetBarStyle(DWORD style)
 {
+    const DWORD oldBorders = m_dwStyle & CBRS_BORDER_ANY;
     CControlBar::SetBarStyle(style);
+    // New border lines change the room left to the buttons.
+    if (m_hWnd && (m_dwStyle & CBRS_BORDER_ANY) != oldBorders)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (m_hWnd) {
         // Tooltips follow the bar style.
         DWORD ctrlStyle = static_cast<DWORD>(SendMessage(TB_GETSTYLE));
@@ -95,6 +100,13 @@ void CToolBar::SetBarStyle(DWORD style)
         if (wanted != ctrlStyle)
             SendMessage(TB_SETSTYLE, 0, wanted);
     }
+}
+
+BOOL CToolBar::IsOverItem(CPoint point) const
+{
+    POINT at = point;
+    // Negative off the buttons: on a separator or the bar's empty part.
+    return static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&at))) >= 0;
 }
 
 // ---- buttons from resources
@@ -312,6 +324,48 @@ CString CToolBar::GetButtonText(int index) const
 
 // ---- layout and updates
 
+CRect CToolBar::BorderLines() const
+{
+    constexpr int kLine = 2;   // an etched line: shadow and highlight
+    return CRect((m_dwStyle & CBRS_BORDER_LEFT) ? kLine : 0, (m_dwStyle & CBRS_BORDER_TOP) ? kLine : 0,
+                 (m_dwStyle & CBRS_BORDER_RIGHT) ? kLine : 0, (m_dwStyle & CBRS_BORDER_BOTTOM) ? kLine : 0);
+}
+
+void CToolBar::PaintBorderLines()
+{
+    const CRect lines = BorderLines();
+    if (lines.IsRectNull())
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    window.OffsetRect(-window.left, -window.top);
+    CWindowDC dc(this);
+    // Only the lines: the buttons' area is the control's.
+    ::ExcludeClipRect(dc, lines.left, lines.top, window.right - lines.right, window.bottom - lines.bottom);
+    DrawBorders(&dc, window);
+}
+
+LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCALCSIZE) {
+        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+        // Both forms start with the rectangle that becomes the client area.
+        auto* client = reinterpret_cast<RECT*>(lParam);
+        const CRect lines = BorderLines();
+        client->left += lines.left;
+        client->top += lines.top;
+        client->right = std::max(client->left, client->right - static_cast<LONG>(lines.right));
+        client->bottom = std::max(client->top, client->bottom - static_cast<LONG>(lines.bottom));
+        return result;
+    }
+    if (message == WM_NCPAINT) {
+        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+        PaintBorderLines();
+        return result;
+    }
+    return CControlBar::WindowProc(message, wParam, lParam);
+}
+
 void CToolBar::SetWrapAll(bool wrap)
 {
     int count = GetCount();
@@ -345,8 +399,9 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     // An empty bar keeps the height (or width) of one button.
     CSize size(std::max(extent.right, bHorz ? 0L : m_sizeButton.cx),
                std::max(extent.bottom, bHorz ? m_sizeButton.cy : 0L));
-    size.cx += m_cxLeftBorder + m_cxRightBorder;
-    size.cy += m_cyTopBorder + m_cyBottomBorder;
+    const CRect lines = BorderLines();
+    size.cx += m_cxLeftBorder + m_cxRightBorder + lines.left + lines.right;
+    size.cy += m_cyTopBorder + m_cyBottomBorder + lines.top + lines.bottom;
     if (bStretch) {
         if (bHorz)
             size.cx = 32767;

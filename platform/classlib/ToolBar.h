@@ -2,7 +2,8 @@
 // the frame's layout (it never sizes or aligns itself); its buttons come from the class library's
 // toolbar resource (RT_TOOLBAR: WORD version 1, image width, image height, item count, then the
 // command ids, 0 for a separator) or from SetButtons, and are enabled and checked at idle time
-// through the frame's command routing.
+// through the frame's command routing. The border lines that the bar style asks for
+// (CBRS_BORDER_) take their room outside the buttons and are drawn by DrawBorders.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -71,6 +72,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void SetBarStyle(DWORD style) override;
+    BOOL IsOverItem(CPoint point) const override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     CSize m_sizeButton{23, 22};
@@ -84,4 +87,7 @@ private:
     mutable CToolBarCtrl m_ctrl;
     // Vertical bars stack their buttons: every button wraps.
     void SetWrapAll(bool wrap);
+    // The room of the border lines on each side (2 pixels for each CBRS_BORDER_ side).
+    CRect BorderLines() const;
+    void PaintBorderLines();
 };

@@ -5,11 +5,13 @@
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/CommandLineInfo.h"
 #include "platform/classlib/DocManager.h"
+#include "platform/classlib/Dialog.h"
 #include "platform/classlib/DocTemplate.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/classlib/RecentFileList.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/Wnd.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 #include <shellapi.h>
@@ -44,6 +46,8 @@ CWinApp::CWinApp(LPCWSTR lpszAppName)
         m_pszAppName = _wcsdup(lpszAppName);
     m_hInstance = ::GetModuleHandleW(nullptr);
     SetCurrentHandles();
+    // A question asked without an owner belongs to the main window (or the popup in front of it).
+    qx::prompt::SetDefaultOwnerFinder([]() -> HWND { return AfxFindModalOwner(nullptr); });
 }
 
 CWinApp::~CWinApp()

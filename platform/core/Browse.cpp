@@ -1,6 +1,7 @@
 #include "platform/core/Browse.h"
 
 #include "platform/core/TextBuffer.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 #include <commdlg.h>
@@ -50,13 +51,14 @@ BOOL ShowFolderBrowser(HWND owner, wchar_t* path, const wchar_t* title, UINT fla
                        const wchar_t* selection) {
     BROWSEINFOW info = {};
     wchar_t display[MAX_PATH] = {};
-    info.hwndOwner = owner;
+    info.hwndOwner = qx::prompt::OwnerFor(owner);
     info.pidlRoot = root;
     info.pszDisplayName = display;
     info.lpszTitle = title;
     info.ulFlags = flags;
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(selection && *selection ? selection : nullptr);
+    qx::prompt::CentredOnOwner centred;
     LPITEMIDLIST chosen = ::SHBrowseForFolderW(&info);
     if (!chosen)
         return FALSE;
@@ -82,7 +84,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
     const std::wstring dialogFilter = DialogFilter(filter);
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner;
+    ofn.hwndOwner = qx::prompt::OwnerFor(owner);
     ofn.lpstrFilter = filter ? dialogFilter.c_str() : nullptr;
     ofn.lpstrFile = buffer;
     ofn.nMaxFile = kPathChars;
@@ -91,6 +93,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
     ofn.lpstrDefExt = defaultExt;
     ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
                 (mode == 1 ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    qx::prompt::CentredOnOwner centred;
     BOOL ok = mode == 1 ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn);
     return ok && qx::core::CopyIfFits(buffer, path, kPathChars);
 }
@@ -135,7 +138,7 @@ wchar_t* BrowseForFilesMulti(HWND owner, const wchar_t* startFolder, const wchar
         const std::wstring dialogFilter = DialogFilter(filter);
         OPENFILENAMEW ofn = {};
         ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = owner;
+        ofn.hwndOwner = qx::prompt::OwnerFor(owner);
         ofn.lpstrFilter = filter ? dialogFilter.c_str() : nullptr;
         ofn.lpstrFile = buffer.data();
         ofn.nMaxFile = static_cast<DWORD>(buffer.size());
@@ -143,6 +146,7 @@ wchar_t* BrowseForFilesMulti(HWND owner, const wchar_t* startFolder, const wchar
         ofn.lpstrTitle = title;
         ofn.Flags = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR |
                     OFN_HIDEREADONLY;
+        qx::prompt::CentredOnOwner centred;
         if (!::GetOpenFileNameW(&ofn))
             return nullptr;
         size_t end = 0;

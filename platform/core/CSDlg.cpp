@@ -1,6 +1,7 @@
 #include "platform/core/CSDlg.h"
 
 #include "platform/classlib/Exceptions.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 
 #include <string>
@@ -22,8 +23,9 @@ INT_PTR CSDlg::Modal(UINT templateId, HINSTANCE instance, HWND parent) {
     INT_PTR scripted = AskPrompt(templateId, answered);
     if (answered)
         return scripted;
+    qx::prompt::CentredOnOwner centred;
     return ::DialogBoxParamW(instance ? instance : ::GetModuleHandleW(nullptr),
-                             MAKEINTRESOURCEW(templateId), parent, DialogProc,
+                             MAKEINTRESOURCEW(templateId), qx::prompt::OwnerFor(parent), DialogProc,
                              reinterpret_cast<LPARAM>(this));
 }
 
@@ -32,8 +34,9 @@ INT_PTR CSDlg::ModalIndirect(const DLGTEMPLATE* dialogTemplate, HINSTANCE instan
     INT_PTR scripted = AskPrompt(0, answered);
     if (answered)
         return scripted;
+    qx::prompt::CentredOnOwner centred;
     return ::DialogBoxIndirectParamW(instance ? instance : ::GetModuleHandleW(nullptr), dialogTemplate,
-                                     parent, DialogProc, reinterpret_cast<LPARAM>(this));
+                                     qx::prompt::OwnerFor(parent), DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 void CSDlg::End(INT_PTR result) {

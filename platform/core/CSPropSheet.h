@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Gives a wizard sheet's Back, Next, Finish, Cancel and Help buttons the loaded language's texts.
+void SetWizardButtonTexts(HWND sheet);
+
 class CSPropSheet {
 public:
     // pageCount: the number of page buffers; watermarkId, headerId: the wizard's bitmaps in the

@@ -4,9 +4,13 @@
 #include "platform/core/Messages.h"
 #include "platform/core/TextFormat.h"
 #include "platform/core/WindowHelpers.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace qx::core {
 
@@ -54,17 +58,40 @@ TASKDIALOG_COMMON_BUTTON_FLAGS Buttons(UINT style) {
     }
 }
 
-PCWSTR Icon(UINT style) {
-    switch (style & MB_ICONMASK) {
-    case MB_ICONSTOP: return TD_ERROR_ICON;
-    case MB_ICONEXCLAMATION: return TD_WARNING_ICON;
-    case MB_ICONINFORMATION:
-    case MB_ICONQUESTION: return TD_INFORMATION_ICON;
-    default: return nullptr;
+// The buttons of the style in the loaded language; empty when a word is missing (the task dialog
+// then shows its own common buttons).
+std::vector<TASKDIALOG_BUTTON> LanguageButtons(UINT style) {
+    std::vector<int> ids;
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: ids = {IDOK, IDCANCEL}; break;
+    case MB_YESNO: ids = {IDYES, IDNO}; break;
+    case MB_YESNOCANCEL: ids = {IDYES, IDNO, IDCANCEL}; break;
+    case MB_RETRYCANCEL: ids = {IDRETRY, IDCANCEL}; break;
+    default: ids = {IDOK}; break;
     }
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (int id : ids) {
+        const wchar_t* text = ::GetLangButtonText(id);
+        if (!text || !*text)
+            return {};
+        buttons.push_back({id, text});
+    }
+    return buttons;
 }
 
 } // namespace
+
+HICON CheckedMessageIcon(UINT style) {
+    // The system's own message icons, as a message box of the same style shows them; the task
+    // dialog's set has no question mark.
+    switch (style & MB_ICONMASK) {
+    case MB_ICONSTOP: return ::LoadIconW(nullptr, IDI_HAND);
+    case MB_ICONEXCLAMATION: return ::LoadIconW(nullptr, IDI_EXCLAMATION);
+    case MB_ICONINFORMATION: return ::LoadIconW(nullptr, IDI_ASTERISK);
+    case MB_ICONQUESTION: return ::LoadIconW(nullptr, IDI_QUESTION);
+    default: return nullptr;
+    }
+}
 
 int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, const std::wstring& id,
                         int* checked, const wchar_t* helpPage, va_list args) {
@@ -88,6 +115,8 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
         return answer->result;
     }
 
+    owner = prompt::OwnerFor(owner);
+    prompt::CentredOnOwner centred;
     using TaskDialogProc = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
     HMODULE controls = ::GetModuleHandleW(L"comctl32.dll");
     auto taskDialog = controls ? reinterpret_cast<TaskDialogProc>(
@@ -95,15 +124,29 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
                                : nullptr;
     if (!taskDialog) {
         // Without the task dialog (older common controls) the message still shows, without the box.
-        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", question.style);
+        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", prompt::MessageBoxStyleForLanguage(question.style));
     }
     LinkContext context{owner, helpPage};
     TASKDIALOGCONFIG config = {sizeof config};
     config.hwndParent = owner;
-    config.dwFlags = TDF_ENABLE_HYPERLINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-    config.dwCommonButtons = Buttons(style);
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    // A text without a link is shown as plain text, which breaks its lines between words; the
+    // link control is only used where there is a link to show.
+    if (TaskDialogText(format).find(L"<a ") != std::wstring::npos)
+        config.dwFlags |= TDF_ENABLE_HYPERLINKS;
+    const std::vector<TASKDIALOG_BUTTON> buttons = LanguageButtons(style);
+    if (buttons.empty()) {
+        config.dwCommonButtons = Buttons(style);
+    } else {
+        config.pButtons = buttons.data();
+        config.cButtons = static_cast<UINT>(buttons.size());
+    }
+    if (::IsLangRTL())
+        config.dwFlags |= TDF_RTL_LAYOUT;
     config.pszWindowTitle = L"Quorvex";
-    config.pszMainIcon = Icon(style);
+    config.hMainIcon = CheckedMessageIcon(style);
+    if (config.hMainIcon)
+        config.dwFlags |= TDF_USE_HICON_MAIN;
     config.pszContent = content.c_str();
     config.pszVerificationText = checked ? checkText.c_str() : nullptr;
     config.pfCallback = TaskCallback;
@@ -111,7 +154,7 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
     int button = IDCANCEL;
     BOOL verified = FALSE;
     if (FAILED(taskDialog(&config, &button, nullptr, &verified)))
-        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", question.style);
+        return ::MessageBoxW(owner, question.text.c_str(), L"Quorvex", prompt::MessageBoxStyleForLanguage(question.style));
     if (checked)
         *checked = verified ? 1 : 0;
     return button;

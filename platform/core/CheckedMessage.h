@@ -19,4 +19,8 @@ int ShowCheckedMessageV(HWND owner, UINT style, const std::wstring& format, cons
 int ShowCheckedMessage(HWND owner, UINT style, const std::wstring& format, const std::wstring& id,
                        int* checked, const wchar_t* helpPage, ...);
 
+// The icon the message shows for the MB_ICON... bits of style (the system's shared icon), or
+// nullptr for none.
+HICON CheckedMessageIcon(UINT style);
+
 } // namespace qx::core

@@ -2,6 +2,7 @@
 
 #include "platform/core/CSMenu.h"
 #include "platform/core/CoreMessages.h"
+#include "platform/core/LineEditor.h"
 #include "platform/core/ProductKeys.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TextBuffer.h"
@@ -22,35 +23,51 @@ namespace {
 
 struct SpecialFolder {
     int csidl;
+    UINT textId;   // its name in the language tables
     const wchar_t* name;
 };
 
 // The folders offered, in the order shown; the index is the position here.
 constexpr SpecialFolder kSpecialFolders[] = {
-    {CSIDL_DESKTOPDIRECTORY, L"Desktop"},
-    {CSIDL_PERSONAL, L"Documents"},
-    {CSIDL_MYPICTURES, L"Pictures"},
-    {CSIDL_MYMUSIC, L"Music"},
-    {CSIDL_MYVIDEO, L"Videos"},
-    {CSIDL_FAVORITES, L"Favorites"},
-    {CSIDL_APPDATA, L"Application Data"},
-    {CSIDL_COMMON_DOCUMENTS, L"Public Documents"},
-    {CSIDL_PROGRAM_FILES, L"Program Files"},
-    {CSIDL_WINDOWS, L"Windows"},
+    {CSIDL_DESKTOPDIRECTORY, 50034, L"Desktop"},
+    {CSIDL_PERSONAL, 50035, L"Documents"},
+    {CSIDL_MYPICTURES, 50037, L"Pictures"},
+    {CSIDL_MYMUSIC, 50038, L"Music"},
+    {CSIDL_MYVIDEO, 50039, L"Videos"},
+    {CSIDL_FAVORITES, 50041, L"Favorites"},
+    {CSIDL_APPDATA, 50098, L"Application Data"},
+    {CSIDL_COMMON_DOCUMENTS, 50099, L"Public Documents"},
+    {CSIDL_PROGRAM_FILES, 50042, L"Program Files"},
+    {CSIDL_WINDOWS, 50043, L"Windows"},
 };
 
 } // namespace
 
-BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT /*iconId*/, wchar_t* buffer, int /*mode*/,
+BOOL DoEditLine(HWND parent, const wchar_t* caption, const wchar_t* prompt, UINT iconId, wchar_t* buffer, int mode,
                 const wchar_t* history, const wchar_t* /*extra*/) {
     if (!buffer)
         return FALSE;
-    qx::core::TextPromptOptions options;
-    options.name = L"DoEditLine";
+    qx::core::LineEditorOptions options;
     options.caption = caption ? caption : L"Quorvex";
     options.prompt = prompt ? prompt : L"";
+    options.iconId = iconId;
+    options.history = history;
+    options.browseProgram = mode == 2;
     std::wstring text = buffer;
-    if (!qx::core::AskText(parent, options, text) || !qx::core::CopyIfFits(text, buffer, MAX_PATH))
+    qx::prompt::Question question;
+    question.kind = qx::prompt::Kind::Dialog;
+    question.id = L"DoEditLine";
+    question.text = options.prompt;
+    question.caption = options.caption;
+    bool edited = false;
+    if (std::optional<qx::prompt::Answer> answer = qx::prompt::Ask(question)) {
+        edited = answer->result == IDOK && !answer->text.empty();
+        if (edited)
+            text = answer->text.substr(0, MAX_PATH - 1);
+    } else {
+        edited = qx::core::EditLine(parent, options, text);
+    }
+    if (!edited || !qx::core::CopyIfFits(text, buffer, MAX_PATH))
         return FALSE;
     if (history && *history) {
         CSHistList list;
@@ -154,10 +171,11 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
         return FALSE;
     const int count = static_cast<int>(sizeof kSpecialFolders / sizeof kSpecialFolders[0]);
     for (int i = 0; i < count; ++i)
-        menu.AppendItem(static_cast<UINT>(i + 1), kSpecialFolders[i].name);
+        menu.AppendItem(static_cast<UINT>(i + 1), ::GetLangString(kSpecialFolders[i].textId, kSpecialFolders[i].name));
     if (index && *index >= 0 && *index < count)
         menu.SetDefaultByID(static_cast<UINT>(*index + 1));
-    const UINT chosen = menu.Track(parent);
+    // As for the languages: the owner's menu updates would disable these items.
+    const UINT chosen = menu.Track(parent, -1, -1, TPM_NONOTIFY);
     if (chosen == 0 || chosen > static_cast<UINT>(count))
         return FALSE;
     wchar_t folder[MAX_PATH] = {};

@@ -37,13 +37,15 @@ enum CoreMessage : int {
     kMsgPathTooLong = -60,            // a path over 259 characters is refused, not cut
     kMsgTempPasswordFailed = -61,     // the temporary password could not be made
     kMsgExpirationInvalid = -62,      // the chosen expiration is no date of the calendar
+    kMsgProgramFileFilter = -63,      // the file types of the program browser ("text|patterns|")
+    kMsgHelpFileMissing = -64,        // %s: the help file looked for
     kMsgLanguageStoreFailed = -20001,
     kMsgFolderMissing = -20021,       // %s: the working folder
     kMsgFolderCreateFailed = -20022,  // %s: the folder
     kMsgFileWriteFailed = -20023,     // %s: the file
 };
 
-// The text of a core message, or null for an unknown number.
+// The text of a core message in the loaded language, or null for an unknown number.
 const wchar_t* CoreMessageText(int number);
 
 } // namespace qx::core

@@ -1,5 +1,7 @@
 #include "platform/core/DialogTemplate.h"
 
+#include "platform/prompt/Placement.h"
+
 namespace qx::core {
 
 DialogTemplate::DialogTemplate(DWORD style, short width, short height, const wchar_t* caption) {
@@ -48,7 +50,8 @@ void DialogTemplate::AddItem(DWORD style, short x, short y, short cx, short cy, 
 }
 
 INT_PTR DialogTemplate::Modal(HWND owner, DLGPROC procedure, void* state) const {
-    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), Get(), owner, procedure,
+    qx::prompt::CentredOnOwner centred;
+    return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), Get(), qx::prompt::OwnerFor(owner), procedure,
                                      reinterpret_cast<LPARAM>(state));
 }
 

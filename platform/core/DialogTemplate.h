@@ -13,7 +13,8 @@ public:
     DialogTemplate(DWORD style, short width, short height, const wchar_t* caption);
 
     // The standard control classes by atom.
-    static constexpr WORD kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kListBox = 0x0083;
+    static constexpr WORD kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kListBox = 0x0083,
+                          kComboBox = 0x0085;
     // Adds a control; the template's count of controls follows.
     void AddItem(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* title);
 

@@ -1,45 +1,38 @@
 #include "platform/core/IconMenu.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+
 namespace {
 
-// The icon drawn into a 32-bit bitmap with its transparency, as menus show item bitmaps.
-HBITMAP IconBitmap(UINT iconId) {
-    const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
-    auto icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON,
-                                                cx, cy, LR_DEFAULTCOLOR));
-    if (!icon)
-        return nullptr;
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof info.bmiHeader, cx, -cy, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) {
-        HGDIOBJ old = ::SelectObject(dc, bitmap);
-        ::DrawIconEx(dc, 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
-        ::SelectObject(dc, old);
-    }
-    ::DeleteDC(dc);
-    ::DestroyIcon(icon);
-    return bitmap;
+constexpr UINT_PTR kDrawSubclassId = 0x51434D;   // the owner's subclass while an icon menu is up
+
+HICON LoadSmallIcon(UINT iconId) {
+    return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                           ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                           LR_DEFAULTCOLOR));
 }
 
 } // namespace
 
 IconMenu::~IconMenu() {
-    for (HBITMAP bitmap : bitmaps_)
-        ::DeleteObject(bitmap);
+    for (HICON icon : icons_)
+        ::DestroyIcon(icon);
 }
 
 BOOL IconMenu::AppendItem(UINT id, const wchar_t* text, UINT iconId, UINT flags) {
     if (!CSMenu::AppendItem(id, text, flags))
         return FALSE;
     if (iconId) {
-        if (HBITMAP bitmap = IconBitmap(iconId)) {
-            bitmaps_.push_back(bitmap);
+        if (HICON icon = LoadSmallIcon(iconId)) {
+            icons_.push_back(icon);
+            // The owner draws the icon when the menu asks (HBMMENU_CALLBACK): straight onto the
+            // menu's own background, as a bitmap without a blend would not be.
             MENUITEMINFOW item = {sizeof item};
-            item.fMask = MIIM_BITMAP;
-            item.hbmpItem = bitmap;
+            item.fMask = MIIM_BITMAP | MIIM_DATA;
+            item.hbmpItem = HBMMENU_CALLBACK;
+            item.dwItemData = reinterpret_cast<ULONG_PTR>(icon);
             ::SetMenuItemInfoW(m_hMenu, id, FALSE, &item);
         }
     }
@@ -53,9 +46,48 @@ BOOL IconMenu::AppendPopup(IconMenu& popup, const wchar_t* text) {
         return FALSE;
     popup.GiveAway();
     // The popup's icons are drawn as long as this menu lives.
-    bitmaps_.insert(bitmaps_.end(), popup.bitmaps_.begin(), popup.bitmaps_.end());
-    popup.bitmaps_.clear();
+    icons_.insert(icons_.end(), popup.icons_.begin(), popup.icons_.end());
+    popup.icons_.clear();
     return TRUE;
+}
+
+bool IconMenu::HasIcon(ULONG_PTR data) const {
+    return data && std::find(icons_.begin(), icons_.end(), reinterpret_cast<HICON>(data)) != icons_.end();
+}
+
+UINT IconMenu::Track(HWND owner, int x, int y, UINT flags) {
+    // The menu sends its owner the measuring and drawing of the icons.
+    const bool drawing = owner && !icons_.empty() &&
+                         ::SetWindowSubclass(owner, DrawIcons, kDrawSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    const UINT chosen = CSMenu::Track(owner, x, y, flags);
+    if (drawing)
+        ::RemoveWindowSubclass(owner, DrawIcons, kDrawSubclassId);
+    return chosen;
+}
+
+LRESULT CALLBACK IconMenu::DrawIcons(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR self) {
+    const auto* menu = reinterpret_cast<const IconMenu*>(self);
+    const int cx = ::GetSystemMetrics(SM_CXSMICON);
+    const int cy = ::GetSystemMetrics(SM_CYSMICON);
+    if (message == WM_MEASUREITEM) {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (measure->CtlType == ODT_MENU && menu->HasIcon(measure->itemData)) {
+            measure->itemWidth = static_cast<UINT>(cx + kMenuIconGap);
+            measure->itemHeight = static_cast<UINT>(cy);
+            return TRUE;
+        }
+    } else if (message == WM_DRAWITEM) {
+        const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (draw->CtlType == ODT_MENU && menu->HasIcon(draw->itemData)) {
+            const RECT& place = draw->rcItem;
+            const int top = place.top + (place.bottom - place.top - cy) / 2;
+            ::DrawIconEx(draw->hDC, place.left, top, reinterpret_cast<HICON>(draw->itemData), cx, cy, 0, nullptr,
+                         DI_NORMAL);
+            return TRUE;
+        }
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 CSIcon::~CSIcon() {

@@ -3,6 +3,7 @@
 #include "platform/util/Hex.h"
 #include "platform/util/RegKey.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,46 +29,59 @@ std::wstring Hex(const BYTE* data, size_t size) {
     return text;
 }
 
-std::wstring ValueBody(DWORD type, const std::vector<BYTE>& data) {
+std::wstring ValueBody(DWORD type, const BYTE* data, size_t size) {
     if (IsText(type)) {
-        std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
+        std::wstring text(reinterpret_cast<const wchar_t*>(data), size / sizeof(wchar_t));
         while (!text.empty() && text.back() == L'\0')
             text.pop_back();
         return text;
     }
-    if (type == REG_DWORD && data.size() == 4) {
+    if (type == REG_DWORD && size == 4) {
         DWORD v;
-        memcpy(&v, data.data(), 4);
+        memcpy(&v, data, 4);
         return std::to_wstring(v);
     }
-    if (type == REG_QWORD && data.size() == 8) {
+    if (type == REG_QWORD && size == 8) {
         ULONGLONG v;
-        memcpy(&v, data.data(), 8);
+        memcpy(&v, data, 8);
         return std::to_wstring(v);
     }
-    return Hex(data.data(), data.size());
+    return Hex(data, size);
 }
 
+// Reads one key and everything below it. The key's counts and longest name and data are asked
+// once, so each value costs one call to the registry and the buffers are made once per key.
 bool ReadKey(HKEY key, const wchar_t* name, XmlTree* list) {
     XmlTreeItem* element = list->AddItem(kKey);
     element->SetAttrib(kName, name);
     XmlTree* children = list->AddSubTree(element);
 
-    std::vector<wchar_t> valueName(kMaxValueName);
+    DWORD subKeys = 0, longestSubKey = 0, values = 0, longestValueName = 0, longestData = 0;
+    if (::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestSubKey, nullptr, &values,
+                           &longestValueName, &longestData, nullptr, nullptr) != ERROR_SUCCESS)
+        return false;
+    std::vector<wchar_t> valueName(std::min<DWORD>(longestValueName + 1, kMaxValueName));
+    std::vector<BYTE> data(longestData);
     for (DWORD i = 0;; ++i) {
-        DWORD nameChars = kMaxValueName, type = 0, size = 0;
-        LSTATUS status = ::RegEnumValueW(key, i, valueName.data(), &nameChars, nullptr, &type, nullptr, &size);
+        DWORD nameChars = static_cast<DWORD>(valueName.size()), type = 0, size = static_cast<DWORD>(data.size());
+        LSTATUS status = ::RegEnumValueW(key, i, valueName.data(), &nameChars, nullptr, &type, data.data(), &size);
+        if (status == ERROR_MORE_DATA) {
+            // The key changed since it was asked about: room for the longest there can be.
+            valueName.resize(kMaxValueName);
+            nameChars = kMaxValueName;
+            size = 0;
+            status = ::RegEnumValueW(key, i, valueName.data(), &nameChars, nullptr, &type, nullptr, &size);
+            if (status == ERROR_SUCCESS) {
+                data.resize(size);
+                nameChars = kMaxValueName;
+                status = ::RegEnumValueW(key, i, valueName.data(), &nameChars, nullptr, &type, data.data(), &size);
+            }
+        }
         if (status == ERROR_NO_MORE_ITEMS)
             break;
         if (status != ERROR_SUCCESS)
             return false;
-        std::vector<BYTE> data(size);
-        nameChars = kMaxValueName;
-        if (::RegEnumValueW(key, i, valueName.data(), &nameChars, nullptr, &type, data.data(), &size) !=
-            ERROR_SUCCESS)
-            return false;
-        data.resize(size);
-        XmlTreeItem* value = children->AddItem(kValue, ValueBody(type, data).c_str());
+        XmlTreeItem* value = children->AddItem(kValue, ValueBody(type, data.data(), size).c_str());
         value->SetAttrib(kName, valueName.data());
         value->SetAttribUInt(kType, type);
     }
@@ -135,7 +149,9 @@ bool WriteKey(HKEY parent, const XmlTreeItem* element) {
     if (element->GetAttrib(kName, nullptr, 0) >= static_cast<int>(kMaxKeyName))
         return false;
     element->GetAttrib(kName, name, kMaxKeyName);
-    if (!name[0])
+    // A registry key's name never holds a backslash: the system would make it a path of keys, and
+    // the subtree would no longer read back as the tree.
+    if (!name[0] || wcschr(name, L'\\'))
         return false;
     HKEY key = nullptr;
     if (::RegCreateKeyExW(parent, name, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr) !=

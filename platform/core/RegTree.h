@@ -24,5 +24,5 @@ BOOL ReadRegSubKeyToTree(RegKey& key, const wchar_t* subKey, XmlTree* tree, void
 
 // Creates under key the keys and values the tree describes: every "Key" element of the tree's
 // top level, or only the one at pos when pos is given. FALSE when the tree is not a registry
-// tree or a key or value cannot be written.
+// tree (a key name with a backslash among them) or a key or value cannot be written.
 BOOL WriteRegSubKeyFromTree(RegKey& key, XmlTree* tree, POSITION pos = nullptr);

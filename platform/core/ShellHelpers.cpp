@@ -2,6 +2,7 @@
 
 #include "platform/core/CSMenu.h"
 #include "platform/core/TextBuffer.h"
+#include "platform/prompt/Placement.h"
 
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -106,21 +107,8 @@ BOOL Clipboard::AddText(const wchar_t* text) {
 }
 
 void CenterWindow(HWND window, HWND owner) {
-    if (!window)
-        return;
-    RECT rect, area;
-    ::GetWindowRect(window, &rect);
-    if (owner && ::IsWindow(owner) && !::IsIconic(owner)) {
-        ::GetWindowRect(owner, &area);
-    } else {
-        MONITORINFO info = {sizeof info};
-        ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
-        area = info.rcWork;
-    }
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    ::SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                   area.top + (area.bottom - area.top - height) / 2, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The console's one rule for where a window opens: over its owner, inside the work area.
+    qx::prompt::CentreOver(window, owner && ::IsWindow(owner) ? owner : nullptr);
 }
 
 BOOL GetHotKeyName(wchar_t* out, int size, WORD virtualKey, WORD modifiers) {

@@ -1,6 +1,7 @@
 #include "platform/core/TextPrompt.h"
 
 #include "platform/core/DialogTemplate.h"
+#include "platform/util/Lang.h"
 #include "platform/core/Product.h"
 #include "platform/prompt/Prompt.h"
 
@@ -68,22 +69,31 @@ INT_PTR CALLBACK PromptProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
+constexpr UINT kTextOk = 50002;
+constexpr UINT kTextCancel = 50003;
+
 INT_PTR ShowPromptDialog(HWND owner, PromptState& state) {
     const TextPromptOptions& o = *state.options;
     const short editHeight = o.multiline ? 80 : 14;
+    // Without a prompt line the edit box takes the prompt's place: no empty band above it.
+    const bool hasPrompt = o.prompt && *o.prompt;
+    const short editTop = hasPrompt ? 44 : 7;
     DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 260,
-                     static_cast<short>(66 + editHeight), L"Quorvex");
-    t.AddItem(SS_LEFT, 7, 7, 246, 26, kTextId, DialogTemplate::kStatic, L"");
+                     static_cast<short>(editTop + 30 + editHeight), L"Quorvex");
+    // Four lines: a question with a paragraph of its own runs to that in the longer languages.
+    if (hasPrompt)
+        t.AddItem(SS_LEFT, 7, 7, 246, 34, kTextId, DialogTemplate::kStatic, L"");
     DWORD editStyle = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
     if (o.masked)
         editStyle |= ES_PASSWORD;
     if (o.multiline)
         editStyle = WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
-    t.AddItem(editStyle, 7, 36, 246, editHeight, kEditId, DialogTemplate::kEdit, L"");
-    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, static_cast<short>(44 + editHeight), 50, 14, IDOK,
-              DialogTemplate::kButton, L"OK");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, static_cast<short>(44 + editHeight), 50, 14, IDCANCEL,
-              DialogTemplate::kButton, L"Cancel");
+    t.AddItem(editStyle, 7, editTop, 246, editHeight, kEditId, DialogTemplate::kEdit, L"");
+    const short buttonTop = static_cast<short>(editTop + 8 + editHeight);
+    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 149, buttonTop, 50, 14, IDOK, DialogTemplate::kButton,
+              ::GetLangString(kTextOk, L"OK"));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 203, buttonTop, 50, 14, IDCANCEL, DialogTemplate::kButton,
+              ::GetLangString(kTextCancel, L"Cancel"));
     return t.Modal(owner, PromptProc, &state);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/DialogTemplate.h"
 #include "platform/core/TextPrompt.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 
 #include <cwchar>
 #include <string>
@@ -144,17 +145,31 @@ INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPara
     return FALSE;
 }
 
+// The dialog's texts in the language tables.
+constexpr UINT kTextCaption = 40154;
+constexpr UINT kTextAdd = 50118;
+constexpr UINT kTextRemove = 50119;
+constexpr UINT kTextRename = 50121;
+constexpr UINT kTextUp = 42040;
+constexpr UINT kTextDown = 42042;
+constexpr UINT kTextOk = 50002;
+constexpr UINT kTextCancel = 50003;
+
+const wchar_t* Text(UINT id, const wchar_t* english) {
+    return ::GetLangString(id, english);
+}
+
 INT_PTR ShowManager(HWND owner, ManagerState& state) {
     using qx::core::DialogTemplate;
-    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 250, 150, L"Quorvex Users");
+    DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 272, 150, Text(kTextCaption, L"Quorvex Users"));
     t.AddItem(LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 7, 170, 136, kList, DialogTemplate::kListBox, L"");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 58, 14, kAdd, DialogTemplate::kButton, L"&Add...");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 58, 14, kRename, DialogTemplate::kButton, L"Re&name...");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 43, 58, 14, kRemove, DialogTemplate::kButton, L"&Remove");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 67, 58, 14, kUp, DialogTemplate::kButton, L"Move &up");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 58, 14, kDown, DialogTemplate::kButton, L"Move &down");
-    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 58, 14, IDOK, DialogTemplate::kButton, L"OK");
-    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 58, 14, IDCANCEL, DialogTemplate::kButton, L"Cancel");
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 7, 80, 14, kAdd, DialogTemplate::kButton, Text(kTextAdd, L"&Add..."));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 25, 80, 14, kRename, DialogTemplate::kButton, Text(kTextRename, L"Re&name..."));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 43, 80, 14, kRemove, DialogTemplate::kButton, Text(kTextRemove, L"&Remove"));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 67, 80, 14, kUp, DialogTemplate::kButton, Text(kTextUp, L"Move &up"));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 85, 80, 14, kDown, DialogTemplate::kButton, Text(kTextDown, L"Move &down"));
+    t.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 185, 111, 80, 14, IDOK, DialogTemplate::kButton, Text(kTextOk, L"OK"));
+    t.AddItem(BS_PUSHBUTTON | WS_TABSTOP, 185, 129, 80, 14, IDCANCEL, DialogTemplate::kButton, Text(kTextCancel, L"Cancel"));
     return t.Modal(owner, ManagerProc, &state);
 }
 

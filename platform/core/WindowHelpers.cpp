@@ -1,6 +1,8 @@
 #include "platform/core/WindowHelpers.h"
 
+#include "platform/core/CoreMessages.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Messages.h"
 
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -19,6 +21,12 @@ void CALLBACK MouseOutTimer(HWND window, UINT, UINT_PTR id, DWORD) {
     if (::PtInRect(&rect, point) && ::WindowFromPoint(point) == window)
         return;
     ::KillTimer(window, id);
+    // The pointer left the window, or another window (a dialog) now lies between them: the
+    // window is asked about a point outside it, so it lets go of what the pointer was over.
+    if (::PtInRect(&rect, point)) {
+        point.x = rect.left - 1;
+        point.y = rect.top - 1;
+    }
     LRESULT hit = ::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
@@ -85,6 +93,11 @@ BOOL CSHtmlHelp(HWND owner, const wchar_t* page, int command, int data) {
     wchar_t file[MAX_PATH];
     if (!GetLocalPath(L"QX.chm", file))
         return FALSE;
+    // The viewer would open nothing and say nothing: the user is told which file is missing.
+    if (::GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES) {
+        MsgFmt(owner, MB_OK | MB_ICONINFORMATION, qx::core::kMsgHelpFileMissing, file);
+        return FALSE;
+    }
     std::wstring target = file;
     if (page && *page)
         target += std::wstring(L"::/") + page;

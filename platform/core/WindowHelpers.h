@@ -18,7 +18,8 @@ HWND GetComboListBox(HWND combo);
 // Makes sure the window hears of the pointer leaving it: it gets a hit test (WM_NCHITTEST and
 // WM_SETCURSOR) at the pointer's position once the pointer is elsewhere.
 void CatchMouseOut(HWND window);
-// Opens a page of the help file "QX.chm" beside the program; FALSE when there is no help viewer.
+// Opens a page of the help file "QX.chm" beside the program; FALSE when there is no help viewer,
+// or when the file is missing (the user is then told its path).
 BOOL CSHtmlHelp(HWND owner, const wchar_t* page, int command = 0, int data = 0);
 
 // A dialog's icon in the title bar and the task switcher.

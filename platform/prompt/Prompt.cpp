@@ -1,12 +1,64 @@
 #include "platform/prompt/Prompt.h"
 
+#include "platform/prompt/Placement.h"
+
+#include <cwchar>
+
 namespace qx::prompt {
 namespace {
 
 std::mutex g_mutex;
 Responder g_responder;
+MessageBoxLanguage g_language;
+
+// While a message box of this thread comes up, its buttons take the language's words.
+thread_local HHOOK t_buttonHook = nullptr;
+
+LRESULT CALLBACK ButtonTextHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        wchar_t kind[16] = {};
+        ::GetClassNameW(box, kind, ARRAYSIZE(kind));
+        if (wcscmp(kind, L"#32770") == 0 && g_language.buttonText) {
+            for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, IDCLOSE, IDHELP, IDTRYAGAIN,
+                           IDCONTINUE}) {
+                HWND button = ::GetDlgItem(box, id);
+                const wchar_t* text = button ? g_language.buttonText(id) : nullptr;
+                if (text && *text)
+                    ::SetWindowTextW(button, text);
+            }
+        }
+    }
+    return ::CallNextHookEx(t_buttonHook, code, wParam, lParam);
+}
+
+int ShowMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style)
+{
+    const bool translated = g_language.buttonText && !t_buttonHook;
+    if (translated)
+        t_buttonHook = ::SetWindowsHookExW(WH_CBT, ButtonTextHook, nullptr, ::GetCurrentThreadId());
+    const int result = ::MessageBoxW(owner, text, caption, MessageBoxStyleForLanguage(style));
+    if (translated && t_buttonHook) {
+        ::UnhookWindowsHookEx(t_buttonHook);
+        t_buttonHook = nullptr;
+    }
+    return result;
+}
 
 } // namespace
+
+void SetMessageBoxLanguage(const MessageBoxLanguage& language)
+{
+    g_language = language;
+}
+
+UINT MessageBoxStyleForLanguage(UINT style)
+{
+    if (g_language.rightToLeft && g_language.rightToLeft())
+        style |= MB_RTLREADING | MB_RIGHT;
+    return style;
+}
 
 void SetResponder(Responder responder)
 {
@@ -42,7 +94,8 @@ int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
     q.style = style;
     if (auto answer = Ask(q))
         return answer->result;
-    return ::MessageBoxW(owner, text, caption, style);
+    CentredOnOwner centred;
+    return ShowMessageBox(OwnerFor(owner), text, caption, style);
 }
 
 ScriptedResponder::ScriptedResponder()

@@ -50,7 +50,20 @@ bool HasResponder();
 // The responder's answer, or nothing when the real window is to be shown.
 std::optional<Answer> Ask(const Question& question);
 
-// A message box through the prompt layer (named Message: windows.h makes MessageBox a macro): the responder's result, else ::MessageBoxW.
+// How a real message box speaks the console's language: the text of a standard button (IDOK,
+// IDCANCEL, IDYES, IDNO, ...) or null to keep the system's word, and whether the language is
+// written right to left (the box then reads and aligns right to left). The language tables set it.
+struct MessageBoxLanguage {
+    const wchar_t* (*buttonText)(int buttonId) = nullptr;
+    bool (*rightToLeft)() = nullptr;
+};
+void SetMessageBoxLanguage(const MessageBoxLanguage& language);
+// The style a real message box of that style is shown with in the current language.
+UINT MessageBoxStyleForLanguage(UINT style);
+
+// A message box through the prompt layer (named Message: windows.h makes MessageBox a macro):
+// the responder's result, else ::MessageBoxW in the console's language, owned by `owner` (else
+// the window in front) and centred over it.
 int Message(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style,
                const wchar_t* id = L"");
 

@@ -1,5 +1,7 @@
 #include "platform/util/Lang.h"
 
+#include "platform/prompt/Prompt.h"
+
 #include "platform/util/RegKey.h"
 
 #include <cstring>
@@ -175,8 +177,18 @@ BOOL SetCurrentLang(int scope, const wchar_t* keyPath, const wchar_t* valueName,
     return key.IsReady() && key.PutString(valueName, lang->code);
 }
 
+static bool LangIsRightToLeft()
+{
+    return IsLangRTL(0) != FALSE;
+}
+
 BOOL LoadLangBlock(HINSTANCE instance, UINT resId)
 {
+    // Real message boxes take the loaded language's button words and reading order.
+    qx::prompt::MessageBoxLanguage language;
+    language.buttonText = GetLangButtonText;
+    language.rightToLeft = LangIsRightToLeft;
+    qx::prompt::SetMessageBoxLanguage(language);
     State& state = GetState();
     std::lock_guard<std::mutex> lock(state.mutex);
     return LoadLocked(state, instance ? instance : ::GetModuleHandleW(nullptr), resId);
@@ -238,6 +250,21 @@ BOOL IsLangRTL(UINT resId)
 {
     const LangInfo* lang = FindLangByResID(resId ? resId : GetLoadedLangResID());
     return lang && lang->rtl;
+}
+
+const wchar_t* GetLangButtonText(int buttonId)
+{
+    // The core library's words for the buttons of a message box.
+    static constexpr struct {
+        int button;
+        UINT textId;
+    } kButtons[] = {{IDOK, 50002}, {IDCANCEL, 50003}, {IDHELP, 50005}, {IDYES, 50006},
+                    {IDNO, 50007},  {IDCLOSE, 50008},  {IDRETRY, 50014}, {IDTRYAGAIN, 50014}};
+    for (const auto& entry : kButtons) {
+        if (entry.button == buttonId)
+            return FindString(entry.textId);
+    }
+    return nullptr;
 }
 
 BOOL LangSetupRTL()

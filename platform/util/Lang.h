@@ -56,6 +56,10 @@ BOOL HasLangString(UINT id);
 // fails this is never served.
 BOOL IsValidLangTable(const void* data, DWORD size);
 
+// The loaded language's word for a standard button of a message box (IDOK, IDCANCEL, IDYES, IDNO,
+// IDCLOSE, IDRETRY, IDHELP); null for another button or when no table holds it.
+const wchar_t* GetLangButtonText(int buttonId);
+
 // Non-zero when the language being served (resId 0) or the language of resId is written right to
 // left.
 BOOL IsLangRTL(UINT resId = 0);

@@ -174,6 +174,47 @@ TEST_F(AppLife, StateActivationAndForegroundNotifications)
     EXPECT_FALSE(app->OnCoreNotify(55, 0, &result));
 }
 
+TEST_F(AppLife, ProtectAndPauseGoByTheDriversStateNotTheLastNotification)
+{
+    qx::prompt::ScriptedResponder script;
+    // Switched on elsewhere, and the notification of the change not handled yet.
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    app->protEnabled = 0;
+    frame->SendMessage(WM_COMMAND, ID_PROTECT_ON);
+    EXPECT_TRUE(IsEnabledProtection(nullptr)) << "Protect leaves the protection on";
+    EXPECT_EQ(app->protEnabled, 1);
+
+    // Switched off elsewhere: Pause leaves it off.
+    ASSERT_TRUE(DoEnableProtection(0, nullptr));
+    app->protEnabled = 1;
+    frame->SendMessage(WM_COMMAND, ID_PROTECT_OFF);
+    EXPECT_FALSE(IsEnabledProtection(nullptr));
+    EXPECT_EQ(app->protEnabled, 0);
+
+    // On, as the console last heard: Pause switches it off.
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    frame->SendMessage(WM_COMMAND, ID_PROTECT_OFF);
+    EXPECT_FALSE(IsEnabledProtection(nullptr));
+    EXPECT_EQ(script.Unexpected(), 0u);
+}
+
+TEST_F(AppLife, StatusTextIsPaintedAtOnce)
+{
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    CWnd* bar = frame->GetMessageBar();
+    ASSERT_NE(bar, nullptr);
+    // A long task shows its text and works on without a message loop: the bar is painted
+    // before it goes on, also where a closed dialog left it to be painted again and the text
+    // itself did not change.
+    for (const wchar_t* text : {L"Applying the changes...", L"Applying the changes...",
+                                static_cast<const wchar_t*>(nullptr)}) {
+        ::InvalidateRect(bar->GetSafeHwnd(), nullptr, TRUE);
+        app->SetStatusText(text);
+        EXPECT_FALSE(::GetUpdateRect(bar->GetSafeHwnd(), nullptr, FALSE)) << (text ? text : L"(idle text)");
+    }
+}
+
 TEST_F(AppLife, ExitStateWithoutAQuestion)
 {
     qx::prompt::ScriptedResponder script;
@@ -419,25 +460,20 @@ protected:
     std::wstring settingsFile;
 };
 
-TEST_F(SettingsAtExit, AnExitThatSkipsItsWorkStillWritesTheImportedSettings)
+TEST_F(SettingsAtExit, AnExitAfterTheCoreEndedTheStartWritesNoSettings)
 {
-    // Nothing imported at start: the registry is left as it is.
+    // The last exit wrote the file; this start took it in, and the run changed a setting.
+    app->MigrateSettingsFile(FALSE);
+    ASSERT_TRUE(Exists(settingsFile));
+    const std::string written = ReadBytes(settingsFile);
+    ASSERT_TRUE(app->MigrateSettingsFile(TRUE));
+    ASSERT_EQ(Marker(), 7u);
+    RegKey(L"HKCU\\Software\\Tavelor\\Quorvex", nullptr, RegKey::modeWrite).PutDWORD(L"Marker", 8);
+
     app->startupIncomplete = 1;
-    app->settingsImported = 0;
     app->ExitInstance();
-    EXPECT_FALSE(Exists(settingsFile));
-    EXPECT_EQ(Marker(), 7u);
-
-    // Imported at start: the settings of this run go back to the file and leave the registry.
-    app->settingsImported = 1;
-    app->ExitInstance();
-    EXPECT_TRUE(Exists(settingsFile));
-    EXPECT_EQ(Marker(), 0u);
-
-    // The next start takes them in again.
-    EXPECT_TRUE(app->MigrateSettingsFile(TRUE));
-    EXPECT_EQ(app->settingsImported, 1);
-    EXPECT_EQ(Marker(), 7u);
+    EXPECT_EQ(ReadBytes(settingsFile), written) << "the settings file is not written";
+    EXPECT_EQ(Marker(), 8u) << "the settings stay in the registry";
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // data, a user's blob and the container, each read back by the tests' own decoder.
 #include "app/compiler/FolderPasswordData.h"
 #include "app/compiler/ImageAssembly.h"
+#include "app/compiler/ImageLayout.h"
 #include "app/compiler/ImageMessages.h"
+#include "app/compiler/ProgramDevicePath.h"
 #include "app/compiler/TrustedSections.h"
 #include "app/compiler/UserBlob.h"
 #include "platform/classlib/Collections.h"
@@ -36,6 +38,17 @@ std::wstring DeviceForm(const std::wstring& path)
     return device + path.substr(2);
 }
 
+// The trusted-programs section as a counted builder.
+size_t ProgramsSection(const MyDriverCore& driver, const ProgramDevicePaths& devicePaths, int flag,
+                       const std::vector<std::wstring>& programs, WORD* out, size_t capacity)
+{
+    size_t words = 0;
+    std::wstring error;
+    EXPECT_TRUE(BuildTrustedProgramsSection(driver, devicePaths, flag, programs, out, capacity, &words, &error))
+        << ::testing::PrintToString(error);
+    return words;
+}
+
 template <class Build> std::vector<WORD> CountThenWrite(Build build)
 {
     const size_t words = build(nullptr, 0);
@@ -57,8 +70,9 @@ TEST(TrustedSections, ProgramsCarryTheFlagThenDevicePathsAndTheConsoleIsAddedOnl
     EXPECT_EQ(own[1], monitor);
     EXPECT_EQ(none.GetCount(), 0) << "the frame's list is not changed";
 
+    const ProgramDevicePaths devicePaths(nullptr);
     const std::vector<WORD> section = CountThenWrite([&](WORD* out, size_t capacity) {
-        return BuildTrustedProgramsSection(driver, nullptr, 0, own, out, capacity);
+        return ProgramsSection(driver, devicePaths, 0, own, out, capacity);
     });
     std::vector<WORD> expected{0};
     Append(expected, Words(Upper(DeviceForm(console))));
@@ -70,20 +84,73 @@ TEST(TrustedSections, ProgramsCarryTheFlagThenDevicePathsAndTheConsoleIsAddedOnl
     listed.AddTail(CString(L"D:\\Tools\\Edit.exe"));
     EXPECT_EQ(TrustedProgramsForImage(listed, 1), std::vector<std::wstring>{L"D:\\Tools\\Edit.exe"});
     EXPECT_TRUE(TrustedProgramsForImage(none, 1).empty());
-    EXPECT_EQ(BuildTrustedProgramsSection(driver, nullptr, 1, {}, nullptr, 0), 0u) << "no program: no section";
 
-    // A program path that has no device form is left out; the flag's low 16 bits lead.
-    const std::vector<WORD> skipped = CountThenWrite([&](WORD* out, size_t capacity) {
-        return BuildTrustedProgramsSection(driver, nullptr, 0x10002, {L"Q:\\nowhere.exe", L"notepad.exe"}, out,
-                                           capacity);
+    // An own program without a path is named for the compiler to refuse, never left out quietly.
+    const OwnProgramPath onlyTheConsole = [](const wchar_t* name, std::wstring* path) {
+        if (std::wstring(name) != L"QXA64.exe")
+            return false;
+        *path = L"C:\\Quorvex\\QXA64.exe";
+        return true;
+    };
+    std::vector<std::wstring> missing;
+    EXPECT_EQ(TrustedProgramsForImage(listed, 0, &missing, onlyTheConsole),
+              (std::vector<std::wstring>{L"D:\\Tools\\Edit.exe", L"C:\\Quorvex\\QXA64.exe"}));
+    EXPECT_EQ(missing, std::vector<std::wstring>{L"QX64.exe"});
+    missing.clear();
+    TrustedProgramsForImage(listed, 1, &missing, onlyTheConsole);
+    EXPECT_TRUE(missing.empty()) << "with the flag set the own programs are not asked for";
+    size_t words = 99;
+    std::wstring error;
+    EXPECT_TRUE(BuildTrustedProgramsSection(driver, devicePaths, 1, {}, nullptr, 0, &words, &error));
+    EXPECT_EQ(words, 0u) << "no program: no section";
+
+    // The flag's low 16 bits lead; a bare program name stays as it is.
+    const std::vector<WORD> bare = CountThenWrite([&](WORD* out, size_t capacity) {
+        return ProgramsSection(driver, devicePaths, 0x10002, {L"notepad.exe"}, out, capacity);
     });
-    std::vector<WORD> expectedSkipped{2};
-    wchar_t probe[264] = {};
-    if (ModuleDosToDevicePath(probe, L"Q:\\nowhere.exe", nullptr) && probe[0])
-        Append(expectedSkipped, Words(Upper(probe)));
-    Append(expectedSkipped, Words(L"NOTEPAD.EXE"));
-    expectedSkipped.push_back(0);
-    EXPECT_EQ(skipped, expectedSkipped);
+    std::vector<WORD> expectedBare{2};
+    Append(expectedBare, Words(L"NOTEPAD.EXE"));
+    expectedBare.push_back(0);
+    EXPECT_EQ(bare, expectedBare);
+}
+
+TEST(TrustedSections, AProgramWithoutADevicePathTheImageHoldsRefusesTheSectionNamingEachSuchProgram)
+{
+    MyDriverCore driver;
+    // This computer has every drive but Q:.
+    const ProgramDevicePaths devicePaths(nullptr, [](wchar_t letter) { return letter != L'Q'; });
+    const std::wstring absent = L"Q:\\Tools\\tool.exe";
+    const std::wstring deep = L"C:\\" + std::wstring(kMaxImagePathChars - 3, L'd') + L".exe";
+    size_t words = 99;
+    std::wstring error;
+    EXPECT_FALSE(BuildTrustedProgramsSection(driver, devicePaths, 0, {L"notepad.exe", absent, deep}, nullptr, 0,
+                                             &words, &error));
+    EXPECT_EQ(words, 0u);
+    EXPECT_NE(error.find(L"'" + absent + L"'"), std::wstring::npos) << ::testing::PrintToString(error);
+    EXPECT_NE(error.find(L"drive Q:"), std::wstring::npos) << "the message says the drive is absent";
+    EXPECT_NE(error.find(L"'" + deep + L"'"), std::wstring::npos);
+    EXPECT_NE(error.find(std::to_wstring(kMaxImagePathChars)), std::wstring::npos) << "and names the limit";
+    EXPECT_EQ(error.find(L"notepad.exe"), std::wstring::npos);
+}
+
+TEST(ProgramDevicePaths, TheDriveLetterIsTheExpandedPathsAndABareNameOrMaskIsKept)
+{
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"QX_TEST_TOOLS", L"q:\\Tools"));
+    const ProgramDevicePaths devicePaths(nullptr, [](wchar_t letter) { return letter != L'Q'; });
+    std::wstring device;
+    EXPECT_EQ(devicePaths.Convert(L"%QX_TEST_TOOLS%\\tool.exe", &device), DevicePathFault::NoSuchDrive);
+    EXPECT_TRUE(device.empty());
+    for (const wchar_t* kept : {L"winword.exe", L"*.exe", L"*:\\bin\\*.exe"})
+    {
+        EXPECT_EQ(devicePaths.Convert(kept, &device), DevicePathFault::None);
+        EXPECT_EQ(device, kept);
+    }
+    // The machine's own answer: the drive the console runs from is there.
+    wchar_t console[MAX_PATH] = {};
+    ASSERT_TRUE(GetSatellitePath(L"QXA64.exe", console));
+    EXPECT_EQ(ProgramDevicePaths(nullptr).Convert(console, &device), DevicePathFault::None);
+    EXPECT_EQ(device, DeviceForm(console));
+    ::SetEnvironmentVariableW(L"QX_TEST_TOOLS", nullptr);
 }
 
 TEST(TrustedSections, UserNamesWithEitherSlashBecomeDomainDotNameAndEmptyNamesAreSkipped)

@@ -300,16 +300,30 @@ TEST_F(FeatureCommands, GpoRestartsOnlyForAnotherObject)
     }
 }
 
-TEST_F(FeatureCommands, GpoWithoutTheBrowserOnThisSystemChangesNothing)
+TEST_F(FeatureCommands, GpoWithoutTheBrowserOnThisSystemSaysSoAndChangesNothing)
 {
     // A system without the policy editor (Wine carries none): the browser cannot be loaded and
     // nothing is chosen.
     SetGpoBrowserLibrary(L"qx-no-policy-editor.dll");
     wcscpy(app->uiOptions.gpoPath, L"");
     wcscpy(app->uiOptions.gpoPathNext, L"");
+    // The browser is left to the system (no scripted answer for it); the messages are answered.
+    std::vector<qx::prompt::Question> told;
+    qx::prompt::SetResponder([&](const qx::prompt::Question& question) -> std::optional<qx::prompt::Answer> {
+        if (question.kind != qx::prompt::Kind::MessageBox)
+            return std::nullopt;
+        told.push_back(question);
+        return qx::prompt::Answer{IDOK, {}};
+    });
     Command(ID_MANAGE_GPO);
+    qx::prompt::SetResponder({});
     SetGpoBrowserLibrary(nullptr);
+    ASSERT_EQ(told.size(), 1u) << "the administrator is told";
+    EXPECT_EQ(told[0].id, std::to_wstring(IDS_GPO_BROWSER_UNAVAILABLE));
+    EXPECT_NE(told[0].text.find(L"Group Policy editor"), std::wstring::npos) << told[0].text;
+    EXPECT_EQ(told[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
     EXPECT_FALSE(exitPosted);
+    EXPECT_FALSE(RestartFlagSet());
     EXPECT_STREQ(app->uiOptions.gpoPathNext, L"");
 }
 
@@ -488,6 +502,84 @@ TEST_F(FeatureCommands, BuildAllTellsTheMonitorsOnlyAfterACompileThatSucceeded)
         EXPECT_EQ(HotKeyMonitorWindow::Told() > 0, row.told) << row.skipCompile << row.fileRecorded;
     }
     frame->skipCompile = 0;
+}
+
+
+TEST_F(FeatureCommands, ARestartWhoseCloseIsCancelledLeavesTheConsoleAsItWas)
+{
+    KeptLanguage kept;
+    const std::wstring before = KeptLanguage::Stored();
+    ScratchFolder scratch;
+    ASSERT_TRUE(g_pDocument->DoSave(scratch.File(L"Quorvex.QX").c_str(), TRUE));
+    Pump();
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    g_pDocument->SetModifiedFlag(FALSE);
+
+    // View > Language... > another language, Yes; then the exit it posts, with Cancel at the
+    // question whether the protection stays on.
+    const LangInfo* other = FindLangByCode(KeptLanguage::Stored() == L"de" ? L"fr" : L"de");
+    ASSERT_NE(other, nullptr);
+    int item = 0;
+    for (int i = 0; i < GetLangCount(); ++i)
+        if (GetLangInfo(i) == other)
+            item = i + 1;
+    {
+        ScriptedResponder script;
+        script.Then(item).Then(IDYES).Then(IDCANCEL);
+        Command(ID_LANGUAGE);
+        ASSERT_TRUE(exitPosted);
+        frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        Pump();
+        ASSERT_EQ(script.Asked().size(), 3u);
+        EXPECT_NE(script.Asked()[2].text.find(L"Keep the folder protection on"), std::wstring::npos);
+    }
+    ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "Cancel keeps the console open";
+    EXPECT_EQ(KeptLanguage::Stored(), before) << "the language of the next start is this run's again";
+    EXPECT_TRUE(IsEnabledProtection(nullptr)) << "the protection is on again, as before the command";
+    EXPECT_EQ(frame->skipCompile, 0);
+    EXPECT_EQ(app->relaunchElevated, 0);
+    EXPECT_FALSE(RestartFlagSet());
+
+    // The next Apply compiles the image again...
+    HotKeyMonitorWindow monitor;
+    ASSERT_NE(monitor.Window(), nullptr);
+    HotKeyMonitorWindow::Told() = 0;
+    Command(ID_COMPILE);
+    EXPECT_GT(HotKeyMonitorWindow::Told(), 0);
+
+    // ...and the next close is an ordinary one: the console is not started again.
+    ScriptedResponder script;
+    script.Then(IDNO);
+    frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_FALSE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(app->relaunchElevated, 0);
+    EXPECT_FALSE(RestartFlagSet());
+}
+
+
+TEST_F(FeatureCommands, ADeactivationWhoseCloseIsCancelledLeavesNothingBehind)
+{
+    // Changes that cannot go to their read-only file: the close asks for another file.
+    ScratchFolder scratch;
+    const std::wstring file = scratch.File(L"Quorvex.QX");
+    ASSERT_TRUE(g_pDocument->DoSave(file.c_str(), TRUE));
+    Pump();
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    g_pDocument->SetModifiedFlag(TRUE);
+    {
+        ScriptedResponder script;
+        script.Then(IDCANCEL);   // no other file chosen
+        Command(ID_DEACTIVATE_EXIT);
+        ASSERT_TRUE(exitPosted);
+        frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        ASSERT_EQ(script.Asked().size(), 1u);
+    }
+    ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(frame->deactivateOnExit, 0);
+    EXPECT_EQ(frame->fullUnload, 1);
+    EXPECT_EQ(frame->skipCompile, 0);
+    EXPECT_TRUE(IsDriverLoaded(1)) << "nothing was unloaded";
+    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 } // namespace

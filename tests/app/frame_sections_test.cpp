@@ -114,6 +114,30 @@ TEST(FramePasswordSection, SavedUnderAnotherPassword)
     }
 }
 
+TEST(FramePasswordSection, SavedWithoutAMasterPasswordLoadsUnderTheOneSetSince)
+{
+    // A console whose first questions were cancelled saves with all-zero master data.
+    const KEY_PW_DATA_EX none = {};
+    QXTree tree;
+    AddConfigRoot(&tree);
+    KPWD ignored;
+    ASSERT_TRUE(WriteKeyBlockSection(&tree, none, ignored));
+
+    qx::prompt::ScriptedResponder script;
+    const KEY_PW_DATA_EX current = MasterData(L"set later");
+    KPWD read = {1};
+    bool savedWithoutPassword = false;
+    EXPECT_TRUE(ReadKeyBlockSection(nullptr, &tree, current, read, &savedWithoutPassword));
+    EXPECT_TRUE(script.Asked().empty()) << "not a file of another password";
+    EXPECT_TRUE(SameBlock(read, none.kpwd));
+    EXPECT_TRUE(savedWithoutPassword) << "to be saved again under the password set since";
+
+    // Read without a master password as it was saved: nothing to save again.
+    EXPECT_TRUE(ReadKeyBlockSection(nullptr, &tree, none, read, &savedWithoutPassword));
+    EXPECT_FALSE(savedWithoutPassword);
+    EXPECT_TRUE(script.Asked().empty());
+}
+
 TEST(FramePasswordSection, MissingOrMalformed)
 {
     const KEY_PW_DATA_EX master = MasterData(L"pw");

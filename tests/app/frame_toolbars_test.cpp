@@ -8,6 +8,7 @@
 #include "platform/core/KeyPassword.h"
 #include "platform/core/Monitor.h"
 #include "platform/util/Dpi.h"
+#include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
 
@@ -121,6 +122,87 @@ TEST_F(FrameToolbars, ButtonsFollowTheUpdateRulesOfTheirCommands)
     EXPECT_FALSE(ButtonState(mainBar, ID_PROTECT_ON) & TBSTATE_CHECKED);
     EXPECT_TRUE(ButtonState(mainBar, ID_PROTECT_OFF) & TBSTATE_CHECKED);
     g_pDocument->SetModifiedFlag(FALSE);
+}
+
+// What the customisation dialog's Reset and its changes leave on the main toolbar: the layout
+// start-up makes, with its captions and the buttons the mode leaves out hidden.
+TEST_F(FrameToolbars, ResetAndDialogChangesGiveBackCaptionsAndHiddenButtons)
+{
+    CMainTB& mainBar = frame->mainToolBar;
+    ASSERT_TRUE(mainBar.GetSafeHwnd());
+    const auto notify = [&](UINT code) {
+        NMHDR header = {mainBar.GetSafeHwnd(), AFX_IDW_TOOLBAR, code};
+        frame->SendMessage(WM_NOTIFY, AFX_IDW_TOOLBAR, reinterpret_cast<LPARAM>(&header));
+    };
+    const auto hidden = [&](UINT id) { return (ButtonState(mainBar, id) & TBSTATE_HIDDEN) != 0; };
+    const auto caption = [&](UINT id) {
+        return std::wstring(mainBar.GetButtonText(mainBar.CommandToIndex(id)));
+    };
+    struct Mode {
+        int gpo;
+        std::vector<UINT> hiddenIds;
+        std::vector<UINT> shownIds;
+    };
+    const Mode modes[] = {
+        {0, {ID_GPO_STATE}, {ID_PROTECT_ON, ID_PROTECT_OFF, ID_SETTINGS}},
+        {1, {ID_PROTECT_ON, ID_PROTECT_OFF}, {ID_GPO_STATE, ID_APPLY_CHANGES, ID_SETTINGS}},
+    };
+    for (const Mode& mode : modes) {
+        app->gpoMode = mode.gpo;
+        notify(TBN_RESET);
+        EXPECT_EQ((std::vector<WORD>{ID_GPO_STATE, ID_PROTECT_ON, ID_PROTECT_OFF, ID_APPLY_CHANGES, 0,
+                                     ID_PROTECT_WIZARD_ROOT, ID_PROTECT_FOLDER, ID_RESTRICT_SELECTED, 0,
+                                     ID_SETTINGS}),
+                  mainBar.GetLayout());
+        for (UINT id : mode.hiddenIds)
+            EXPECT_TRUE(hidden(id)) << "gpo " << mode.gpo << ", button " << id;
+        for (UINT id : mode.shownIds)
+            EXPECT_FALSE(hidden(id)) << "gpo " << mode.gpo << ", button " << id;
+        EXPECT_EQ(L"Settings", caption(ID_SETTINGS));
+        EXPECT_EQ(L"Protect", caption(ID_PROTECT_ON));
+    }
+    app->gpoMode = 0;
+
+    // The dialog puts back a button plain, as its list describes it, and reports the change.
+    const int settings = mainBar.CommandToIndex(ID_SETTINGS);
+    mainBar.SendMessage(TB_DELETEBUTTON, static_cast<WPARAM>(settings));
+    mainBar.SendMessage(TB_DELETEBUTTON, 0);
+    TBBUTTON plain[] = {{7, ID_SETTINGS, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1},
+                        {0, ID_GPO_STATE, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1}};
+    mainBar.SendMessage(TB_INSERTBUTTONW, 0, reinterpret_cast<LPARAM>(&plain[0]));
+    mainBar.SendMessage(TB_INSERTBUTTONW, 0, reinterpret_cast<LPARAM>(&plain[1]));
+    notify(TBN_TOOLBARCHANGE);
+    EXPECT_EQ(L"Settings", caption(ID_SETTINGS));
+    EXPECT_TRUE(mainBar.GetButtonStyle(mainBar.CommandToIndex(ID_SETTINGS)) & BTNS_SHOWTEXT);
+    EXPECT_TRUE(hidden(ID_GPO_STATE));
+}
+
+// The dialog lists each button by the caption it shows, in the console's language.
+TEST_F(FrameToolbars, CustomisationDialogNamesButtonsByTheirCaptions)
+{
+    CMainTB& mainBar = frame->mainToolBar;
+    ASSERT_TRUE(mainBar.GetSafeHwnd());
+    const auto nameOf = [&](int index) {
+        wchar_t text[64] = {};
+        NMTOOLBARW info = {};
+        info.hdr = {mainBar.GetSafeHwnd(), AFX_IDW_TOOLBAR, static_cast<UINT>(TBN_GETBUTTONINFOW)};
+        info.iItem = index;
+        info.pszText = text;
+        info.cchText = 64;
+        frame->SendMessage(WM_NOTIFY, AFX_IDW_TOOLBAR, reinterpret_cast<LPARAM>(&info));
+        return std::wstring(text);
+    };
+    const std::wstring english[] = {L"GPO State", L"Protect",  L"Pause",    L"Apply",
+                                    L"Wizard",    L"Password", L"Restrict", L"Settings"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(english[i], nameOf(i)) << i;
+
+    const LangInfo* german = FindLangByCode(L"de");
+    ASSERT_NE(german, nullptr);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), german->resId));
+    EXPECT_EQ(GetLangString(42104), nameOf(1));
+    EXPECT_NE(L"Protect", nameOf(1));
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
 }
 
 } // namespace

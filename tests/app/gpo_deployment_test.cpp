@@ -74,8 +74,8 @@ TEST_F(GpoDeploymentTest, StateReadFromTheObject)
     EXPECT_EQ(kGpoEnabled, ReadGpoState(kPath));
     SaveObject({{L"QX", 0}});
     EXPECT_EQ(kGpoDisabled, ReadGpoState(kPath));
-    SaveObject({{L"OtherProduct", 1}});
-    EXPECT_EQ(kGpoNotConfigured, ReadGpoState(kPath)) << "an object without the product's image";
+    SaveObject({{L"QXDATA", 1}});
+    EXPECT_EQ(kGpoDisabled, ReadGpoState(kPath)) << "a configured object without the image";
     GPObj object;
     ASSERT_TRUE(object.Open(kPath, 1, 1));
     ASSERT_TRUE(object.SetAllNotConfigured(1));
@@ -108,16 +108,16 @@ TEST_F(GpoDeploymentTest, EnabledAndDisabledStoreTheImageAndTheEncipheredKeyBloc
     ClearKeyPW();
 }
 
-TEST_F(GpoDeploymentTest, NotConfiguredRemovesOnlyTheProductsValuesAndCompilesNothing)
+TEST_F(GpoDeploymentTest, NotConfiguredMarksEveryValueNotConfiguredAndCompilesNothing)
 {
-    SaveObject({{L"QX", 1}, {L"QXDATA", 1}, {L"OtherProduct", 1}});
+    SaveObject({{L"QX", 1}, {L"QXDATA", 1}, {L"QXEXTRA", 0}});
     int calls = 0;
     EXPECT_EQ(GpoFailure::None, WriteImageToGpo(kPath, kGpoNotConfigured, ImageOf({1}, &calls)));
     EXPECT_EQ(0, calls) << "no image is built";
-    int enabled = -1;
-    EXPECT_TRUE(Value(L"QX", &enabled).empty());
-    EXPECT_TRUE(Value(L"QXDATA", &enabled).empty());
-    EXPECT_EQ(4u, Value(L"OtherProduct", &enabled).size()) << "other values of the object stay";
+    for (const wchar_t* name : {L"QX", L"QXDATA", L"QXEXTRA"}) {
+        int enabled = -1;
+        EXPECT_TRUE(Value(name, &enabled).empty()) << testing::PrintToString(name);
+    }
     EXPECT_EQ(kGpoNotConfigured, ReadGpoState(kPath));
 }
 
@@ -157,7 +157,7 @@ public:
     {
         return Note(std::wstring(L"SetBin ") + name + L" " + std::to_wstring(size) + L"," + std::to_wstring(enabled));
     }
-    BOOL RemoveValue(const wchar_t* name) override { return Note(std::wstring(L"RemoveValue ") + name); }
+    BOOL SetAllNotConfigured(int scope) override { return Note(L"SetAllNotConfigured " + std::to_wstring(scope)); }
     BOOL Save(int scope) override { return Note(L"Save " + std::to_wstring(scope)); }
 
 private:
@@ -190,7 +190,7 @@ TEST(GpoStateMatrix, ReadTakesTheImagesEnabledFlag)
         {L"", true, 4, 1, kGpoNotConfigured},        // not configured
         {L"", false, 4, 1, kGpoEnabled},
         {L"", false, 4, 0, kGpoDisabled},
-        {L"", false, 0, 0, kGpoNotConfigured},       // the product's image is missing
+        {L"", false, 0, 0, kGpoDisabled},            // configured, but the image is missing
     };
     for (const Case& c : cases) {
         RecordingObject object;
@@ -216,13 +216,14 @@ TEST(GpoWriterCalls, EachStateMakesItsCallsAndReportsTheFirstFailure)
     } cases[] = {
         {kGpoEnabled, L"", GpoFailure::None, L"Open 1,1 | SetBin QX 3,1 | SetBin QXDATA 80,1 | Save 1"},
         {kGpoDisabled, L"", GpoFailure::None, L"Open 1,1 | SetBin QX 3,0 | SetBin QXDATA 80,0 | Save 1"},
-        {kGpoNotConfigured, L"", GpoFailure::None, L"Open 1,1 | RemoveValue QX | RemoveValue QXDATA | Save 1"},
+        {kGpoNotConfigured, L"", GpoFailure::None, L"Open 1,1 | SetAllNotConfigured 1 | Save 1"},
         {kGpoEnabled, L"Open", GpoFailure::Open, L"Open 1,1"},
         {kGpoNotConfigured, L"Open", GpoFailure::Open, L"Open 1,1"},
+        {kGpoNotConfigured, L"SetAll", GpoFailure::Write, L"Open 1,1 | SetAllNotConfigured 1"},
         {kGpoEnabled, L"SetBin QX ", GpoFailure::Write, L"Open 1,1 | SetBin QX 3,1"},
         {kGpoEnabled, L"SetBin QXDATA", GpoFailure::Write, L"Open 1,1 | SetBin QX 3,1 | SetBin QXDATA 80,1"},
         {kGpoEnabled, L"Save", GpoFailure::Save, L"Open 1,1 | SetBin QX 3,1 | SetBin QXDATA 80,1 | Save 1"},
-        {kGpoNotConfigured, L"Save", GpoFailure::Save, L"Open 1,1 | RemoveValue QX | RemoveValue QXDATA | Save 1"},
+        {kGpoNotConfigured, L"Save", GpoFailure::Save, L"Open 1,1 | SetAllNotConfigured 1 | Save 1"},
     };
     for (const Case& c : cases) {
         RecordingObject object;

@@ -203,21 +203,23 @@ TEST_F(MenuTextsMenu, EveryCaptionOfTheMenuResourceComesFromTheLanguageTable)
         ASSERT_NE(entry, nullptr) << row.path;
         EXPECT_EQ(entry->text, Marked(row.textId)) << row.path;
     }
+    // A caption keeps the resource's shortcut hint after its tab.
     const struct {
         UINT command;
         UINT textId;
+        const wchar_t* hint;
     } byCommand[] = {
-        {ID_PROTECT_WIZARD_ROOT, 42011}, {ID_APP_EXIT, 42023},   {ID_REMOVE_PASSWORDS, 42026},
-        {ID_FILTER_NEW, 42032},          {ID_FILTER_RESET, 42044}, {ID_TRUSTED_RESET, 42053},
-        {ID_VIEW_USER_BAR, 42070},       {ID_REFRESH_ALL, 42078}, {ID_FILE_SAVE_AS, 42088},
-        {ID_FILE_OPEN, 42090},           {ID_RESTORE_DEFAULT_OPTIONS, 42320}, {ID_TEMP_PW_VERIFY, 42246},
-        {ID_TOOL_POLICY_EDITOR, 50154},  {ID_HELP_FINDER, 50052}, {ID_SUPPORT, 50022},
-        {ID_APP_ABOUT, 50068},
+        {ID_PROTECT_WIZARD_ROOT, 42011, L""}, {ID_APP_EXIT, 42023, L""}, {ID_REMOVE_PASSWORDS, 42026, L""},
+        {ID_FILTER_NEW, 42032, L"\tIns"}, {ID_FILTER_RESET, 42044, L""}, {ID_TRUSTED_RESET, 42053, L""},
+        {ID_VIEW_USER_BAR, 42070, L""}, {ID_REFRESH_ALL, 42078, L"\tF5"}, {ID_FILE_SAVE_AS, 42088, L"\tCtrl+Alt+S"},
+        {ID_FILE_OPEN, 42090, L"\tCtrl+Alt+O"}, {ID_RESTORE_DEFAULT_OPTIONS, 42320, L""},
+        {ID_TEMP_PW_VERIFY, 42246, L""}, {ID_TOOL_POLICY_EDITOR, 50154, L""}, {ID_HELP_FINDER, 50052, L"\tF1"},
+        {ID_SUPPORT, 50022, L""}, {ID_APP_ABOUT, 50068, L""},
     };
     for (const auto& row : byCommand) {
         const MenuEntry* entry = FindCommand(entries, row.command);
         ASSERT_NE(entry, nullptr) << row.command;
-        EXPECT_EQ(entry->text, Marked(row.textId)) << row.command;
+        EXPECT_EQ(entry->text, Marked(row.textId) + row.hint) << row.command;
     }
     const MenuEntry* tools = FindEntry(entries, L"/6");
     ASSERT_NE(tools, nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "tests/common/Growth.h"
+#include "tests/common/MemoryVisits.h"
 #include "app/records/AttrItemData.h"
 #include "app/records/FilterItemData.h"
 #include "app/records/FolderItemData.h"
@@ -194,8 +195,9 @@ TEST(AttrItemDataTextForm, ParsingUpdatesExistingEntriesAndClampsToMaxima)
 }  // namespace
 
 // The text form of a record with many users: written without rescanning what it has written,
-// read with one index of the entries. A removal half-way and a user named twice show that the
-// index keeps the effect of one SetLevels per pair.
+// read with one index of the entries (a scan of the entries per pair, a rescan of the text or a
+// copy of the list per entry comes back to the same memory again and again). A removal half-way
+// and a user named twice show that the index keeps the effect of one SetLevels per pair.
 TEST(AttrItemDataTextForm, LargeTextsWriteAndReadInLinearTime)
 {
     auto text = [](int count) {
@@ -205,13 +207,18 @@ TEST(AttrItemDataTextForm, LargeTextsWriteAndReadInLinearTime)
         return t;
     };
     const std::wstring small = text(6000), large = text(48000);
-    auto roundTrip = [&](int count) {
+    auto roundTrip = [&](int count) -> std::uint64_t {
+        const std::wstring& source = count == 6000 ? small : large;
+        qx::test::MemoryVisits visits;
+        const wchar_t* watched = visits.Copy(source);
         AttrItemData record;
-        ASSERT_TRUE(record.FromText((count == 6000 ? small : large).c_str()));
+        EXPECT_TRUE(record.FromText(watched));
         std::vector<wchar_t> out(record.ToText(nullptr, 0));
         record.ToText(out.data(), out.size());
-        ASSERT_EQ(out.size(), (count == 6000 ? small : large).size() + 1);
+        EXPECT_EQ(out.size(), source.size() + 1);
+        return visits.Visits();
     };
+    // Eight times the entries: a rescan per entry gives about 8.
     EXPECT_LT(qx::test::PerItemGrowth(6000, 48000, roundTrip), 3.0);
 
     AttrItemData record;

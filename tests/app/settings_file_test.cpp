@@ -3,9 +3,14 @@
 #include "app/settings/SettingsFile.h"
 
 #include "doc_test_support.h"
+#include "platform/core/RegTree.h"
+#include "platform/core/TreeFile.h"
 #include "platform/util/RegKey.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using doctest_support::Exists;
 using doctest_support::ReadBytes;
@@ -69,6 +74,8 @@ protected:
     {
         for (const wchar_t* suffix : {L"", L".importing", L".replaced"})
             ::RegDeleteTreeW(HKEY_CURRENT_USER, (SubKeyPath() + suffix).c_str());
+        RegKey parent(HKEY_CURRENT_USER, kParent, RegKey::modeWrite);
+        parent.DelValue((std::wstring(kSubKey) + L".kept").c_str());
     }
 
     // Settings written to the default folder's file by an export.
@@ -76,6 +83,15 @@ protected:
     {
         PutSetting(L"Frame Window", L"Marker", value);
         ASSERT_TRUE(ExportSettingsFile(places, nullptr));
+    }
+
+    // The installer's copy in the install folder, holding that value.
+    void MakeInstallCopyWith(DWORD value)
+    {
+        PutSetting(L"Frame Window", L"Marker", value);
+        places.defaultFolder = install.Path();
+        ASSERT_TRUE(ExportSettingsFile(places, nullptr));
+        places.defaultFolder = defaults.Path();
     }
 
     ScratchFolder install;
@@ -111,18 +127,18 @@ TEST_F(SettingsFileTest, ImportReplacesTheWholeSubtree)
 TEST_F(SettingsFileTest, AnInstallFolderCopyComesFirstAndIsImportedOnce)
 {
     MakeFileWith(1);   // the default folder's file
-    PutSetting(L"Frame Window", L"Marker", 2);
-    places.defaultFolder = install.Path();
-    ASSERT_TRUE(ExportSettingsFile(places, nullptr));   // the installer's copy
-    places.defaultFolder = defaults.Path();
+    MakeInstallCopyWith(2);
 
     ASSERT_TRUE(ImportSettingsFile(places));
     EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
     EXPECT_FALSE(Exists(install.File(L"Qvex.CFG")));
     EXPECT_TRUE(Exists(install.File(L"Qvex.CFG.old")));
 
+    // After an exit, the next start takes the default folder's file, which the exit wrote.
+    PutSetting(L"Frame Window", L"Marker", 3);
+    ASSERT_TRUE(ExportSettingsFile(places, nullptr));
     ASSERT_TRUE(ImportSettingsFile(places));
-    EXPECT_EQ(1, GetSetting(L"Frame Window", L"Marker")) << "then the default folder's file";
+    EXPECT_EQ(3, GetSetting(L"Frame Window", L"Marker"));
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadLeavesRegistryAndFileAsTheyWere)
@@ -139,35 +155,109 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadLeavesRegistryAndFileAsTheyWere)
     }
 }
 
-TEST_F(SettingsFileTest, AFailedExportIsReportedAndKeepsTheSubtreeAndTheOldFile)
+TEST_F(SettingsFileTest, AFileWithAKeyNameThatHoldsABackslashIsNotImported)
+{
+    PutSetting(L"Frame Window", L"Marker", 3);
+    RegXmlTree tree;
+    XmlTreeItem* top = tree.AddItem(L"Key");
+    top->SetAttrib(L"Name", kSubKey);
+    XmlTreeItem* nested = tree.AddSubTree(top)->AddItem(L"Key");
+    nested->SetAttrib(L"Name", L"Frame Window\\Nested");
+    XmlTreeItem* value = tree.AddSubTree(nested)->AddItem(L"Value", L"9");
+    value->SetAttrib(L"Name", L"Marker");
+    value->SetAttribUInt(L"Type", REG_DWORD);
+    ASSERT_TRUE(WriteTreeToFile(&tree, defaults.File(L"Qvex.CFG").c_str(), 2));
+
+    EXPECT_FALSE(ImportSettingsFile(places));
+    EXPECT_EQ(3, GetSetting(L"Frame Window", L"Marker"));
+    EXPECT_EQ(-1, GetSetting(L"Frame Window\\Nested", L"Marker")) << "no key made of the name's parts";
+    EXPECT_FALSE(SubKeyThere(std::wstring(kSubKey) + L".importing"));
+}
+
+TEST_F(SettingsFileTest, AFailedExportKeepsTheSettingsForTheNextStart)
 {
     MakeFileWith(1);
     const std::string before = ReadBytes(defaults.File(L"Qvex.CFG"));
-    PutSetting(L"Frame Window", L"Marker", 2);
-    // The temporary file's name is taken by a folder: the new file cannot be written.
-    ASSERT_TRUE(::CreateDirectoryW(defaults.File(L"Qvex.CFG.new").c_str(), nullptr));
-
-    int asked = 0;
-    std::wstring askedPath;
-    EXPECT_FALSE(ExportSettingsFile(places, [&](wchar_t* path) {
-        ++asked;
-        askedPath = path;
-        return IDCANCEL;   // Ignore
-    }));
-    EXPECT_EQ(1, asked);
-    EXPECT_EQ(defaults.File(L"Qvex.CFG"), askedPath);
-    EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker")) << "the settings stay in the registry";
-    EXPECT_EQ(before, ReadBytes(defaults.File(L"Qvex.CFG"))) << "the old file stays whole";
-
-    // Retry with another place writes there.
+    const auto blockDefaultFile = [&](bool blocked) {
+        // The temporary file's name taken by a folder: the default folder's file cannot be written.
+        if (blocked)
+            ASSERT_TRUE(::CreateDirectoryW(defaults.File(L"Qvex.CFG.new").c_str(), nullptr));
+        else
+            ::RemoveDirectoryW(defaults.File(L"Qvex.CFG.new").c_str());
+    };
     const std::wstring other = install.File(L"Elsewhere.CFG");
-    EXPECT_TRUE(ExportSettingsFile(places, [&](wchar_t* path) {
-        wcscpy(path, other.c_str());
+    struct Case {
+        const char* what;
+        std::function<int(wchar_t*)> answer;
+    };
+    const Case cases[] = {
+        {"Ignore", [](wchar_t*) { return IDCANCEL; }},
+        {"Retry to another file", [&](wchar_t* path) {
+             wcscpy(path, other.c_str());
+             return IDOK;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutSetting(L"Frame Window", L"Marker", 2);
+        blockDefaultFile(true);
+        std::vector<std::wstring> asked;
+        EXPECT_FALSE(ExportSettingsFile(places, [&](wchar_t* path) {
+            asked.push_back(path);
+            return c.answer(path);
+        }));
+        blockDefaultFile(false);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], defaults.File(L"Qvex.CFG"));
+        EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker")) << "the settings stay in the registry";
+        EXPECT_EQ(before, ReadBytes(defaults.File(L"Qvex.CFG"))) << "the old file stays whole";
+
+        // The next start reads the default folder's file, which is stale: the registry wins.
+        EXPECT_FALSE(ImportSettingsFile(places));
+        EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
+
+        // The next exit that can write the file moves the settings there, and the start after
+        // takes them from it again.
+        ASSERT_TRUE(ExportSettingsFile(places, nullptr));
+        EXPECT_FALSE(SubKeyThere(kSubKey));
+        ASSERT_TRUE(ImportSettingsFile(places));
+        EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
+        MakeFileWith(1);
+    }
+    EXPECT_TRUE(Exists(other)) << "Retry wrote the copy it was given";
+}
+
+TEST_F(SettingsFileTest, AnExitThatWritesTheFileTheNextStartReadsRemovesTheSubtree)
+{
+    // A Retry that names the default folder's file again, once it can be written.
+    PutSetting(L"Frame Window", L"Marker", 4);
+    ASSERT_TRUE(::CreateDirectoryW(defaults.File(L"Qvex.CFG.new").c_str(), nullptr));
+    EXPECT_TRUE(ExportSettingsFile(places, [&](wchar_t*) {
+        ::RemoveDirectoryW(defaults.File(L"Qvex.CFG.new").c_str());
         return IDOK;
     }));
-    EXPECT_TRUE(Exists(other));
     EXPECT_FALSE(SubKeyThere(kSubKey));
-    ::RemoveDirectoryW(defaults.File(L"Qvex.CFG.new").c_str());
+    ASSERT_TRUE(ImportSettingsFile(places));
+    EXPECT_EQ(4, GetSetting(L"Frame Window", L"Marker"));
+
+    // With an install-folder copy in place, the next start reads that one: the default folder's
+    // file written at exit does not hold what it reads, so the subtree stays.
+    MakeInstallCopyWith(4);
+    PutSetting(L"Frame Window", L"Marker", 5);
+    EXPECT_FALSE(ExportSettingsFile(places, nullptr));
+    EXPECT_EQ(5, GetSetting(L"Frame Window", L"Marker"));
+}
+
+TEST_F(SettingsFileTest, TheInstallersSettingsOutliveAStartThatEndsEarly)
+{
+    MakeFileWith(1);   // the default folder's file, older
+    MakeInstallCopyWith(2);
+    ASSERT_TRUE(ImportSettingsFile(places));
+    EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
+
+    // That start ended before its exit wrote the settings: the next start keeps them.
+    EXPECT_FALSE(ImportSettingsFile(places));
+    EXPECT_EQ(2, GetSetting(L"Frame Window", L"Marker"));
 }
 
 TEST_F(SettingsFileTest, NothingToExportWritesNothing)

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/ProtectionWizardModel.h"
@@ -390,25 +391,56 @@ TEST_F(ApplyFixture, RestrictStoresBothLevelsThenDropsThePasswords)
     EXPECT_EQ(host.view, kPaneRestricted);
 }
 
-TEST_F(ApplyFixture, RefusedLevelKeepsTheFolderLocked)
+TEST_F(ApplyFixture, ARefusedLevelLeavesTheFolderAsItWas)
 {
-    for (bool refuseVisibility : {true, false}) {
-        SCOPED_TRACE(refuseVisibility ? "visibility refused" : "access refused");
-        GivePasswords({L"one", L"two"});
+    struct Case {
+        const char* what;
+        bool locked;            // the folder has passwords (and the locked levels) before
+        bool refuseVisibility;  // else the access is refused, after the visibility was stored
+        size_t changesTried;
+    };
+    const Case cases[] = {
+        {"locked, visibility refused", true, true, 1},
+        {"locked, access refused", true, false, 2},
+        {"restricted, visibility refused", false, true, 1},
+        {"restricted, access refused", false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record->ClearPasswords();
+        record->Reset();
+        if (c.locked) {
+            GivePasswords({L"one", L"two"});
+            record->SetLevels(0, 3, 2);
+        } else {
+            record->legacyLock = 0;
+            record->SetLevels(0, 1, 1);
+        }
+        record->SetLevels(4, 2, 1);
         host.levelChanges.clear();
         host.recomputed.clear();
-        host.refuseVisibility = refuseVisibility;
-        host.refuseAccess = !refuseVisibility;
+        host.refuseVisibility = c.refuseVisibility;
+        host.refuseAccess = !c.refuseVisibility;
         state.mode = kWizardModeRestrict;
-        state.user = 0;
+        state.user = 4;
         state.visibility = 3;
         state.access = 3;
         ApplyWizardResult(state, 0, &host);
-        ASSERT_TRUE(record->HasPasswords());
-        EXPECT_EQ(record->passwords->GetCount(), 2u);
-        EXPECT_EQ(record->legacyLock, LockOf(L"one"));
+
+        EXPECT_EQ(record->HasPasswords(), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(record->passwords->GetCount(), 2u);
+            EXPECT_EQ(record->legacyLock, LockOf(L"one"));
+        }
+        for (auto [user, access, visibility] : {std::tuple<WORD, BYTE, BYTE>{0, c.locked ? 3 : 1, c.locked ? 2 : 1},
+                                                 {4, 2, 1}}) {
+            BYTE a = 0, v = 0;
+            record->GetLevels(user, &a, &v);
+            EXPECT_EQ(a, access) << "user " << user;
+            EXPECT_EQ(v, visibility) << "user " << user;
+        }
         // A refused visibility stops before the access; the branch is recomputed either way.
-        EXPECT_EQ(host.levelChanges.size(), refuseVisibility ? 1u : 2u);
+        EXPECT_EQ(host.levelChanges.size(), c.changesTried);
         EXPECT_EQ(host.recomputed.size(), 1u);
     }
 }

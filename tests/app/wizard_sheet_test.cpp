@@ -18,6 +18,7 @@
 #include "app/wizard/WizardIds.h"
 #include "platform/core/Options.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 #include "tests/app/wizard_host_fake.h"
 
 namespace {
@@ -195,6 +196,28 @@ std::wstring Text(HWND page, int id)
     wchar_t text[2048] = {};
     ::GetDlgItemTextW(page, id, text, 2048);
     return text;
+}
+
+TEST_F(SheetFixture, TheSheetButtonsSpeakTheLoadedLanguage)
+{
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23501));
+    HTREEITEM item = host.AddItem(L"C:\\Quorvex Test Data");
+    BoxAnswers boxes;
+    boxes.answers = {IDYES};   // "cancel without completing?"
+    std::vector<std::wstring> texts;
+    SheetDriver driver;
+    driver.steps = {
+        {IDC_QSW_VIS_PROMPT,
+         [&](HWND sheet, HWND) {
+             for (int button : {0x3023, 0x3024, 0x3025, IDCANCEL})
+                 texts.push_back(Text(sheet, button));
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    driver.Run([&] { return RunProtectionWizard(nullptr, 24, item, nullptr, 0); });
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    const std::vector<std::wstring> want{L"< &Zur\u00FCck", L"&Weiter >", L"&Fertig stellen", L"Abbrechen"};
+    EXPECT_EQ(texts, want);
 }
 
 TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)

@@ -28,6 +28,83 @@ TEST(IconMenus, PopupsBelongToTheirParentAndItemsKeepTheirStates) {
     EXPECT_FALSE(menu.AppendPopup(menu, L"self"));
 }
 
+// While the menu is up, the owner measures and draws the icons: the menu's own background stays
+// around each icon, and a gap keeps it from the text. A timer plays the menu asking for them.
+namespace drawn {
+
+constexpr UINT kItem = 34011;
+constexpr COLORREF kBackground = RGB(0x30, 0x60, 0x90);
+HWND g_owner = nullptr;
+IconMenu* g_menu = nullptr;
+MEASUREITEMSTRUCT g_measure = {};
+LRESULT g_measured = 0;
+LRESULT g_drawn = 0;
+COLORREF g_corner = 0;
+COLORREF g_middle = 0;
+
+void CALLBACK AskOwner(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    MENUITEMINFOW item = {sizeof item};
+    item.fMask = MIIM_DATA | MIIM_BITMAP;
+    ::GetMenuItemInfoW(*g_menu, kItem, FALSE, &item);
+    g_measure = {ODT_MENU, 0, kItem, 0, 0, item.dwItemData};
+    g_measured = ::SendMessageW(g_owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&g_measure));
+
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, 32, -32, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP canvas = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, canvas);
+    const RECT all = {0, 0, 32, 32};
+    HBRUSH brush = ::CreateSolidBrush(kBackground);
+    ::FillRect(dc, &all, brush);
+    ::DeleteObject(brush);
+    DRAWITEMSTRUCT draw = {ODT_MENU, 0, kItem, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(static_cast<HMENU>(*g_menu)),
+                           dc, {0, 0, 32, 32}, item.dwItemData};
+    g_drawn = ::SendMessageW(g_owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+    const int cy = ::GetSystemMetrics(SM_CYSMICON);
+    g_corner = ::GetPixel(dc, 0, (32 - cy) / 2);
+    g_middle = ::GetPixel(dc, ::GetSystemMetrics(SM_CXSMICON) / 2, 16);
+    ::SelectObject(dc, old);
+    ::DeleteObject(canvas);
+    ::DeleteDC(dc);
+    ::EndMenu();
+}
+
+} // namespace drawn
+
+TEST(IconMenus, OwnerDrawsTheIconsOnTheMenusBackgroundWhileTracking) {
+    using namespace drawn;
+    HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                   nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    IconMenu menu;
+    ASSERT_TRUE(menu.CreatePopup());
+    ASSERT_TRUE(menu.AppendItem(kItem, L"Full access", 2210));
+    MENUITEMINFOW item = {sizeof item};
+    item.fMask = MIIM_BITMAP | MIIM_DATA;
+    ASSERT_TRUE(::GetMenuItemInfoW(menu, kItem, FALSE, &item));
+    EXPECT_EQ(HBMMENU_CALLBACK, item.hbmpItem);
+    EXPECT_TRUE(menu.HasIcon(item.dwItemData));
+
+    g_owner = owner;
+    g_menu = &menu;
+    ::SetForegroundWindow(owner);
+    ::SetTimer(nullptr, 0, 10, AskOwner);
+    menu.Track(owner, 10, 10);
+    EXPECT_TRUE(g_measured);
+    EXPECT_EQ(static_cast<UINT>(::GetSystemMetrics(SM_CXSMICON) + kMenuIconGap), g_measure.itemWidth);
+    EXPECT_TRUE(g_drawn);
+    EXPECT_EQ(kBackground, g_corner) << "the icon's transparent corner shows the menu";
+    EXPECT_NE(kBackground, g_middle) << "the icon itself is drawn";
+
+    // Once the menu is gone the owner is itself again.
+    MEASUREITEMSTRUCT measure = {ODT_MENU, 0, kItem, 0, 0, item.dwItemData};
+    EXPECT_FALSE(::SendMessageW(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure)));
+    ::DestroyWindow(owner);
+}
+
 TEST(RunningPrograms, ExcludedProgramsAreNotOffered) {
     wchar_t self[MAX_PATH];
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);

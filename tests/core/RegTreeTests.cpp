@@ -96,6 +96,21 @@ TEST_F(RegistryTree, RefusesTreesThatAreNotRegistryTreesAndMissingKeys) {
         value->SetAttrib(L"Type", c.type);
         EXPECT_FALSE(WriteRegSubKeyFromTree(root, &bad)) << c.what;
     }
+
+    // A key name with a backslash would become a path of keys that reads back as another tree.
+    for (const wchar_t* name : {L"Outer\\Inner", L"\\Lead", L"Trail\\"}) {
+        RegXmlTree nested;
+        XmlTreeItem* top = nested.AddItem(L"Key");
+        top->SetAttrib(L"Name", L"Named");
+        nested.AddSubTree(top)->AddItem(L"Key")->SetAttrib(L"Name", name);
+        EXPECT_FALSE(WriteRegSubKeyFromTree(root, &nested)) << testing::PrintToString(name);
+        RegKey named(HKEY_CURRENT_USER, (std::wstring(kTestRoot) + L"\\Named").c_str());
+        DWORD subkeys = 0;
+        if (named.IsReady())
+            ::RegQueryInfoKeyW(named.GetHandle(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(subkeys, 0u) << testing::PrintToString(name) << ": no key made of its parts";
+    }
 }
 
 } // namespace

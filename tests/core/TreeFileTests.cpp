@@ -3,6 +3,7 @@
 #include "tests/core/TempFolder.h"
 #include "tests/core/TreeTestHelpers.h"
 #include "tests/common/Growth.h"
+#include "tests/common/MemoryVisits.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,9 @@ TEST(TreeFile, LongTextsReadBackWhole) {
     EXPECT_TRUE(DumpTree(&back) == DumpTree(&tree));
 }
 
-// Wide lists read and write in time proportional to their length.
+// Wide lists read and write with work proportional to their length: the tree's memory is
+// watched while the writer walks it and while the reader builds it, so a rescan of the list per
+// element shows as visits that grow with the list.
 TEST(TreeFile, WideListsReadAndWriteInLinearTime) {
     TempFolder folder;
     const std::wstring path = folder.File(L"wide.QX");
@@ -218,18 +221,27 @@ TEST(TreeFile, WideListsReadAndWriteInLinearTime) {
             item->SetAttrib(L"Attr", L"3,1;2:2,3");
         }
     };
-    const double writeGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) {
+    const double writeGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) -> std::uint64_t {
+        qx::test::MemoryVisits visits;
         XmlTree tree;
         makeTree(tree, count);
-        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+        // The writer's buffer goes to the file: it must not lie in watched memory.
+        visits.StopAllocating();
+        visits.Reset();
+        EXPECT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+        return visits.Visits();
     });
-    const double readGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) {
-        XmlTree tree;
-        makeTree(tree, count);
-        ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+    const double readGrowth = qx::test::PerItemGrowth(4000, 32000, [&](int count) -> std::uint64_t {
+        {
+            XmlTree tree;
+            makeTree(tree, count);
+            EXPECT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
+        }
+        qx::test::MemoryVisits visits;
         XmlTree read;
-        ASSERT_TRUE(ReadTreeFromFile(&read, path.c_str()));
-        ASSERT_EQ(read.CountAll(), count + 1);
+        EXPECT_TRUE(ReadTreeFromFile(&read, path.c_str()));
+        EXPECT_EQ(read.CountAll(), count + 1);
+        return visits.Visits();
     });
     // Eight times the items: a rescan of the list per element would give about 8.
     EXPECT_LT(writeGrowth, 3.0);

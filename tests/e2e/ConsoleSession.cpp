@@ -82,35 +82,45 @@ HWND WaitForDialog(DWORD processId, DWORD timeoutMs, Accept accept)
     return nullptr;
 }
 
-void WaitUntilGone(HWND window, DWORD timeoutMs)
+}  // namespace
+
+bool WaitUntilGone(HWND window, DWORD timeoutMs)
 {
     const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
     while (::IsWindow(window) && ::GetTickCount64() < deadline)
         ::Sleep(50);
+    return !::IsWindow(window);
 }
-
-}  // namespace
 
 HWND ConsoleSession::StartFirstTime(const std::wstring& password, DWORD consoleOptions)
 {
     ResetToFirstStart(consoleOptions);
-    if (!Start() || !AnswerPassword(password) || !AnswerPassword(password) || !WaitForMainWindow())
-        return nullptr;
-    // The main window is up while start-up still opens the protection file; start-up is over
-    // once its progress window has gone.
-    if (!auto_::WaitForNoWindow(
-            {.className = L"QXH64SysProgress", .processId = process_->Id(), .visibleOnly = false},
-            kConsoleStartTimeoutMs))
+    if (!Start() || !AnswerPassword(password) || !AnswerPassword(password) || !WaitForStartupEnd())
         return nullptr;
     return mainWindow_;
 }
 
-bool ConsoleSession::AnswerPassword(const std::wstring& password, DWORD timeoutMs)
+bool ConsoleSession::WaitForStartupEnd(DWORD timeoutMs)
+{
+    if (!WaitForMainWindow(timeoutMs))
+        return false;
+    // The main window is up while start-up still opens the protection file; start-up is over
+    // once its progress window has gone.
+    return auto_::WaitForNoWindow(
+        {.className = L"QXH64SysProgress", .processId = process_->Id(), .visibleOnly = false}, timeoutMs);
+}
+
+HWND ConsoleSession::WaitForPasswordQuestion(DWORD timeoutMs)
 {
     if (!process_)
-        return false;
-    HWND box = WaitForDialog(process_->Id(), timeoutMs,
-                             [](HWND dialog) { return auto_::FindChild(dialog, 100) != nullptr; });
+        return nullptr;
+    return WaitForDialog(process_->Id(), timeoutMs,
+                         [](HWND dialog) { return auto_::FindChild(dialog, 100) != nullptr; });
+}
+
+bool ConsoleSession::AnswerPassword(const std::wstring& password, DWORD timeoutMs)
+{
+    HWND box = WaitForPasswordQuestion(timeoutMs);
     if (!box || !auto_::SetEditText(box, 100, password) || !auto_::ClickButton(box, IDOK))
         return false;
     WaitUntilGone(box, 5000);

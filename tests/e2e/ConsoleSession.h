@@ -58,8 +58,12 @@ public:
     // first start asks for it and waits for the end of the start-up; the main window, or
     // nullptr.
     HWND StartFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
-    // Answers the console's next password question (a dialog with the edit box 100) with
-    // `password`; false when none came in time.
+    // Waits for the end of the start-up: the main window is up and the progress window gone.
+    bool WaitForStartupEnd(DWORD timeoutMs = kConsoleStartTimeoutMs);
+    // The console's next password question (a dialog with the edit box 100); nullptr when none
+    // came in time.
+    HWND WaitForPasswordQuestion(DWORD timeoutMs = kConsoleStartTimeoutMs);
+    // Answers the console's next password question with `password`; false when none came in time.
     bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
     // Answers the console's next message box with the button of that caption; its text, or
     // nothing when no box came in time.
@@ -73,6 +77,9 @@ private:
     std::optional<auto_::Process> process_;
     HWND mainWindow_ = nullptr;
 };
+
+// Waits until a window of the console has been destroyed; false when it still exists.
+bool WaitUntilGone(HWND window, DWORD timeoutMs = 5000);
 
 // What a console finds on a computer where it never ran: no master password, no protection
 // file, no settings file, no protection image; its console options are `consoleOptions`.

@@ -1,5 +1,6 @@
-// The folder tree's item menu in the running console: opened with the menu key on the selected
-// item, a level command chosen from its access popup changes that item.
+// The folder tree's menus in the running console: the item menu opened with the menu key on the
+// selected item, where a level command chosen from its access popup changes that item; and the
+// special-folder menu, whose chosen folder is selected in the tree.
 #include "tests/e2e/ConsoleSession.h"
 #include "tests/e2e/ConsoleTree.h"
 
@@ -9,6 +10,7 @@ namespace qx::e2e {
 namespace {
 
 constexpr UINT kViewFolders = 34501;
+constexpr UINT kGoToSpecialFolder = 34709;
 constexpr DWORD kMenuTimeoutMs = 10000;
 constexpr wchar_t kMenuClass[] = L"#32768";
 
@@ -72,6 +74,41 @@ TEST_F(FolderItemMenu, LevelCommandFromTheItemMenuChangesTheItem)
         after = State(tree, drive);
     }
     EXPECT_EQ(after, TVIS_BOLD | INDEXTOSTATEIMAGEMASK(2)) << "own level, read-only";
+
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+}
+
+TEST_F(FolderItemMenu, SpecialFolderChosenFromItsMenuIsSelected)
+{
+    const HWND main = console_.StartFirstTime(L"special folder");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(auto_::SendCommand(main, kViewFolders));
+    const HWND tree = FindTree(main);
+    ASSERT_NE(tree, nullptr);
+
+    ::SetForegroundWindow(main);
+    ::PostMessageW(main, WM_COMMAND, kGoToSpecialFolder, 0);
+    const HWND menu = auto_::WaitForWindow({.className = kMenuClass, .processId = console_.Process().Id()},
+                                           kMenuTimeoutMs);
+    ASSERT_NE(menu, nullptr) << console_.Windows();
+    HoldForALook();
+
+    // Desktop, Documents, Pictures, Music, Videos, Favorites: the sixth entry. A greyed entry
+    // would not take the Enter key and the menu would stay open.
+    for (int down = 0; down < 6; ++down)
+        PostKey(menu, VK_DOWN);
+    PostKey(menu, VK_RETURN);
+    ASSERT_TRUE(auto_::WaitForNoWindow({.className = kMenuClass, .processId = console_.Process().Id()},
+                                       kMenuTimeoutMs))
+        << "the menu took the choice";
+
+    std::wstring selected;
+    for (int wait = 0; wait < 50 && selected != L"Favorites"; ++wait) {
+        ::Sleep(100);
+        const auto item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        selected = item ? ItemText(tree, item) : L"";
+    }
+    EXPECT_EQ(selected, L"Favorites");
 
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }

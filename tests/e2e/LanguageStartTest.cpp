@@ -74,11 +74,12 @@ TEST_F(LanguageStart, ConsoleStartsInTheStoredLanguage)
         const wchar_t* protectionPaused;   // the status bar, by the protection state
         const wchar_t* protectionActive;
         bool mirrored;
+        const wchar_t* no;                 // the exit question's No button
     } languages[] = {
-        {L"DE", L"Standard (alle Benutzer)", L"Der Schutz ist angehalten", L"Der Schutz ist aktiv", false},
+        {L"DE", L"Standard (alle Benutzer)", L"Der Schutz ist angehalten", L"Der Schutz ist aktiv", false, L"Nein"},
         {L"AR", L"\u0627\u0641\u062A\u0631\u0627\u0636\u064A (\u0643\u0644 \u0627\u0644\u0645\u0633\u062A\u062E\u062F\u0645\u064A\u0646)",
          L"\u0627\u0644\u062D\u0645\u0627\u064A\u0629 \u0645\u062A\u0648\u0642\u0641\u0629 \u0645\u0624\u0642\u062A\u0627\u064B",
-         L"\u0627\u0644\u062D\u0645\u0627\u064A\u0629 \u0646\u0634\u0637\u0629", true},
+         L"\u0627\u0644\u062D\u0645\u0627\u064A\u0629 \u0646\u0634\u0637\u0629", true, L"\u0644\u0627"},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(auto_::ToUtf8(language.code));
@@ -92,7 +93,8 @@ TEST_F(LanguageStart, ConsoleStartsInTheStoredLanguage)
         EXPECT_TRUE(status == language.protectionPaused || status == language.protectionActive)
             << auto_::ToUtf8(status);
         EXPECT_EQ(Mirrored(main), language.mirrored);
-        EXPECT_EQ(console.CloseAnswering(L"No"), 0u);
+        // The exit question speaks the language too: its No button carries the language's word.
+        EXPECT_EQ(console.CloseAnswering(language.no), 0u);
     }
 }
 

@@ -76,6 +76,66 @@ TEST_F(StartAndClose, FirstStartAppliesThroughTheMenuAndLeavesItsFilesOnDisk)
     EXPECT_NE(content.find("Quorvex"), std::string::npos) << "the protection file has no configuration root";
 }
 
+TEST_F(StartAndClose, FirstStartCancelledAsksOnceMoreOverTheMainWindowAndThatPasswordHolds)
+{
+    ResetToFirstStart();
+    ASSERT_TRUE(console_.Start());
+    const HWND first = console_.WaitForPasswordQuestion();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(auto_::ClickButton(first, IDCANCEL));
+    ASSERT_TRUE(WaitUntilGone(first)) << "the cancelled question is gone";
+
+    // The console opens its main window and asks there once more.
+    const HWND again = console_.WaitForPasswordQuestion();
+    ASSERT_NE(again, nullptr) << console_.Windows();
+    const HWND owner = ::GetWindow(again, GW_OWNER);
+    wchar_t ownerClass[64] = {};
+    ::GetClassNameW(owner, ownerClass, 64);
+    EXPECT_STREQ(ownerClass, kMainWindowClass);
+    EXPECT_TRUE(::IsWindowVisible(owner));
+    ASSERT_TRUE(auto_::SetEditText(again, 100, kPassword));
+    ASSERT_TRUE(auto_::ClickButton(again, IDOK));
+    ASSERT_TRUE(WaitUntilGone(again));
+    ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "the new password is asked to be typed again";
+    ASSERT_TRUE(console_.WaitForStartupEnd()) << console_.Windows();
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+
+    // The password set there is the one the protection file is kept under: the next start
+    // asks for it and opens the file without a word.
+    ASSERT_TRUE(console_.Start());
+    ASSERT_TRUE(console_.AnswerPassword(kPassword));
+    ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+    EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
+        << console_.Windows();
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+}
+
+TEST_F(StartAndClose, BothQuestionsCancelledTheNextStartAsksAndKeepsTheFile)
+{
+    ResetToFirstStart();
+    ASSERT_TRUE(console_.Start());
+    for (int question = 0; question < 2; ++question) {
+        const HWND box = console_.WaitForPasswordQuestion();
+        ASSERT_NE(box, nullptr) << console_.Windows();
+        ASSERT_TRUE(auto_::ClickButton(box, IDCANCEL));
+        ASSERT_TRUE(WaitUntilGone(box));
+    }
+    ASSERT_TRUE(console_.WaitForStartupEnd()) << "the console runs without a master password";
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+
+    // The next start asks for a new password; the protection file saved without one opens
+    // under it without a word, and is kept under it from then on.
+    for (const int confirmations : {2, 1}) {
+        ASSERT_TRUE(console_.Start());
+        for (int typed = 0; typed < confirmations; ++typed)
+            ASSERT_TRUE(console_.AnswerPassword(kPassword));
+        ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+        EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
+            << console_.Windows();
+        EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+    }
+}
+
 TEST_F(StartAndClose, ASecondConsoleEndsAndTheFirstStaysUntilItsClose)
 {
     FirstStart();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr UINT kViewFolders = 34501;
 constexpr UINT kProtectWithWizard = 32907;
+constexpr UINT kGenerateTempPassword = 32993;
+constexpr int kBackButton = 0x3023;
 constexpr int kNextButton = 0x3024;
 constexpr int kFinishButton = 0x3025;
 constexpr DWORD kStepTimeoutMs = 10000;
@@ -104,6 +106,49 @@ TEST_F(ProtectionWizard, LocksAndRestrictsFoldersInTheRunningConsole)
 
     ::RemoveDirectoryW(locked.c_str());
     ::RemoveDirectoryW(restricted.c_str());
+}
+
+bool Shown(HWND sheet, int id)
+{
+    HWND button = ::GetDlgItem(sheet, id);
+    return button && ::IsWindowVisible(button);
+}
+
+// The temporary-password wizard: its second page offers "< Back" beside Finish, and going back
+// to the first page offers Next again.
+TEST_F(ProtectionWizard, TemporaryPasswordPagesShowBackAndNextWhereTheyLead)
+{
+    const HWND main = console_.StartFirstTime(L"temporary");
+    ASSERT_NE(main, nullptr);
+    const auto_::WindowQuery dialogs{.className = L"#32770", .processId = console_.Process().Id()};
+
+    // A first start has temporary passwords off: the question to enable them comes first.
+    ASSERT_TRUE(auto_::PostCommand(main, kGenerateTempPassword));
+    HWND question = auto_::WaitForWindow(dialogs, kStepTimeoutMs);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(auto_::ClickButton(question, L"Yes")) << console_.Windows();
+    for (DWORD waited = 0; ::IsWindow(question) && waited < kStepTimeoutMs; waited += 50)
+        ::Sleep(50);
+    ASSERT_FALSE(::IsWindow(question)) << console_.Windows();
+    HWND sheet = auto_::WaitForWindow(dialogs, kStepTimeoutMs);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(WaitForPage(sheet, 3273)) << console_.Windows();
+    EXPECT_TRUE(Shown(sheet, kNextButton));
+
+    ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
+    ASSERT_TRUE(WaitForPage(sheet, 3271)) << console_.Windows();
+    EXPECT_TRUE(Shown(sheet, kBackButton)) << "the second page shows \"< Back\"";
+    EXPECT_TRUE(Shown(sheet, kFinishButton));
+    EXPECT_FALSE(Shown(sheet, kNextButton));
+
+    ASSERT_TRUE(auto_::ClickButton(sheet, kBackButton));
+    ASSERT_TRUE(WaitForPage(sheet, 3273)) << console_.Windows();
+    EXPECT_TRUE(Shown(sheet, kNextButton)) << "back on the first page, Next leads on again";
+    EXPECT_FALSE(Shown(sheet, kFinishButton));
+
+    ASSERT_TRUE(auto_::ClickButton(sheet, L"Cancel"));
+    ASSERT_TRUE(auto_::WaitForNoWindow(dialogs, kStepTimeoutMs)) << console_.Windows();
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
 #include "kit/helpers/ReservedArchive.h"
 #include "platform/classlib/Archive.h"
@@ -92,18 +93,21 @@ TEST(ReservedArchive, CountPastTheEndOfTheArchiveIsMalformed)
 
 }  // namespace
 
-// Large blocks read in time proportional to their size: the block grows by doubling, so what
-// has been read is copied a few times at most, not once per step.
+// Large blocks read with work proportional to their size: the block grows by doubling, so what
+// has been read is copied a few times at most, not once per step (the bytes allocated are the
+// bytes copied).
 TEST(ReservedArchive, LargeBlocksReadInLinearTime)
 {
     std::vector<BYTE> large(4 + 8 * 1024 * 1024, 0x5A);
-    auto load = [&](int megabytes) {
+    auto load = [&](int megabytes) -> std::uint64_t {
         const DWORD count = static_cast<DWORD>(megabytes) * 1024 * 1024;
         std::vector<BYTE> bytes(large.begin(), large.begin() + 4 + count);
         std::memcpy(bytes.data(), &count, 4);
         Reserved block;
-        ASSERT_EQ(Load(bytes, block), -1);
-        ASSERT_EQ(block.size(), count);
+        const qx::test::AllocationCount allocations;
+        EXPECT_EQ(Load(bytes, block), -1);
+        EXPECT_EQ(block.size(), count);
+        return allocations.Bytes();
     };
     EXPECT_LT(qx::test::PerItemGrowth(1, 8, load), 3.0);
 }

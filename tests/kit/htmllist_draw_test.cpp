@@ -80,6 +80,32 @@ TEST(MyMemDC, DrawsOffScreenInTheTargetsCoordinatesAndCopiesTheRectangleAtTheEnd
     EXPECT_EQ(target.At(5, 5), kRed);
 }
 
+TEST(MyMemDC, OnAMirroredTargetTextReadsAsDrawnDirectly)
+{
+    // The same letter drawn straight onto a right-to-left picture and through the off-screen
+    // surface: the two pictures must agree pixel for pixel ("F" is not its own mirror image).
+    Canvas direct(60, 30, kWhite);
+    Canvas buffered(60, 30, kWhite);
+    const RECT covered = {0, 0, 60, 30};
+    ::SetLayout(direct.dc, LAYOUT_RTL);
+    ::SetLayout(buffered.dc, LAYOUT_RTL);
+    ::TextOutW(direct.dc, 10, 5, L"F", 1);
+    {
+        CMyMemDC memory(&buffered.dc, &covered);
+        ::TextOutW(memory, 10, 5, L"F", 1);
+    }
+    ::SetLayout(direct.dc, 0);
+    ::SetLayout(buffered.dc, 0);
+    int differing = 0, ink = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            differing += direct.At(x, y) != buffered.At(x, y);
+            ink += direct.At(x, y) != kWhite;
+        }
+    EXPECT_GT(ink, 10) << "the letter was drawn";
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(MyMemDC, OnAPrinterDrawsDirectlyAndLeavesTheTargetItsHandle)
 {
     Canvas canvas(40, 40, kRed);

@@ -120,6 +120,10 @@ TEST(Cli, WrongCommandLinesAndMissingTargetsAreToldApart)
         {{L"set-text", main, L"4711", L"x"}, cli::kFailed},
         {{L"wait-exit", L"0xFFFFFFF0"}, cli::kFailed},
         {{L"start", L"C:\\qxauto-missing\\nothing.exe"}, cli::kFailed},
+        {{L"post", main}, cli::kUsage},
+        {{L"post", main, L"0", L"1", L"2", L"3"}, cli::kUsage},
+        {{L"post", main, L"0", L"--child", L"4711"}, cli::kFailed},
+        {{L"post", main, L"0", L"--child", Id(kEditId)}, cli::kDone},
         {{L"help"}, cli::kDone},
     };
     for (const Case& c : cases) {

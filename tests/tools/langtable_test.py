@@ -16,6 +16,7 @@ import langtable  # noqa: E402
 # A base with every id: a few texts of each kind that a check looks at, the rest plain words.
 BASE_TEXTS = {
     42000: '&Protect',
+    42111: 'Launch the Wizard\\u0020',
     42132: "How do you want to protect '%s'?",
     42184: 'First line.\\n\\nAre you sure?',
     42250: 'Not enabled. <a>Read more...</a><br><br>Enable it now?',
@@ -26,6 +27,7 @@ BASE_TEXTS = {
 # The same texts, translated.
 GOOD_TEXTS = {
     42000: '&Schützen',
+    42111: 'Assistent starten\\u0020',
     42132: "Wie möchten Sie '%s' schützen?",
     42184: 'Erste Zeile.\\n\\nSind Sie sicher?',
     42250: 'Nicht aktiviert. <a>Mehr erfahren...</a><br><br>Jetzt aktivieren?',
@@ -63,11 +65,18 @@ class LangTableTest(unittest.TestCase):
             f.write(text)
         return path
 
-    def run_tool(self, *sources):
+    def others(self, leave_out=None):
+        """Good sources for the languages besides English and German."""
+        texts = all_texts(GOOD_TEXTS, 'Wort')
+        return [self.write('%s.txt' % code.lower(), source(code, res_id, texts, ['@same 50002']))
+                for code, res_id in langtable.LANGUAGES if code not in ('EN', 'DE', leave_out)]
+
+    def run_tool(self, *sources, others=None):
         err = io.StringIO()
         with contextlib.redirect_stderr(err):
             code = langtable.main(['--base', self.base, '--out', os.path.join(self.dir.name, 'out'),
-                                   '--rc', os.path.join(self.dir.name, 'out.rc'), self.base] + list(sources))
+                                   '--rc', os.path.join(self.dir.name, 'out.rc'), self.base] + list(sources)
+                                  + (self.others() if others is None else others))
         return code, err.getvalue()
 
     def german(self, changes=None, drop=(), extra_lines=('@same 50002',)):
@@ -110,6 +119,11 @@ class LangTableTest(unittest.TestCase):
             ('a second accelerator', dict(changes={42000: '&Sch&ützen'}), '42000: 2 accelerators, the base has 1'),
             ('an accelerator where the base has none', dict(changes={42001: '&Wort'}),
              '42001: 1 accelerators, the base has 0'),
+            ('an empty translation', dict(changes={42001: ''}), '42001: empty, the base is not'),
+            ('the end blank dropped', dict(changes={42111: 'Assistent starten'}), '42111: the base ends in a blank'),
+            ('an accelerator on a blank', dict(changes={42000: 'Sch& ützen'}), '42000: the accelerator marks a blank'),
+            ('an accelerator on a quotation mark', dict(changes={42000: 'Schützen &«Wort»'}),
+             '42000: the accelerator marks "«"'),
             ('a line break lost', dict(changes={42184: 'Erste Zeile. Sind Sie sicher?'}), '42184: 0 line breaks'),
             ('a text left in the base language', dict(changes={42001: 'Word 42001'}), '42001: left as in the base'),
             ('a deliberate sameness that is no longer true', dict(extra_lines=['@same 50002 42001']),
@@ -130,9 +144,26 @@ class LangTableTest(unittest.TestCase):
         self.assertEqual(0, code, err)
         self.assertRefused(self.german(extra_lines=()), '50002: left as in the base')
 
-    def test_a_doubled_ampersand_is_no_accelerator(self):
-        code, err = self.run_tool(self.german({42000: 'Schützen && &Sperren'}))
-        self.assertEqual(0, code, err)
+    def test_signs_that_only_look_like_markers_pass(self):
+        cases = [
+            ('a doubled ampersand is no accelerator', {42000: 'Schützen && &Sperren'}),
+            ('a per cent sign before a word is no placeholder', {42001: '100 % des fichiers'}),
+        ]
+        for what, changes in cases:
+            with self.subTest(what):
+                code, err = self.run_tool(self.german(changes))
+                self.assertEqual(0, code, err)
+
+    def test_every_language_of_the_console_must_have_its_source(self):
+        code, err = self.run_tool(self.german(), others=self.others(leave_out='JA'))
+        self.assertEqual(1, code)
+        self.assertIn('no source for JA (23509)', err)
+        self.assertFalse(os.path.exists(os.path.join(self.dir.name, 'out', 'de_42000.bin')),
+                         'a refused run leaves no tables behind')
+
+    def test_an_accelerator_on_a_blank_in_the_base_is_refused(self):
+        self.base = self.write('en.txt', source('EN', 23500, all_texts({**BASE_TEXTS, 42001: 'Save & exit'}, 'Word')))
+        self.assertRefused(self.german(), 'en.txt: 1 problems', '42001: the accelerator marks a blank')
 
     def test_an_unknown_id_on_a_same_line_is_refused(self):
         self.assertRefused(self.german(extra_lines=['@same 12345']), '12345 is not a UI string id')

@@ -24,7 +24,8 @@ Words WordsOf(std::initializer_list<int> values)
 Words Block(const std::vector<FilterRow>& rows, FilterRecordFault* fault = nullptr)
 {
     const MyDriverCore driver;
-    FilterRecordWriter writer(driver, nullptr);
+    const ProgramDevicePaths devicePaths(nullptr);
+    FilterRecordWriter writer(driver, devicePaths);
     const size_t words = writer.WriteBlock(rows, nullptr);
     if (fault != nullptr)
         *fault = writer.Fault();
@@ -36,10 +37,11 @@ Words Block(const std::vector<FilterRow>& rows, FilterRecordFault* fault = nullp
 }
 
 // The tokens of one counted list as written (checking its counts on the way).
-std::vector<std::wstring> ListTokens(const std::wstring& text, bool programs, const ModulePathMap* map = nullptr)
+std::vector<std::wstring> ListTokens(const std::wstring& text, bool programs)
 {
     const MyDriverCore driver;
-    FilterRecordWriter writer(driver, map);
+    const ProgramDevicePaths devicePaths(nullptr);
+    FilterRecordWriter writer(driver, devicePaths);
     const size_t words = writer.WriteTokenList(text, programs, nullptr);
     Words out(words, 0xBEEF);
     EXPECT_EQ(writer.WriteTokenList(text, programs, out.data()), words);
@@ -115,7 +117,6 @@ TEST(FilterRecords, TokenTexts)
         {L" ;,\t\r\n", {}},
         {L"", {}},
         {L"C:\\Data\\", {L"C:\\DATA"}},
-        {L"\\ \"\\\"", {}},
         {L"\u00e4rger.txt \u00fcber \u03b1\u03b2 \u0436 stra\u00dfe", {L"\u00c4RGER.TXT", L"\u00dcBER", L"\u0391\u0392", L"\u0416", L"STRA\u00dfE"}},
     };
     for (const Case& c : cases)
@@ -134,6 +135,59 @@ TEST(FilterRecords, ProgramTokensInDeviceFormAndBareNamesKept)
               (std::vector<std::wstring>{expected, L"WINWORD.EXE", L"*.EXE"}));
     EXPECT_EQ(ListTokens(L"\\\\server\\share\\tool.exe", true),
               (std::vector<std::wstring>{L"\\DEVICE\\MUP\\SERVER\\SHARE\\TOOL.EXE"}));
+}
+
+TEST(FilterRecords, ATokenThatCannotBeWrittenWholeRefusesTheBlockNamingRowAndToken)
+{
+    wchar_t device[MAX_PATH] = {};
+    ASSERT_NE(::QueryDosDeviceW(L"C:", device, MAX_PATH), 0u);
+    const size_t deviceLength = std::wcslen(device);
+    ASSERT_GE(deviceLength, 3u) << "a device name is longer than the drive letter it stands for";
+    // A path on C: whose device form is exactly what the image holds, and one character more.
+    auto onC = [&](size_t deviceChars) { return L"C:\\" + std::wstring(deviceChars - deviceLength - 1, L'p'); };
+    // This computer has every drive but Q:.
+    const ProgramDevicePaths devicePaths(nullptr, [](wchar_t letter) { return letter != L'Q'; });
+
+    constexpr FilterField kPrograms[] = {kFieldApplyPrograms, kFieldExceptPrograms};
+    constexpr FilterField kAll[] = {kFieldApplyPrograms, kFieldExceptPrograms, kFieldApplyFolders,
+                                    kFieldExceptFolders, kFieldApplyFiles,     kFieldExceptFiles};
+    struct Case
+    {
+        std::wstring token;
+        std::vector<FilterField> fields;
+        FilterRecordFault fault;
+    };
+    const Case cases[] = {
+        {L"Q:\\Tools\\tool.exe", {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::NoSuchDrive},
+        {L"q:*", {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::NoSuchDrive},
+        {onC(kMaxFilterTokenChars + 1), {std::begin(kPrograms), std::end(kPrograms)},
+         FilterRecordFault::DevicePathTooLong},
+        {onC(kMaxFilterTokenChars), {std::begin(kPrograms), std::end(kPrograms)}, FilterRecordFault::None},
+        {L"\\", {std::begin(kAll), std::end(kAll)}, FilterRecordFault::NothingLeft},
+        {L"x" + std::wstring(kMaxFilterTokenChars, L'x'), {std::begin(kAll), std::end(kAll)},
+         FilterRecordFault::NameTooLong},
+    };
+    for (const Case& c : cases)
+    {
+        for (FilterField field : c.fields)
+        {
+            FilterRow row = Row(L"Programs", 3);
+            row.fields[field] = L"winword.exe \"" + c.token + L"\"";
+            const MyDriverCore driver;
+            FilterRecordWriter writer(driver, devicePaths);
+            const size_t words = writer.WriteBlock({row}, nullptr);
+            EXPECT_EQ(writer.Fault(), c.fault) << ::testing::PrintToString(c.token) << " in field " << field;
+            if (c.fault == FilterRecordFault::None)
+            {
+                // Both tokens are written: the record's list holds two entries.
+                EXPECT_EQ(words, 1u + (5 + (1 + (1 + 12) + (1 + kMaxFilterTokenChars + 1) + 1) + 1) + 1);
+                continue;
+            }
+            EXPECT_EQ(words, 0u) << "no block at all rather than one without the token";
+            EXPECT_EQ(writer.FaultRow(), L"Programs");
+            EXPECT_EQ(writer.FaultToken(), c.token);
+        }
+    }
 }
 
 TEST(FilterRecords, VisibilityAndCommentsNeverReachTheRecord)
@@ -176,7 +230,8 @@ TEST(FilterRecords, LengthsBeyondSixteenBitsRefuseTheBlock)
                                      std::pair{std::vector<FilterRow>{half, half}, L"half"}})
     {
         const MyDriverCore driver;
-        FilterRecordWriter writer(driver, nullptr);
+        const ProgramDevicePaths devicePaths(nullptr);
+        FilterRecordWriter writer(driver, devicePaths);
         EXPECT_EQ(writer.WriteBlock(rows, nullptr), 0u) << ::testing::PrintToString(std::wstring(name));
         EXPECT_EQ(writer.Fault(), FilterRecordFault::TooManyWords);
         EXPECT_EQ(writer.FaultRow(), name);

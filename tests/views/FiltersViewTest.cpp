@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/classlib/Exceptions.h"
 #include "platform/prompt/Prompt.h"
 #include "res/resource.h"
+#include "tests/common/RecordedCmdUI.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/filters/AdminViewFilters.h"
 
@@ -59,7 +61,13 @@ protected:
         return labels;
     }
     int StateImage(int row) { return static_cast<int>(List().GetItemState(row, LVIS_STATEIMAGEMASK) >> 12); }
-    void Command(UINT id) { filters->SendMessage(WM_COMMAND, id, 0); }
+    // A command as the menu bar or an accelerator sends it: through the main frame's routing,
+    // where a command that the update pass disables is dropped.
+    void Command(UINT id)
+    {
+        g_pMainFrame->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
     void Select(int row) { filters->SelectFilter(row, FALSE); }
     BYTE OwnAccess(int row, WORD user)
     {
@@ -421,25 +429,58 @@ TEST_F(FiltersView, AccessCommandsAndTheirStates)
     Command(ID_ACCESS_NONE);
     EXPECT_EQ(OwnAccess(2, 0), 2) << "lowered to the row's maximum";
 
-    struct State : CCmdUI {
-        void Enable(BOOL on) override { enabled = on; }
-        void SetCheck(int check) override { checked = check; }
-        BOOL enabled = -1;
-        int checked = -1;
-    };
+    // The states the main frame's update pass gives the menu items.
     auto state = [&](UINT id) {
-        State ui;
+        RecordedCmdUI ui;
         ui.m_nID = id;
-        filters->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        ui.DoUpdate(g_pMainFrame, FALSE);
         return std::pair{ui.enabled, ui.checked};
     };
-    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{TRUE, 1}));
-    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{FALSE, 0}));
-    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{FALSE, 0})) << "no visibility in this view";
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, TRUE);
+    EXPECT_EQ(state(ID_ACCESS_READONLY), (std::pair{1, 1}));
+    EXPECT_EQ(state(ID_ACCESS_NONE), (std::pair{0, 0}));
+    EXPECT_EQ(state(ID_TOGGLE_HIDDEN), (std::pair{0, 0})) << "no visibility in this view";
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 1);
     Select(0);
-    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, FALSE);
-    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, TRUE);
+    EXPECT_EQ(state(ID_FILTER_MOVE_UP).first, 0);
+    EXPECT_EQ(state(ID_FILTER_MOVE_DOWN).first, 1);
+}
+
+TEST_F(FiltersView, RemoveRestrictionsFromTheMenuBarAndFromTheItemMenu)
+{
+    RecordedCmdUI menuItem;
+    menuItem.m_nID = ID_UNRESTRICT_SELECTED;
+    menuItem.DoUpdate(g_pMainFrame, FALSE);
+    EXPECT_EQ(menuItem.enabled, 1) << "enabled in this pane, whatever the folder tree holds";
+
+    // The menu bar: the frame routes the command to the view, which asks first.
+    filters->GetFilterData(2)->SetLevels(0, 3, 0);
+    filters->GetFilterData(2)->SetLevels(5, 2, 0);
+    Select(2);
+    {
+        ScriptedResponder script;
+        script.Then(IDCANCEL).Then(IDOK);
+        Command(ID_UNRESTRICT_SELECTED);
+        EXPECT_EQ(OwnAccess(2, 0), 3) << "Cancel keeps the levels";
+        Command(ID_UNRESTRICT_SELECTED);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].id, L"40130");
+    }
+    EXPECT_EQ(OwnAccess(2, 0), 0);
+    EXPECT_EQ(OwnAccess(2, 5), 0) << "every user's levels go";
+    EXPECT_EQ(StateImage(2), 1);
+
+    // The item menu posts the command to the main frame; it arrives the same way.
+    filters->GetFilterData(4)->SetLevels(0, 2, 0);
+    Select(4);
+    {
+        ScriptedResponder script;
+        script.Then(ID_UNRESTRICT_SELECTED).Then(IDOK);
+        filters->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(filters->GetSafeHwnd()), MAKELPARAM(-1, -1));
+        Pump();
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[0].kind, Kind::PopupMenu);
+    }
+    EXPECT_EQ(OwnAccess(4, 0), 0);
 }
 
 TEST_F(FiltersView, UserOperationsAndEffectiveLevels)
@@ -509,6 +550,61 @@ TEST_F(FiltersView, RecordsForTheImageCompiler)
     EXPECT_FALSE(part->BuildFilterRecords(0, nullptr, &words, &error));
     EXPECT_EQ(words, 0u);
     EXPECT_NE(error.find(L"'Too long'"), std::wstring::npos) << ::testing::PrintToString(error);
+}
+
+TEST_F(FiltersView, ATokenThatCannotBeWrittenRefusesTheImageNamingTheRowAndTheToken)
+{
+    wchar_t absent = 0;
+    for (wchar_t letter = L'Z'; absent == 0 && letter >= L'D'; --letter)
+    {
+        const wchar_t name[3] = {letter, L':', 0};
+        wchar_t device[MAX_PATH] = {};
+        if (::QueryDosDeviceW(name, device, MAX_PATH) == 0)
+            absent = letter;
+    }
+    ASSERT_NE(absent, 0) << "this computer has a drive letter to spare";
+    wchar_t device[MAX_PATH] = {};
+    ASSERT_NE(::QueryDosDeviceW(L"C:", device, MAX_PATH), 0u);
+    // 249 characters whose device form passes what the image holds by far, and by one.
+    const std::wstring farTooLong = L"C:\\" + std::wstring(246, L'p') + L".exe";
+    const std::wstring justTooLong = L"C:\\" + std::wstring(MAX_PATH - std::wcslen(device) - 5, L'q') + L".exe";
+    const std::wstring elsewhere = std::wstring(1, absent) + L":\\Tools\\tool.exe";
+    struct Case
+    {
+        std::wstring program;
+        FilterField field;
+        std::wstring why;  // what the message says beyond the row and the program
+    };
+    const Case cases[] = {
+        {farTooLong, kFieldApplyPrograms, std::to_wstring(MAX_PATH - 1)},
+        {justTooLong, kFieldExceptPrograms, std::to_wstring(MAX_PATH - 1)},
+        {elsewhere, kFieldApplyPrograms, std::wstring(L"drive ") + absent + L":"},
+        {L"\\", kFieldApplyFolders, L"backslash"},
+    };
+    app->SetCurrentPath(L"C:\\Quorvex.QX");
+    const std::wstring none[kFilterFieldTotal];
+    const int row = filters->SetFilterRow(TRUE, -1, new FilterItemData, L"Programs", none);
+    ASSERT_GE(row, 0);
+    ScriptedResponder answers;
+    for (const Case& c : cases)
+    {
+        std::wstring fields[kFilterFieldTotal];
+        fields[c.field] = L"notepad.exe \"" + c.program + L"\"";
+        auto* data = new FilterItemData;
+        data->SetLevels(0, 3, 0);
+        filters->SetFilterRow(FALSE, row, data, L"Programs", fields);
+        answers.Then(IDOK);
+        std::vector<BYTE> image;
+        EXPECT_FALSE(g_pMainFrame->CompileProtectionImage(&image)) << ::testing::PrintToString(c.program);
+        EXPECT_TRUE(image.empty());
+        ASSERT_FALSE(answers.Asked().empty());
+        const std::wstring text = answers.Asked().back().text;
+        for (const std::wstring& named : {std::wstring(L"'Programs'"), L"'" + c.program + L"'", c.why})
+            EXPECT_NE(text.find(named), std::wstring::npos) << ::testing::PrintToString(named) << " in "
+                                                            << ::testing::PrintToString(text);
+    }
+    EXPECT_EQ(answers.Asked().size(), std::size(cases));
+    EXPECT_EQ(answers.Unexpected(), 0u);
 }
 
 TEST_F(FiltersView, ResetAsksAndBringsBackThePredefinedFilters)

@@ -20,8 +20,11 @@
 #include "platform/core/Options.h"
 #include "platform/core/TreeFile.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/SysProgress.h"
 #include "res/resource.h"
+#include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
+#include "tests/common/MessageCount.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
@@ -533,35 +536,115 @@ TEST_F(FolderSection, AFailedImportPutsBackTheFoldersTheDiskLacksWithoutAsking)
     EXPECT_EQ(here->defaultEntry.access, 2);
 }
 
-// Large sections load in time proportional to their size: many missing siblings (each looked
+// A loaded item is inserted with the state its levels show: the load sends the control no state
+// change per restricted item (under Wine each such message is a search of the whole tree), and
+// the items show their levels all the same.
+TEST_F(FolderSection, LoadedItemsComeWithTheirStateInTheInsertion)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    auto stateChanges = [&](int count) {
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        for (int i = 0; i < count; ++i)
+            QXTree::AddFolderItem(list, (L"kept" + std::to_wstring(i)).c_str(), nullptr, 0, i % 2 ? L"2,3" : L"3,1");
+        const qx::test::MessageCount changes(Tree().GetSafeHwnd(), TVM_SETITEMW);
+        view->LoadFromTree(&tree);
+        return changes.Count();
+    };
+    const std::uint64_t few = stateChanges(40);
+    EXPECT_EQ(stateChanges(400), few);
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [name, access] : {std::pair{L"kept1", 2u}, std::pair{L"kept398", 3u}})
+    {
+        const HTREEITEM item = FindChildByName(Tree(), folder, name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(Tree().GetItemState(item, TVIS_BOLD | TVIS_STATEIMAGEMASK), TVIS_BOLD | INDEXTOSTATEIMAGEMASK(access))
+            << name;
+    }
+}
+
+// Large sections load with work proportional to their size: many missing siblings (each looked
 // for among the folder's children) and many password entries on one folder (the list sized
-// once, not grown by one).
+// once, not grown by one). The work is what the tree control is asked (every message to it is
+// a walk of its own under Wine) and what the load allocates.
 TEST_F(FolderSection, WideSectionsLoadInLinearTime)
 {
     const std::wstring hash(64, L'a');
-    auto missingSiblings = [&](int count) {
+    enum class Counted { Messages, Allocations };
+    auto load = [&](Counted counted, auto&& fill) {
+        return [&, counted, fill](int count) -> std::uint64_t {
+            QXTree tree;
+            XmlTree* list = ChainTo(tree, scratch.Path());
+            fill(list, count);
+            const qx::test::MessageCount messages(Tree().GetSafeHwnd());
+            const qx::test::AllocationCount allocations;
+            view->LoadFromTree(&tree);
+            return counted == Counted::Messages ? messages.Count() : allocations.Calls();
+        };
+    };
+    auto missingSiblings = [&](XmlTree* list, int count) {
         app->uiOptions.SetAll(kAppOptKeepMissing);
-        QXTree tree;
-        XmlTree* list = ChainTo(tree, scratch.Path());
         for (int i = 0; i < count; ++i)
             QXTree::AddFolderItem(list, (L"gone" + std::to_wstring(i)).c_str(), nullptr, 0, L"3,3");
-        view->LoadFromTree(&tree);
     };
-    auto passwordEntries = [&](int count) {
-        QXTree tree;
-        XmlTree* list = ChainTo(tree, scratch.Path());
+    auto passwordEntries = [&](XmlTree* list, int count) {
         for (int i = 0; i < count; ++i)
             QXTree::AddPasswordItem(list, FolderPasswordEntry::kAnyLocalUser, hash.c_str());
-        view->LoadFromTree(&tree);
     };
     // Eight times the items: a scan of the siblings or a copy of the list per element gives
     // about 8.
-    EXPECT_LT(qx::test::PerItemGrowth(250, 2000, missingSiblings), 3.0);
-    EXPECT_LT(qx::test::PerItemGrowth(1000, 8000, passwordEntries), 3.0);
+    for (const Counted counted : {Counted::Messages, Counted::Allocations})
+    {
+        SCOPED_TRACE(counted == Counted::Messages ? "tree messages" : "allocations");
+        EXPECT_LT(qx::test::PerItemGrowth(250, 2000, load(counted, missingSiblings)), 3.0);
+        EXPECT_LT(qx::test::PerItemGrowth(1000, 8000, load(counted, passwordEntries)), 3.0);
+    }
 
     FolderItemData* record = Record(scratch.Path(), FALSE);
     ASSERT_NE(record, nullptr);
     ASSERT_TRUE(record->HasPasswords());
     EXPECT_EQ(record->passwords->GetCount(), 8000u);
     EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
+}
+
+// At start-up the console's progress window is up before the load: the question about a missing
+// folder hides that window while it is asked (not a second one of the load's own), and a folder
+// kept though the disk lacks it has nothing to expand.
+TEST_F(FolderSection, MissingFolderQuestionHidesTheStartUpProgressAndKeepsNoExpandButton)
+{
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+    app->ShowProgressWindow();
+    SysProgress* progress = app->GetProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    progress->Show(TRUE);
+
+    int questions = 0;
+    bool progressShownDuringQuestion = true;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        ++questions;
+        progressShownDuringQuestion = progress->IsVisible() != FALSE;
+        return qx::prompt::Answer{IDC_FIND_KEEP_IT, {}};
+    });
+    view->LoadFromTree(&tree);
+    qx::prompt::SetResponder({});
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(progressShownDuringQuestion);
+    EXPECT_EQ(app->GetProgressWindow(), progress) << "the start-up's window stays the start-up's";
+    EXPECT_TRUE(progress->IsVisible()) << "and is shown again after the question";
+    app->HideProgressWindow();
+
+    const HTREEITEM folder = FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE);
+    ASSERT_NE(folder, nullptr);
+    const HTREEITEM gone = FindChildByName(Tree(), folder, L"gone");
+    ASSERT_NE(gone, nullptr);
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    item.hItem = gone;
+    ASSERT_TRUE(Tree().GetItem(&item));
+    EXPECT_EQ(item.cChildren, 0);
 }

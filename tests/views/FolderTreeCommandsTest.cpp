@@ -2,6 +2,7 @@
 // the item menu built and chosen from, renaming in place and in the dialog, the paths of Group
 // Policy mode, Explorer, removing, refreshing a branch, the selection and the key tables.
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <string>
@@ -282,6 +283,26 @@ TEST_F(TreeCommands, MenuKeyShowsTheMenuOnlyWithASelection)
         ::SendMessageW(Tree().GetSafeHwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Tree().GetSafeHwnd()), menuKey);
         EXPECT_TRUE(script.Asked().empty());
     }
+}
+
+TEST_F(TreeCommands, GoToSpecialFolderOffersEveryFolderAndSelectsTheChosenOne)
+{
+    ScriptedResponder script;
+    script.Then(6);   // Favorites: a folder of its own in any prefix
+    Command(ID_GOTO_SPECIAL_FOLDER);
+    ASSERT_EQ(script.Asked().size(), 1u);
+    ASSERT_EQ(script.Asked()[0].kind, Kind::PopupMenu);
+    EXPECT_EQ(script.Asked()[0].choices,
+              (Lines{L"Desktop", L"Documents", L"Pictures", L"Music", L"Videos", L"Favorites", L"Application Data",
+                     L"Public Documents", L"Program Files", L"Windows"}))
+        << "the frame's update pass leaves the entries enabled";
+
+    wchar_t favorites[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favorites)));
+    wchar_t selected[MAX_PATH] = {};
+    view->GetSelectedPath(selected);
+    EXPECT_EQ(std::wstring(selected), std::wstring(favorites));
+    EXPECT_EQ(GetAdminApp()->uiOptions.specialFolderIndex, 5) << "offered first the next time";
 }
 
 TEST_F(TreeCommands, InPlaceRenameDecisions)

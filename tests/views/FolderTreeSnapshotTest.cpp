@@ -64,9 +64,7 @@ protected:
         {
             const HTREEITEM item = snapshot.Nodes()[i].item;
             wchar_t expected[260], actual[260];
-            control.GetPath(item, expected);
-            snapshot.GetPath(item, actual);
-            EXPECT_STREQ(actual, expected);
+            EXPECT_EQ(snapshot.GetPath(item), control.GetPath(item));
             control.GetKey(item, expected, 260);
             snapshot.GetKey(item, actual, 260);
             EXPECT_STREQ(actual, expected);

@@ -1,6 +1,6 @@
 // The protection image of small configurations, compiled by the real main frame from the real
 // folder tree view (and a filters view that gives fixed records), then read back word by word
-// by the tests' own decoder.
+// by the tests' own decoder; and the compiles refused for a text the image cannot hold whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/AdminApp.h"
 #include "app/compiler/ClearList.h"
 #include "app/compiler/ImageFile.h"
+#include "app/compiler/ImageLayout.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/UserListEntry.h"
@@ -39,6 +40,19 @@ using viewtest::ConsoleFixture;
 namespace {
 
 constexpr WORD kEndMark = 0x159A;
+
+// A drive letter this computer does not have; 0 when it has them all.
+wchar_t AbsentDriveLetter()
+{
+    for (wchar_t letter = L'Z'; letter >= L'D'; --letter)
+    {
+        const wchar_t name[3] = {letter, L':', 0};
+        wchar_t device[MAX_PATH] = {};
+        if (::QueryDosDeviceW(name, device, MAX_PATH) == 0)
+            return letter;
+    }
+    return 0;
+}
 
 // The filters view as the compiler sees it: one row whose record is the worked example of the
 // filter format (apply to files *.mp3, except folders C:*, no access), for the users listed.
@@ -167,6 +181,43 @@ protected:
         return words;
     }
     std::vector<WORD> DesktopIni() { return Entry(L"", L"DESKTOP.INI", 2, 3); }
+    // C:\<120 x L>\<120 x M>\<25 x F>, 270 characters: the tree's items get the long names a
+    // loaded configuration can give them. Returns the path; *deepest is the last folder's record.
+    std::wstring LongFolderPath(FolderItemData** deepest)
+    {
+        Folder(L"C:\\QxImgLongL\\QxImgLongM\\QxImgLongF");
+        std::wstring path = L"C:";
+        std::wstring shortPath = L"C:";
+        for (const auto& [shortName, longName] :
+             {std::pair{L"QxImgLongL", std::wstring(120, L'L')}, std::pair{L"QxImgLongM", std::wstring(120, L'M')},
+              std::pair{L"QxImgLongF", std::wstring(25, L'F')}})
+        {
+            shortPath += std::wstring(L"\\") + shortName;
+            *deepest = &Folder(shortPath.c_str());
+            std::wcscpy((*deepest)->name, longName.c_str());
+            path += L"\\" + longName;
+        }
+        return path;
+    }
+    // The compile is refused, with one stop message that names each of the texts, and gives no image.
+    void ExpectCompileRefused(const std::vector<std::wstring>& texts)
+    {
+        answers.Then(IDOK);
+        std::vector<BYTE> image;
+        EXPECT_FALSE(frame->CompileProtectionImage(&image));
+        EXPECT_TRUE(image.empty());
+        ExpectOneRefusalNaming(texts);
+    }
+    // A stop message that names each of the texts.
+    void ExpectOneRefusalNaming(const std::vector<std::wstring>& texts)
+    {
+        const auto asked = answers.Asked();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].style & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
+        for (const std::wstring& text : texts)
+            EXPECT_NE(asked[0].text.find(text), std::wstring::npos)
+                << ::testing::PrintToString(text) << " in " << ::testing::PrintToString(asked[0].text);
+    }
     std::vector<WORD> OwnProgramsSection()
     {
         std::vector<WORD> words{0};
@@ -387,6 +438,48 @@ TEST_F(CompiledImage, AFolderWhoseKeyDoesNotFitRefusesTheCompileNamingTheFolder)
     EXPECT_EQ(asked[0].style & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
 }
 
+TEST_F(CompiledImage, AFolderPathLongerThanTheImageHoldsRefusesTheCompileWhereAPathListNeedsIt)
+{
+    FolderItemData* deepest = nullptr;
+    const std::wstring path = LongFolderPath(&deepest);
+    ASSERT_EQ(path.size(), 270u);
+
+    // Read-only, the folder is named only by its names in the attribute block: nothing to refuse.
+    deepest->SetLevels(0, 2, 0);
+    const DecodedImage readOnly = Compile();
+    EXPECT_TRUE(readOnly.Find(L"Default")->blob.Section(4).empty());
+    EXPECT_EQ(answers.Unexpected(), 0u);
+
+    // Hidden for everyone, its path goes into the hidden-path and restricted-item lists.
+    deepest->SetLevels(0, 0, 3);
+    ExpectCompileRefused({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+}
+
+TEST_F(CompiledImage, ATrustedProgramOnAnAbsentDriveOrWithATooLongDevicePathRefusesTheCompile)
+{
+    const wchar_t absent = AbsentDriveLetter();
+    ASSERT_NE(absent, 0) << "this computer has a drive letter to spare";
+    const std::wstring elsewhere = std::wstring(1, absent) + L":\\Tools\\tool.exe";
+    const std::wstring deep = L"C:\\" + std::wstring(250, L'p') + L".exe";
+    frame->trustedNotListed = 1;
+    frame->trustedPrograms.AddTail(CString(L"C:\\Tools\\Edit.exe"));
+    frame->trustedPrograms.AddTail(CString(elsewhere.c_str()));
+    frame->trustedPrograms.AddTail(CString(deep.c_str()));
+
+    ExpectCompileRefused({L"'" + elsewhere + L"'", std::wstring(L"drive ") + absent + L":", L"'" + deep + L"'",
+                          std::to_wstring(kMaxImagePathChars)});
+    EXPECT_EQ(frame->trustedPrograms.GetCount(), 3) << "the list keeps every program";
+}
+
+TEST_F(CompiledImage, AUserWhoseAccountNameIsLongerThanAnEntryHoldsRefusesTheCompile)
+{
+    const std::wstring name = L"OFFICE\\" + std::wstring(kMaxEntryNameChars, L'n');
+    AddUser(name.c_str());
+    Folder(L"C:\\QxImgData").SetLevels(1, 2, 0);
+
+    ExpectCompileRefused({name, std::to_wstring(kMaxEntryNameChars)});
+}
+
 TEST_F(CompiledImage, ARefusedFilterSectionRefusesTheCompileWithTheViewsReason)
 {
     filters.refusal = true;
@@ -489,6 +582,47 @@ TEST_F(WrittenImage, AFailedWriteKeepsTheOldImageAndItsCompanionsAndAppliesNothi
     EXPECT_TRUE(There(L"kept.QXD")) << "without the old image no data file is touched";
     ::DeleteFileW((working + L"\\kept.QXD").c_str());
     DoEnableProtection(0, nullptr);
+}
+
+TEST_F(WrittenImage, ARefusedCompileLeavesTheImageInPlaceAndAppliesNothing)
+{
+    ASSERT_TRUE(frame->CompileProtectionImage());
+    const std::vector<BYTE> before = ReadImage();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(DoEnableProtection(1, nullptr));
+    const DWORD appliedBefore = qx::core::GetAppliedImage().count;
+
+    FolderItemData* deepest = nullptr;
+    const std::wstring path = LongFolderPath(&deepest);
+    deepest->SetLevels(0, 0, 3);
+    answers.Then(IDOK);
+    frame->SendMessage(WM_COMMAND, ID_COMPILE);
+
+    EXPECT_EQ(ReadImage(), before);
+    ExpectOneRefusalNaming({L"'" + path + L"'"});
+    EXPECT_EQ(qx::core::GetAppliedImage().count, appliedBefore);
+    DoEnableProtection(0, nullptr);
+}
+
+TEST_F(WrittenImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCannotHoldRefusesTheImageOnDisk)
+{
+    FolderItemData& share = Folder(L"\\\\qximgserver\\share\\QxImgLong");
+    Lock(share, FolderPasswordEntry::kAnyNetworkUser);
+    std::wcscpy(share.name, std::wstring(250, L'N').c_str());
+    const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
+    UpdateClearList(nullptr, {});
+    ::DeleteFileW(imagePath.c_str());
+
+    answers.Then(IDOK);
+    EXPECT_FALSE(frame->CompileProtectionImage());
+    ExpectOneRefusalNaming({L"'" + path + L"'", std::to_wstring(kMaxImagePathChars)});
+    EXPECT_TRUE(ReadImage().empty()) << "no image written";
+    EXPECT_TRUE(ReadClearList().empty());
+
+    // A Group Policy object has no unlock list: the image in memory names the folder by its names.
+    std::vector<BYTE> image;
+    EXPECT_TRUE(frame->CompileProtectionImage(&image));
+    EXPECT_FALSE(image.empty());
 }
 
 TEST_F(WrittenImage, ApplyChangesThroughTheDocumentEndsWithAnImageTheCoreAccepts)

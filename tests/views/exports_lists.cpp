@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/compiler/ImageLayout.h"
 #include "platform/util/Driver.h"
 #include "tests/views/ViewTestSupport.h"
 #include "tests/views/levels_tree.h"
@@ -195,4 +196,43 @@ TEST_F(PathLists, RestrictedItemsAndTheirTypeWordsFromTheDisk)
         expected += (expected.empty() ? L"" : L"|") + std::wstring(L"<") + row.type + L">" + path;
     }
     EXPECT_EQ(Restricted(0), expected);
+}
+
+TEST_F(PathLists, APathLongerThanTheImageHoldsIsWrittenWholeAndReportedForTheCompilerToRefuse)
+{
+    // C:\<120 x L>\<120 x M>\<25 x F>: 270 characters, as a loaded configuration can name them.
+    const std::wstring names[] = {std::wstring(120, L'L'), std::wstring(120, L'M'), std::wstring(25, L'F')};
+    HTREEITEM deep = tree.Add(nullptr, L"C:");
+    std::wstring path = L"C:";
+    for (const std::wstring& name : names)
+    {
+        deep = tree.Add(deep, name.c_str());
+        path += L"\\" + name;
+    }
+    tree.Rec(deep).SetLevels(0, 0, 3);
+    // A network folder whose path fits, while its form with the server's address does not.
+    const HTREEITEM share = tree.Add(nullptr, L"\\\\server\\Share");
+    const std::wstring shareName(kMaxImagePathChars - std::wcslen(L"\\\\server\\Share\\"), L's');
+    tree.Rec(tree.Add(share, shareName.c_str())).SetLevels(0, 0, 3);
+    const std::wstring sharePath = L"\\\\server\\Share\\" + shareName;
+    ASSERT_EQ(sharePath.size(), kMaxImagePathChars);
+
+    FolderExportTree layout(tree);
+    std::vector<std::wstring> hiddenTooLong, restrictedTooLong;
+    const std::wstring hidden = Entries(CountThenWrite([&](wchar_t* out) {
+                                            return BuildHiddenPathList(layout, driver, 0, out, ResolveToAddress,
+                                                                       out ? nullptr : &hiddenTooLong);
+                                        }),
+                                        false);
+    const std::wstring restricted = Entries(CountThenWrite([&](wchar_t* out) {
+                                                return BuildRestrictedItemList(layout, driver, 0, out,
+                                                                               out ? nullptr : &restrictedTooLong);
+                                            }),
+                                            true);
+    std::wstring upper = path;
+    driver.Uppercase(upper.data());
+    EXPECT_EQ(hidden.substr(0, upper.size() + 1), upper + L"|") << "written whole, never cut";
+    EXPECT_EQ(hiddenTooLong, (std::vector<std::wstring>{path, sharePath})) << "named as the tree holds them";
+    EXPECT_EQ(restricted, L"<d>" + upper);
+    EXPECT_EQ(restrictedTooLong, std::vector<std::wstring>{path}) << "network paths are not restricted items";
 }

@@ -65,12 +65,12 @@ public:
         return nullptr;
     }
     FolderItemData* Record(HTREEITEM item) const override { return NodeOf(item)->record.get(); }
-    void GetPath(HTREEITEM item, wchar_t* out) const override
+    std::wstring GetPath(HTREEITEM item) const override
     {
         std::wstring path;
         for (const Node* node : Chain(item))
             path += (path.empty() ? L"" : L"\\") + std::wstring(node->record->GetName());
-        ::lstrcpynW(out, path.c_str(), 260);
+        return path;
     }
     void GetKey(HTREEITEM item, wchar_t* out, UINT size) const override
     {

@@ -2,6 +2,7 @@
 // back, its links answered through the prompt layer, and restoring the defaults.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
@@ -52,11 +53,22 @@ protected:
         notify.pItem = List().FindItem(row);
         options->SendMessage(WM_NOTIFY, CAdminViewOptions::kListId, reinterpret_cast<LPARAM>(&notify));
     }
-    // A click on the link of the row.
+    // A click on the link of the row. The click's selection marks the document modified on its
+    // own, so the flag is cleared between it and the link: what is left is the link's part.
     void ClickLink(DWORD bit)
     {
         ASSERT_TRUE(List().SetCurSel(options->FindRow(bit)));
+        g_pDocument->SetModifiedFlag(FALSE);
         options->SendMessage(WM_COMMAND, MAKEWPARAM(CAdminViewOptions::kListId, 0), 0);
+    }
+    // A left click at the middle of the row's text, as the mouse sends it.
+    void ClickRow(int row)
+    {
+        const RECT* rect = List().GetItemRect(row);
+        ASSERT_NE(rect, nullptr);
+        const LPARAM at = MAKELPARAM(rect->right - 4, (rect->top + rect->bottom) / 2);
+        List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        List().SendMessage(WM_LBUTTONUP, 0, at);
     }
 
     CAdminViewOptions* options = nullptr;
@@ -116,7 +128,7 @@ TEST_F(OptionsView, TheRowsShowTheBitsAndASaveKeepsEveryBitWithoutARow)
     EXPECT_EQ(MergeOptionRowBits(0xF0F0F0F0, 0x00FF00FF, 0x12345678), 0xF0F0F0F0 & ~0x00FF00FFu | 0x00340078u);
 }
 
-TEST_F(OptionsView, AFlippedCheckGoesIntoTheOptionsAtOnceWhileASelectionChangesNothing)
+TEST_F(OptionsView, AFlippedCheckGoesIntoTheOptionsAtOnce)
 {
     CAdminApp* adminApp = GetAdminApp();
     adminApp->protOptions.SetAll(0);
@@ -125,13 +137,42 @@ TEST_F(OptionsView, AFlippedCheckGoesIntoTheOptionsAtOnceWhileASelectionChangesN
 
     const int row = options->FindRow(kProtOptEventLog);
     List().SetCurSel(row);
-    Notify(HTMLLIST_SELECTIONCHANGED, row);
-    EXPECT_FALSE(Modified());
-
     List().SetCheck(row, TRUE);
     Notify(HTMLLIST_ITEMCHECKED, row);
     EXPECT_TRUE(adminApp->protOptions.IsOn(kProtOptEventLog));
     EXPECT_TRUE(Modified());
+}
+
+TEST_F(OptionsView, EveryClickOrSelectionMoveInTheListMarksTheDocumentModified)
+{
+    options->LoadOptions(GetAdminApp()->protOptions);
+    const DWORD before = GetAdminApp()->protOptions.GetAll();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a click that only selects a row", [&] { ClickRow(1); }},
+        {"a click on the selected row again", [&] { ClickRow(1); }},
+        {"a click beside every row", [&] {
+             const RECT* last = List().GetItemRect(List().GetItemCount() - 1);
+             CRect client;
+             List().GetClientRect(&client);
+             ASSERT_LT(last->bottom, client.bottom) << "the fixture's list has room below its rows";
+             const LPARAM at = MAKELPARAM(client.right / 2, client.bottom - 2);
+             List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+             List().SendMessage(WM_LBUTTONUP, 0, at);
+         }},
+        {"the selection moved with the keyboard", [&] { List().SendMessage(WM_KEYDOWN, VK_DOWN, 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        g_pDocument->SetModifiedFlag(FALSE);
+        c.act();
+        EXPECT_TRUE(Modified()) << c.what;
+    }
+    EXPECT_EQ(GetAdminApp()->protOptions.GetAll(), before) << "no option changed on the way";
 }
 
 TEST_F(OptionsView, TheHotKeyLinkTakesTheKeyChosenAndLeavesAnUnchangedOneAlone)

@@ -52,12 +52,12 @@ TEST(TrustedDefaults, OnlyTheProgramsThatExistAreListedInOrderThenBothMasks)
                             scratch.Sub(L"Win\\System32\\csrss.exe"),
                             scratch.Sub(L"Win\\System32\\svchost.exe"),
                             scratch.Sub(L"Win\\servicing\\TrustedInstaller.exe"),
-                            L"D:\\Apps\\Windows Defender\\*",
-                            L"E:\\Shared\\Microsoft\\Windows Defender\\*",
+                            L"D:\\Apps\\Windows Defender*",
+                            L"E:\\Shared\\Microsoft\\Windows Defender*",
                         }));
 }
 
-TEST(TrustedDefaults, TheMasksTrustTheSecurityProgramsFolderButNotASiblingThatStartsTheSame)
+TEST(TrustedDefaults, TheMasksTrustTheSecurityProgramsFoldersAndTheirSiblingsOnly)
 {
     const TrustedDefaultFolders folders{L"", L"C:\\Program Files", L"C:\\ProgramData"};
     const std::vector<std::wstring> masks = DefaultTrustedProgramsIn(folders, [](const std::wstring&) { return true; });
@@ -70,10 +70,13 @@ TEST(TrustedDefaults, TheMasksTrustTheSecurityProgramsFolderButNotASiblingThatSt
     const Case cases[] = {
         {L"C:\\Program Files\\Windows Defender\\MsMpEng.exe", true},
         {L"C:\\Program Files\\Windows Defender\\Offline\\mpoav.exe", true},
-        {L"C:\\Program Files\\Windows Defender Advanced Threat Protection\\MsSense.exe", false},
-        {L"C:\\Program Files\\Windows DefenderX\\evil.exe", false},
+        {L"C:\\Program Files\\Windows Defender Advanced Threat Protection\\MsSense.exe", true},
         {L"C:\\ProgramData\\Microsoft\\Windows Defender\\Platform\\MsMpEng.exe", true},
-        {L"C:\\ProgramData\\Microsoft\\Windows Defender Tools\\evil.exe", false},
+        {L"C:\\ProgramData\\Microsoft\\Windows Defender Advanced Threat Protection\\x.exe", true},
+        {L"C:\\Program Files\\Windows\\Defender.exe", false},
+        {L"C:\\Program Files\\Microsoft\\Windows Defender\\x.exe", false},
+        {L"C:\\ProgramData\\Windows Defender\\x.exe", false},
+        {L"D:\\Program Files\\Windows Defender\\MsMpEng.exe", false},
     };
     for (const Case& c : cases)
     {
@@ -96,7 +99,7 @@ TEST(TrustedDefaults, TheProgramsComeFromThisComputersFolders)
     SetDefaultTrustedPrograms(programs);
     const std::vector<std::wstring> texts = Texts(programs);
     ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[texts.size() - 2], folders.programFiles + L"\\Windows Defender\\*");
+    EXPECT_EQ(texts[texts.size() - 2], folders.programFiles + L"\\Windows Defender*");
     for (size_t i = 0; i + 2 < texts.size(); ++i)
     {
         EXPECT_EQ(texts[i].rfind(std::wstring(windows) + L"\\", 0), 0u) << testing::PrintToString(texts[i]);

@@ -71,11 +71,11 @@ TEST(TrustedRowOrder, InsertsEachKindInOrderAndFindsTheRowOfANameAlreadyListed)
     EXPECT_EQ(rows.Shown(), L"u:|u:alice|u:Bob|u:Carol|u:zed|p:app.exe|p:bob|p:Zip.exe");
 }
 
-TEST(TrustedRowOrder, TheRowKeepsANameCutAt259Characters)
+TEST(TrustedRowOrder, TheRowKeepsANameWholeHoweverLong)
 {
     const std::wstring longName(300, L'x');
     std::unique_ptr<TrustedListRow> row(NewTrustedListRow(kTrustedKindProgram, longName.c_str()));
-    EXPECT_EQ(std::wstring(row->name), std::wstring(259, L'x'));
+    EXPECT_EQ(row->name, longName);
 }
 
 TEST(TrustedAccountName, PathsOfThePickerGiveTheAccountThatWasPicked)

@@ -247,6 +247,28 @@ TEST_F(TrustedView, ModifyMovesTheRowToItsPlaceAndRefusesANameListedAlready)
     EXPECT_TRUE(Modified());
 }
 
+TEST_F(TrustedView, NamesLongerThanTheEditorHoldsStayWholeThroughChangesOfTheList)
+{
+    const std::wstring user = L"OFFICE\\" + std::wstring(280, L'u');
+    const std::wstring mask = L"*" + std::wstring(280, L'm') + L".exe";
+    Show({user}, {mask});
+    trusted->AddProgram(L"C:\\a.exe");
+    EXPECT_EQ(Texts(frame->trustedUsers), std::vector<std::wstring>{user});
+    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
+
+    // Given back as the editor showed it, the long name is unchanged.
+    g_pDocument->SetModifiedFlag(FALSE);
+    Select(1);
+    ASSERT_EQ(std::wstring(trusted->GetList().GetItemText(1).GetString()), mask);
+    {
+        ScriptedResponder script;
+        script.Then(IDOK);
+        Command(ID_TRUSTED_MODIFY);
+    }
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
+}
+
 TEST_F(TrustedView, RemoveRemoveAllAndResetAskFirst)
 {
     Show({L"ann"}, {L"C:\\a.exe", L"C:\\b.exe"});
@@ -315,7 +337,7 @@ TEST_F(TrustedView, PickedUsersAreAddedOnceAndAPathOfAnUnknownFormIsRefused)
 
 TEST_F(TrustedView, OpenFileLocationTellsOfAMaskOrAMissingFile)
 {
-    Show({}, {L"C:\\Program Files\\Windows Defender\\*", L"C:\\gone\\x.exe"});
+    Show({}, {L"C:\\Program Files\\Windows Defender*", L"C:\\gone\\x.exe"});
     for (int row : {0, 1})
     {
         Select(row);

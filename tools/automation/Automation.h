@@ -134,6 +134,13 @@ bool PostCommand(HWND window, UINT id);
 // Asks the window to close (posts WM_CLOSE).
 bool RequestClose(HWND window);
 
+// Posts a key press (WM_KEYDOWN then WM_KEYUP) of each virtual key in turn; a menu the window's
+// thread shows takes them from its queue like typed keys.
+bool PostKeys(HWND window, const std::vector<UINT>& keys);
+// Opens the menu-bar popup at `position` (0 the first) as the keyboard would: the menu key, then
+// Right `position` times and Down.
+bool OpenMenuBarPopup(HWND window, int position);
+
 // ---- Toolbars of another process (Toolbar.cpp) ----
 
 // One button of a toolbar control, as the control reports it.

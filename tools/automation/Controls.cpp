@@ -154,4 +154,25 @@ bool RequestClose(HWND window)
     return ::PostMessageW(window, WM_CLOSE, 0, 0) != FALSE;
 }
 
+bool PostKeys(HWND window, const std::vector<UINT>& keys)
+{
+    for (UINT key : keys) {
+        const UINT scan = ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+        const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+        const LPARAM up = down | (1LL << 30) | (1LL << 31);
+        if (!::PostMessageW(window, WM_KEYDOWN, key, down) || !::PostMessageW(window, WM_KEYUP, key, up))
+            return false;
+    }
+    return true;
+}
+
+bool OpenMenuBarPopup(HWND window, int position)
+{
+    if (position < 0 || !::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0))
+        return false;
+    std::vector<UINT> keys(static_cast<size_t>(position), VK_RIGHT);
+    keys.push_back(VK_DOWN);
+    return PostKeys(window, keys);
+}
+
 }  // namespace qx::auto_

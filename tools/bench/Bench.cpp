@@ -1,15 +1,19 @@
 // The speed bench: first the console's start-up against a bare window's, then configurations
-// of 2,000, 20,000 and 100,000 items made in a temporary folder, each step timed on them, and
-// each step given as a ratio to the step it is measured against, in the same run (absolute
-// times depend on how busy the machine is). The last lines say how the time per item grew from
-// the smallest configuration to the largest.
+// of 2,000, 20,000 and 100,000 items made in a temporary folder, each step run on them in
+// rounds, and each step given as a ratio to the step it is measured against in the same round
+// (absolute times depend on how busy the machine is). Every figure is the median of the rounds
+// with the lowest and highest beside it. The last lines say how the time per item grew from
+// one size to the next.
 //   qxbench.exe [startup] [items...]   ("startup" alone: the start-up step only)
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
 #include "tools/bench/DocumentSteps.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/SettingsSteps.h"
 #include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
+#include "tools/bench/TreeControlSteps.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -29,7 +33,8 @@ namespace {
 using StepFn = double (*)(const Case&);
 
 // One row of the table per step; `against` names an earlier step of the table, or is null.
-// The document steps run in this order: the save and the compile work on what the load read.
+// The document steps run in this order: the reload, the save and the compile work on what the
+// load read; the settings import reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
@@ -37,48 +42,78 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    {"bare MSXML 6 parse", BareParse, nullptr},
-    {"bare MSXML 6 save", BareSave, nullptr},
-    {"tree file load", LoadTreeFile, "bare MSXML 6 parse"},
-    {"tree file save", SaveTreeFile, "bare MSXML 6 save"},
-    {"document load", LoadDocument, "bare MSXML 6 parse"},
-    {"document save", SaveDocument, "bare MSXML 6 save"},
+    {"bytes parse", BytesParse, nullptr},
+    {"tree file load", LoadTreeFile, "bytes parse"},
+    {"document load", LoadDocument, "bytes parse"},
+    {"document reload", ReloadDocument, "bytes parse"},
+    {"bare save", BareSave, nullptr},
+    {"tree file save", SaveTreeFile, "bare save"},
+    {"document save", SaveDocument, "bare save"},
     {"image compile", CompileImage, "document load"},
+    {"settings export", ExportSettings, nullptr},
+    {"settings import", ImportSettings, nullptr},
+    {"bare tree fill", FillBareTree, "bytes parse"},
+    {"bare tree clear", ClearBareTree, "bytes parse"},
 };
+constexpr size_t kStepCount = sizeof kSteps / sizeof kSteps[0];
 
-// A step that takes longer than this is run once: the machine's other work matters less there.
-constexpr double kRepeatBelow = 1.0;  // s
-constexpr int kRuns = 3;
+// Every step once per round, the rounds one after the other: a step and the step it is measured
+// against always meet the same state of the machine.
+constexpr int kRounds = 5;
 
-// The best of a few runs: what the machine's other work added is least there.
-double Best(StepFn fn, const Case& c) {
-    double best = fn(c);
-    for (int i = 1; i < kRuns && best >= 0 && best < kRepeatBelow; ++i) {
-        const double s = fn(c);
-        if (s < 0)
-            return -1;
-        best = std::min(best, s);
-    }
-    return best;
-}
-
-// The start-up rows: the bare window, then the console with its ratio to it.
 bool PrintStartup() {
     const StartupFigures figures = MeasureStartup();
     if (!figures.failure.empty()) {
-        std::printf("%-20s %9s %12s  %s\n", "start-up", "-", "failed", figures.failure.c_str());
+        std::printf("%-20s %s\n", "start-up", ("failed: " + figures.failure).c_str());
         return false;
     }
-    std::printf("%-20s %9s %12.1f\n", "bare window", "-", figures.bareWindow * 1000);
-    std::printf("%-20s %9s %12.1f %12s %10.2f x bare window\n", "start-up", "-", figures.console * 1000, "",
-                figures.console / figures.bareWindow);
-    std::printf("  start-up: QXA64.exe until its main window is shown and idle, best of %d starts taking turns\n"
-                "  with the bare window's, after an untimed start of each%s. The master-password question\n"
-                "  of every start (%d asked) was answered by the bench: the %.1f ms it waited are not counted.\n",
-                figures.starts,
-                figures.firstStart ? " (the console's first: it set the master password and made its files)" : "",
-                figures.questions, figures.answerWait * 1000);
+    std::printf("start-up, ms (median of %d rounds, lowest-highest):\n", figures.rounds);
+    std::printf("  %-44s %s\n", "bare window, the console's imports", Format(figures.bareWindow, 1000, 1).c_str());
+    std::printf("  %-44s %s\n", "the same, with the master-password derivation", Format(figures.bareDerive, 1000, 1).c_str());
+    std::printf("  %-44s %s\n", "the derivation (the two above, per round)", Format(figures.derivation, 1000, 1).c_str());
+    std::printf("  %-44s %s\n", "console", Format(figures.console, 1000, 1).c_str());
+    std::printf("  %-44s %s x\n", "console / bare window", Format(figures.ratio, 1, 2).c_str());
+    std::printf("  %-44s %s x\n", "console less the derivation / bare window", Format(figures.ratioLessDerivation, 1, 2).c_str());
+    std::printf("  from CreateProcess until the main window is shown and idle, after an untimed start of each%s.\n"
+                "  The console's master-password question (%d per start) was answered by the bench; the time it\n"
+                "  waited is not counted.\n",
+                figures.firstStart ? " (the console's first set the master password and made its files)" : "",
+                figures.questions);
     return true;
+}
+
+// The bench started again to measure one memory figure of a file; it ends with the figure in
+// kilobytes as its exit code.
+constexpr wchar_t kMemoryDom[] = L"memory-dom";
+constexpr wchar_t kMemoryReload[] = L"memory-reload";
+constexpr int kMemoryRounds = 3;
+
+double MeasureInChild(const wchar_t* what, const std::wstring& file) {
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" " + what + L" \"" + file + L"\"";
+    STARTUPINFOW startup = {sizeof startup};
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 0;
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD kilobytes = 0;
+    ::GetExitCodeProcess(process.hProcess, &kilobytes);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(process.hThread);
+    return kilobytes * 1024.0;
+}
+
+// The child's side: the figure of the file, in kilobytes.
+int MeasureMemory(const wchar_t* what, const wchar_t* file) {
+    Case c;
+    c.file = file;
+    size_t bytes = 0;
+    if (std::wcscmp(what, kMemoryDom) == 0)
+        bytes = BareDomMemory(c);
+    else if (StartConsole())
+        bytes = ReloadPeakMemory(c);
+    return static_cast<int>(bytes / 1024);
 }
 
 std::wstring TempFolder() {
@@ -95,6 +130,12 @@ int wmain(int argc, wchar_t** argv) {
     // Each line as soon as it is measured: a large run takes a while.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (argc == 3 && (std::wcscmp(argv[1], kMemoryDom) == 0 || std::wcscmp(argv[1], kMemoryReload) == 0)) {
+        const int kilobytes = MeasureMemory(argv[1], argv[2]);
+        StopConsole();
+        ::CoUninitialize();
+        return kilobytes;
+    }
     std::vector<int> sizes;
     bool startupOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -108,7 +149,6 @@ int wmain(int argc, wchar_t** argv) {
     else if (!startupOnly)
         sizes = {2000, 20000, 100000};
 
-    std::printf("%-20s %9s %12s %12s %10s\n", "step", "items", "ms", "ms/1000", "ratio");
     // Before the console of the other steps is up in this process: a real console that found
     // its window would bring it forward and end.
     int status = PrintStartup() ? 0 : 1;
@@ -121,8 +161,9 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
 
+    std::printf("\n%-16s %7s %24s %10s %24s\n", "step", "items", "ms", "us/item", "ratio");
     const std::wstring folder = TempFolder();
-    // Seconds per item of every step, by size.
+    // The median seconds per item of every step, by size.
     std::map<std::string, std::vector<double>> perItem;
     for (int items : sizes) {
         Case c;
@@ -134,30 +175,83 @@ int wmain(int argc, wchar_t** argv) {
             status = 1;
             break;
         }
-        std::map<std::string, double> measured;
-        for (const Step& step : kSteps) {
-            const double seconds = Best(step.run, c);
-            if (seconds < 0) {
-                std::printf("%-20s %9d %12s\n", step.name, items, "failed");
+        std::vector<std::vector<double>> seconds(kStepCount);
+        // The bytes parse of the bare control's rounds: the control's steps are measured against it.
+        std::vector<double> bareAnchor;
+        bool failed[kStepCount] = {};
+        // The console's steps in their rounds, then the bare control's in theirs: a hundred
+        // thousand items of the control freed between two of the console's steps would leave the
+        // heap otherwise than the console's own work does.
+        for (const bool bare : {false, true}) {
+            for (int round = 0; round < kRounds; ++round) {
+                for (size_t i = 0; i < kStepCount; ++i) {
+                    const bool bareStep = kSteps[i].run == FillBareTree || kSteps[i].run == ClearBareTree;
+                    if (bareStep != bare && kSteps[i].run != BytesParse)
+                        continue;
+                    const double s = failed[i] ? -1 : kSteps[i].run(c);
+                    if (s < 0) {
+                        failed[i] = true;
+                        continue;
+                    }
+                    if (bareStep == bare)
+                        seconds[i].push_back(s);
+                    else
+                        bareAnchor.push_back(s);
+                }
+            }
+        }
+        // The memory figures, each from a process of its own: in this one, what earlier steps
+        // freed is reused and would hide what a step takes.
+        std::vector<double> bareDom, reloadPeak;
+        for (int round = 0; round < kMemoryRounds; ++round) {
+            bareDom.push_back(MeasureInChild(kMemoryDom, c.file));
+            reloadPeak.push_back(MeasureInChild(kMemoryReload, c.file));
+        }
+        for (size_t i = 0; i < kStepCount; ++i) {
+            const Step& step = kSteps[i];
+            if (failed[i] || seconds[i].empty()) {
+                std::printf("%-16s %7d %24s\n", step.name, items, "failed");
                 status = 1;
                 continue;
             }
-            measured[step.name] = seconds;
-            perItem[step.name].push_back(seconds / items);
-            std::printf("%-20s %9d %12.1f %12.2f", step.name, items, seconds * 1000, seconds * 1e6 / items);
-            if (step.against && measured.count(step.against) && measured[step.against] > 0)
-                std::printf(" %10.2f x %s", seconds / measured[step.against], step.against);
+            const Spread time = SpreadOf(seconds[i]);
+            perItem[step.name].push_back(time.median / items);
+            std::printf("%-16s %7d %24s %10.2f", step.name, items, Format(time, 1000, 1).c_str(), time.median * 1e6 / items);
+            size_t anchor = kStepCount;
+            for (size_t a = 0; step.against && a < kStepCount; ++a)
+                if (std::strcmp(kSteps[a].name, step.against) == 0)
+                    anchor = a;
+            const bool bareStep = step.run == FillBareTree || step.run == ClearBareTree;
+            const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
+            if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
+                std::vector<double> ratios;
+                for (size_t r = 0; r < seconds[i].size(); ++r)
+                    ratios.push_back(seconds[i][r] / against[r]);
+                std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), step.against);
+            }
             std::printf("\n");
+        }
+        CleanUpSettings(c);
+        {
+            std::vector<double> ratios;
+            for (size_t r = 0; r < bareDom.size(); ++r)
+                ratios.push_back(bareDom[r] > 0 ? reloadPeak[r] / bareDom[r] : 0);
+            std::printf("%-16s %7d %24s MB (the parsed document held)\n", "bare DOM", items,
+                        Format(SpreadOf(bareDom), 1.0 / (1024 * 1024), 1).c_str());
+            std::printf("%-16s %7d %24s MB %24s x bare DOM (peak over the console with an empty document)\n",
+                        "reload peak", items, Format(SpreadOf(reloadPeak), 1.0 / (1024 * 1024), 1).c_str(),
+                        Format(SpreadOf(ratios), 1, 2).c_str());
         }
         ::DeleteFileW(c.file.c_str());
         ::DeleteFileW(c.scratch.c_str());
     }
-    if (sizes.size() > 1) {
-        std::printf("time per item, %d items against %d (1.00 is linear):\n", sizes.back(), sizes.front());
+    // Per-item growth from each size to the next: 1.00 is linear.
+    for (size_t k = 1; k < sizes.size(); ++k) {
+        std::printf("time per item, %d items against %d (1.00 is linear):\n", sizes[k], sizes[k - 1]);
         for (const Step& step : kSteps) {
             const std::vector<double>& figures = perItem[step.name];
-            if (figures.size() == sizes.size() && figures.front() > 0)
-                std::printf("  %-20s %6.2f\n", step.name, figures.back() / figures.front());
+            if (figures.size() == sizes.size() && figures[k - 1] > 0)
+                std::printf("  %-20s %6.2f\n", step.name, figures[k] / figures[k - 1]);
         }
     }
     if (QuestionsAsked())

@@ -11,36 +11,37 @@ namespace {
 constexpr int kUsers = 50;
 constexpr int kFoldersPerLevel = 8;
 constexpr int kFilesPerFolder = 6;
-// The items that carry levels and passwords are the first ones, all in the first top folders:
-// the protection image holds 65,535 words of each list per user, and every restricted item
-// names its folders there too, so restrictions spread over 100,000 items could not be applied.
-constexpr int kRestrictedItems = 4000;
 
-// Fills list with folders and files until `left` items are made; folders nest three deep.
-void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
+// Fills list with folders and files until `left` items are made; folders nest three deep. The
+// settings are spread through the whole tree, as in a configuration that grew over the years:
+// 3 items in 10 with entries of their own for some of the users (most granting, one in eight
+// taking the item away), one item in 50 read-only or hidden for everybody, one or two
+// passwords on every eighth folder.
+void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial, int& folders) {
     for (int f = 0; f < kFoldersPerLevel && left > 0; ++f) {
         XmlTreeItem* folder = list->AddItem(L"Item");
         const int n = serial++;
+        const int folderNumber = folders++;
         --left;
         folder->SetAttrib(L"Name", (L"Folder " + std::to_wstring(n)).c_str());
         if (n % 4 == 0)
             folder->SetAttrib(L"AltName", (L"FOLDER~" + std::to_wstring(n % 10)).c_str());
         folder->SetAttribUInt(L"Flags", 0);
-        // Among the first items, a few folders read-only for everybody and 3 in 10 with levels
-        // of four users, most of them granting, one in eight taking the folder away.
-        std::wstring attr = n % 50 == 0 && n < kRestrictedItems ? L"2,1" : L"0,0";
-        if (n % 10 < 3 && n < kRestrictedItems)
+        std::wstring attr = n % 50 == 0 ? L"2,1" : L"0,0";
+        if (n % 10 < 3)
             for (int u = 1; u <= 4; ++u)
                 attr += L";" + std::to_wstring((n + u * 7) % kUsers + 1) + (n % 8 == u ? L":3,3" : L":1,1");
         folder->SetAttrib(L"Attr", attr.c_str());
         XmlTree* below = tree.AddSubTree(folder);
-        if (n % 20 == 0 && n < kRestrictedItems) {
-            XmlTreeItem* password = below->AddItem(L"Password");
-            password->SetAttribUInt(L"Flags", 1);
-            password->SetAttrib(L"Hash", std::wstring(64, L'A').c_str());
-            XmlTree* data = tree.AddSubTree(password);
-            for (int c = 0; c < 8; ++c)
-                data->AddItem(L"Data", std::wstring(32, L'0' + c).c_str());
+        if (folderNumber % 8 == 0) {
+            for (int p = 0; p < 1 + folderNumber / 8 % 2; ++p) {
+                XmlTreeItem* password = below->AddItem(L"Password");
+                password->SetAttribUInt(L"Flags", 1);
+                password->SetAttrib(L"Hash", std::wstring(64, L'A' + p).c_str());
+                XmlTree* data = tree.AddSubTree(password);
+                for (int c = 0; c < 8; ++c)
+                    data->AddItem(L"Data", std::wstring(32, L'0' + c).c_str());
+            }
         }
         for (int k = 0; k < kFilesPerFolder && left > 0; ++k) {
             XmlTreeItem* file = below->AddItem(L"Item");
@@ -48,13 +49,13 @@ void Fill(XmlTree& tree, XmlTree* list, int depth, int& left, int& serial) {
             --left;
             file->SetAttrib(L"Name", (L"file " + std::to_wstring(m) + L".doc").c_str());
             file->SetAttribUInt(L"Flags", 0x80);
-            std::wstring attr = m % 50 == 0 && m < kRestrictedItems ? L"3,0" : L"0,0";
-            if (m % 10 < 3 && m < kRestrictedItems)
+            std::wstring attr = m % 50 == 0 ? L"3,0" : L"0,0";
+            if (m % 10 < 3)
                 attr += L";" + std::to_wstring(m % kUsers + 1) + (m % 8 == 0 ? L":3,3" : L":1,1");
             file->SetAttrib(L"Attr", attr.c_str());
         }
         if (depth < 3)
-            Fill(tree, below, depth + 1, left, serial);
+            Fill(tree, below, depth + 1, left, serial, folders);
     }
 }
 
@@ -79,9 +80,9 @@ void BuildConfiguration(XmlTree& tree, int items) {
         c->SetAttrib(L"Attr", L"0,0");
         return c;
     }());
-    int left = items, serial = 0;
+    int left = items, serial = 0, folderCount = 0;
     while (left > 0)
-        Fill(tree, drive, 1, left, serial);
+        Fill(tree, drive, 1, left, serial, folderCount);
     root->AddItem(L"Options")->SetBody(L"Options=00000002");
 }
 

@@ -1,6 +1,6 @@
 // A configuration of a given number of items, as the console would save it: nested folders
-// and files, 50 users; among the first 4,000 items, 30 in 100 with per-user levels and some
-// folders with passwords.
+// and files, 50 users, and through the whole tree 30 in 100 items with per-user levels and one
+// or two passwords on every eighth folder.
 #pragma once
 
 class XmlTree;

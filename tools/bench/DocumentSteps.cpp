@@ -13,6 +13,7 @@
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 #include "tools/bench/Configuration.h"
+#include "tools/bench/Memory.h"
 #include "views/folders/AdminViewFolders.h"
 
 #include <chrono>
@@ -101,9 +102,32 @@ bool WriteConsoleConfiguration(int items, const std::wstring& path) {
 }
 
 double LoadDocument(const Case& c) {
+    theApp.OnFileNew();
+    Pump();
     const double seconds = Timed([&] { return g_pDocument->ReadFile(c.file.c_str()) != FALSE; });
     Pump();
     return seconds;
+}
+
+double ReloadDocument(const Case& c) {
+    const double seconds = Timed([&] { return g_pDocument->ReadFile(c.file.c_str()) != FALSE; });
+    Pump();
+    return seconds;
+}
+
+size_t ReloadPeakMemory(const Case& c) {
+    theApp.OnFileNew();
+    Pump();
+    const size_t empty = WorkingSet();
+    if (!g_pDocument->ReadFile(c.file.c_str()))
+        return 0;
+    Pump();
+    PeakWorkingSet peak;
+    if (!g_pDocument->ReadFile(c.file.c_str()))
+        return 0;
+    const size_t highest = peak.Stop();
+    Pump();
+    return highest > empty ? highest - empty : 0;
 }
 
 double SaveDocument(const Case& c) {

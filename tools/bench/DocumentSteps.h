@@ -18,7 +18,11 @@ size_t QuestionsAsked();
 // to path, so the file has every section the console writes.
 bool WriteConsoleConfiguration(int items, const std::wstring& path);
 
-double LoadDocument(const Case& c);   // the case's file read into the document and its views
+double LoadDocument(const Case& c);    // the case's file read into a new, empty document and its views
+double ReloadDocument(const Case& c);  // the case's file read again into the document that holds it
+// The peak working set of a reload over the console with an empty document, in bytes: the
+// file loaded into a new document, then loaded again. For a process of its own.
+size_t ReloadPeakMemory(const Case& c);
 double SaveDocument(const Case& c);   // the loaded document saved to the scratch file
 double CompileImage(const Case& c);   // the protection image of the loaded document
 

@@ -32,10 +32,11 @@ constexpr wchar_t kExitAnswer[] = L"No";
 
 constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kEndTimeoutMs = 30000;
-constexpr int kTimedStarts = 5;
+constexpr int kRounds = 7;
 
 struct Program {
     std::wstring path;
+    std::vector<std::wstring> arguments;
     const wchar_t* mainClass;
     const wchar_t* busyClass;  // while a window of this class is there, start-up goes on; or null
 };
@@ -63,7 +64,9 @@ class Started {
 public:
     Started(const Program& program, std::string& failure) {
         const std::wstring folder = program.path.substr(0, program.path.find_last_of(L'\\'));
-        process_ = auto_::Process::Start(auto_::BuildCommandLine({program.path}), folder);
+        std::vector<std::wstring> command{program.path};
+        command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+        process_ = auto_::Process::Start(auto_::BuildCommandLine(command), folder);
         if (!process_) {
             const DWORD error = ::GetLastError();
             failure = "cannot start " + auto_::ToUtf8(program.path) + " (error " + std::to_string(error) + ")";
@@ -212,36 +215,45 @@ StartupFigures MeasureStartup() {
         return figures;
     }
     const std::wstring folder = BenchFolder();
-    const Program bare{folder + L"\\" + kBareWindowProgram, kBareWindowClass, nullptr};
-    const Program console{folder + L"\\" + kConsoleProgram, kConsoleMainClass, kConsoleProgressClass};
+    const Program bare{folder + L"\\" + kBareWindowProgram, {}, kBareWindowClass, nullptr};
+    const Program bareDerive{folder + L"\\" + kBareWindowProgram, {kBareWindowDerive}, kBareWindowClass, nullptr};
+    const Program console{folder + L"\\" + kConsoleProgram, {}, kConsoleMainClass, kConsoleProgressClass};
 
     // The untimed starts: the disk cache and Wine's loaded libraries are the same for every
     // timed start after them, and the console's first start in a fresh prefix sets its master
     // password and makes its protection file there (it asks for the password twice then).
     std::optional<StartResult> first = TimeStart(bare, figures.failure);
     if (first)
+        first = TimeStart(bareDerive, figures.failure);
+    if (first)
         first = TimeStart(console, figures.failure);
     if (!first)
         return figures;
     figures.firstStart = first->questions > 1;
 
-    for (int run = 0; run < kTimedStarts; ++run) {
+    std::vector<double> bareTimes, deriveTimes, derivations, consoleTimes, ratios, ratiosLess;
+    for (int run = 0; run < kRounds; ++run) {
         const std::optional<StartResult> bareStart = TimeStart(bare, figures.failure);
-        const std::optional<StartResult> consoleStart =
-            bareStart ? TimeStart(console, figures.failure) : std::nullopt;
-        if (!consoleStart) {
-            figures.bareWindow = figures.console = -1;
+        const std::optional<StartResult> deriveStart = bareStart ? TimeStart(bareDerive, figures.failure) : std::nullopt;
+        const std::optional<StartResult> consoleStart = deriveStart ? TimeStart(console, figures.failure) : std::nullopt;
+        if (!consoleStart)
             return figures;
-        }
-        if (figures.bareWindow < 0 || bareStart->seconds < figures.bareWindow)
-            figures.bareWindow = bareStart->seconds;
-        if (figures.console < 0 || consoleStart->seconds < figures.console) {
-            figures.console = consoleStart->seconds;
-            figures.answerWait = consoleStart->answerWait;
-            figures.questions = consoleStart->questions;
-        }
-        ++figures.starts;
+        const double derivation = deriveStart->seconds - bareStart->seconds;
+        bareTimes.push_back(bareStart->seconds);
+        deriveTimes.push_back(deriveStart->seconds);
+        derivations.push_back(derivation);
+        consoleTimes.push_back(consoleStart->seconds);
+        ratios.push_back(consoleStart->seconds / bareStart->seconds);
+        ratiosLess.push_back((consoleStart->seconds - derivation) / bareStart->seconds);
+        figures.questions = consoleStart->questions;
+        ++figures.rounds;
     }
+    figures.bareWindow = SpreadOf(bareTimes);
+    figures.bareDerive = SpreadOf(deriveTimes);
+    figures.derivation = SpreadOf(derivations);
+    figures.console = SpreadOf(consoleTimes);
+    figures.ratio = SpreadOf(ratios);
+    figures.ratioLessDerivation = SpreadOf(ratiosLess);
     return figures;
 }
 

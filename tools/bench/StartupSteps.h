@@ -6,19 +6,24 @@
 
 #include <string>
 
+#include "tools/bench/Figures.h"
+
 namespace qxbench {
 
 struct StartupFigures {
-    double bareWindow = -1;  // s: the bare window program, best of the timed starts
-    double console = -1;     // s: the console, best of the timed starts, its questions' waits left out
-    double answerWait = 0;   // s: what the questions of the console's best start waited for the bench
-    int questions = 0;       // the questions the console's best start asked
-    bool firstStart = false; // the console had never run in this prefix: a first start set it up
-    int starts = 0;          // timed starts of each program
-    std::string failure;     // why the step failed; empty when it did not
+    Spread bareWindow;          // s: the bare window program, which imports what the console imports
+    Spread bareDerive;          // s: the same, making the master password's derivation before its window
+    Spread derivation;          // s: the second less the first, per round
+    Spread console;             // s: the console, its questions' waits left out
+    Spread ratio;               // the console against the bare window, per round
+    Spread ratioLessDerivation; // the console less the round's derivation, against the bare window
+    int questions = 0;          // the questions of the console's last start
+    bool firstStart = false;    // the console had never run in this prefix: a first start set it up
+    int rounds = 0;
+    std::string failure;        // why the step failed; empty when it did not
 };
 
-// Starts each program once untimed, then several times timed, taking turns. The in-process
+// Starts each program once untimed, then in rounds of one timed start of each. The in-process
 // console of the other steps must not be up: the real one would bring it forward and end.
 StartupFigures MeasureStartup();
 

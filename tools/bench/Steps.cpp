@@ -3,6 +3,7 @@
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
+#include "tools/bench/Memory.h"
 
 #include <windows.h>
 #include <msxml2.h>
@@ -29,25 +30,55 @@ private:
     LARGE_INTEGER start_;
 };
 
-// A parsed document of the case's file, or null.
-IXMLDOMDocument* Parse(const std::wstring& path) {
-    IXMLDOMDocument* doc = nullptr;
-    if (FAILED(::CoCreateInstance(kClsidDomDocument60, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
-                                  reinterpret_cast<void**>(&doc))))
+// IXMLDOMDocument2, whose identifier the import libraries do not carry.
+const IID kIidDomDocument2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
+
+// The case's file parsed from its bytes, with the settings the tree file's reader gives the
+// parser; null when it failed.
+IXMLDOMDocument2* Parse(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return nullptr;
-    doc->put_async(VARIANT_FALSE);
-    doc->put_preserveWhiteSpace(VARIANT_TRUE);
+    LARGE_INTEGER size{};
+    SAFEARRAY* bytes = ::GetFileSizeEx(file, &size) && size.QuadPart > 0
+                           ? ::SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size.QuadPart))
+                           : nullptr;
+    bool read = false;
+    if (bytes) {
+        void* data = nullptr;
+        DWORD done = 0;
+        read = SUCCEEDED(::SafeArrayAccessData(bytes, &data)) &&
+               ::ReadFile(file, data, static_cast<DWORD>(size.QuadPart), &done, nullptr) &&
+               done == static_cast<DWORD>(size.QuadPart);
+        ::SafeArrayUnaccessData(bytes);
+    }
+    ::CloseHandle(file);
     VARIANT source;
     ::VariantInit(&source);
-    source.vt = VT_BSTR;
-    source.bstrVal = ::SysAllocString(path.c_str());
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    doc->load(source, &loaded);
-    ::VariantClear(&source);
-    if (loaded != VARIANT_TRUE) {
-        doc->Release();
-        return nullptr;
+    source.vt = VT_ARRAY | VT_UI1;
+    source.parray = bytes;
+    IXMLDOMDocument2* doc = nullptr;
+    if (read && SUCCEEDED(::CoCreateInstance(kClsidDomDocument60, nullptr, CLSCTX_INPROC_SERVER, kIidDomDocument2,
+                                             reinterpret_cast<void**>(&doc)))) {
+        doc->put_async(VARIANT_FALSE);
+        doc->put_validateOnParse(VARIANT_FALSE);
+        doc->put_resolveExternals(VARIANT_FALSE);
+        doc->put_preserveWhiteSpace(VARIANT_TRUE);
+        BSTR prohibitDtd = ::SysAllocString(L"ProhibitDTD");
+        VARIANT yes;
+        ::VariantInit(&yes);
+        yes.vt = VT_BOOL;
+        yes.boolVal = VARIANT_TRUE;
+        doc->setProperty(prohibitDtd, yes);
+        ::SysFreeString(prohibitDtd);
+        VARIANT_BOOL loaded = VARIANT_FALSE;
+        if (FAILED(doc->load(source, &loaded)) || loaded != VARIANT_TRUE) {
+            doc->Release();
+            doc = nullptr;
+        }
     }
+    ::VariantClear(&source);
     return doc;
 }
 
@@ -70,9 +101,9 @@ double LoadTreeFile(const Case& c) {
     return timer.Seconds();
 }
 
-double BareParse(const Case& c) {
+double BytesParse(const Case& c) {
     Timer timer;
-    IXMLDOMDocument* doc = Parse(c.file);
+    IXMLDOMDocument2* doc = Parse(c.file);
     const double seconds = timer.Seconds();
     if (!doc)
         return -1;
@@ -80,8 +111,18 @@ double BareParse(const Case& c) {
     return seconds;
 }
 
+size_t BareDomMemory(const Case& c) {
+    const size_t before = WorkingSet();
+    IXMLDOMDocument2* doc = Parse(c.file);
+    if (!doc)
+        return 0;
+    const size_t after = WorkingSet();
+    doc->Release();
+    return after > before ? after - before : 0;
+}
+
 double BareSave(const Case& c) {
-    IXMLDOMDocument* doc = Parse(c.file);
+    IXMLDOMDocument2* doc = Parse(c.file);
     if (!doc)
         return -1;
     VARIANT destination;

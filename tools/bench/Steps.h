@@ -3,6 +3,7 @@
 // a new function here and a line in Bench.cpp's table of steps.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace qxbench {
@@ -15,7 +16,13 @@ struct Case {
 
 double SaveTreeFile(const Case& c);   // the configuration tree written to the file
 double LoadTreeFile(const Case& c);   // the file read back into a configuration tree
-double BareParse(const Case& c);      // the file parsed by MSXML 6, nothing else
-double BareSave(const Case& c);       // the parsed document saved by MSXML 6, nothing else
+// The file's bytes read and parsed by MSXML 6 into a document, as the tree file's reader has
+// them parsed, nothing else: what a load is measured against.
+double BytesParse(const Case& c);
+double BareSave(const Case& c);       // that document saved by MSXML 6, nothing else
+
+// The working set the parsed document of the bytes parse adds, held whole, in bytes; 0 when the
+// parse failed. Measured in a process of its own, where no freed memory waits to be reused.
+size_t BareDomMemory(const Case& c);
 
 } // namespace qxbench

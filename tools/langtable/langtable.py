@@ -17,9 +17,10 @@ and the maker libraries' strings (40100-40228 and 50000-50165) under the id + 10
 The base language (English) must hold every string, and every other language must hold the same
 ids, each checked against the base string by string: the same placeholders (%s, %d, %1, ...) in
 the same order, the same markup tags (<a>, <A1>, <b>, <br>, ...), the same line breaks and the
-same number of accelerators (one "&", "&&" being a plain ampersand). A text that reads exactly as
-the base's is taken for one left untranslated, unless it holds nothing but names, placeholders
-and signs, or the source lists its id as deliberately the same on a line
+same number of accelerators (one "&", "&&" being a plain ampersand), each on a letter or a digit,
+no empty text where the base has one, and a blank at the end where the base ends in one. A text
+that reads exactly as the base's is taken for one left untranslated, unless it holds nothing but
+names, placeholders and signs, or the source lists its id as deliberately the same on a line
 
     @same 50002 50043
 
@@ -29,7 +30,7 @@ table is written as a "LANG_DATA" resource file:
     u32 first id, u32 count, u32 0, count u32 offsets from the table's start, then the strings in
     UTF-16LE, each ended by a zero character.
 
-and one resource script lists them all.
+and one resource script lists them all. Every language the console carries must have its source.
 """
 
 import argparse
@@ -46,9 +47,17 @@ DIRECTIVE = re.compile(r'^@language\s+([A-Za-z]{2})\s+(\d+)\s*$')
 SAME = re.compile(r'^@same((?:\s+\d+)+)\s*$')
 
 # What a translation must carry over from the base text unchanged.
-PLACEHOLDER = re.compile(r'%(?:\d+!?[^!%\s]*!?|[-+ #0]*(?:\d+|\*)?(?:\.\d+)?(?:ll|l|h|I64)?[sScdiuxXfgeEp%])')
+# A blank is no flag here: "100 % des" is a per cent sign and a word, and no text of the console
+# formats with a blank flag.
+PLACEHOLDER = re.compile(r'%(?:\d+!?[^!%\s]*!?|[-+#0]*(?:\d+|\*)?(?:\.\d+)?(?:ll|l|h|I64)?[sScdiuxXfgeEp%])')
 TAG = re.compile(r'</?(?:[aA]\d*|b|i|u|br)(?:\s[^<>]*)?/?>')
 ACCELERATOR = re.compile(r'&(?!&)')
+# An accelerator marks the letter or digit after it; "&&" is a plain ampersand.
+ACCELERATOR_MARK = re.compile(r'&(&|.?)', re.S)
+# The languages the console carries: code and resource id. Every one must have its source.
+LANGUAGES = [('EN', 23500), ('DE', 23501), ('FR', 23502), ('ES', 23503), ('IT', 23504), ('NL', 23505),
+             ('PT', 23506), ('RU', 23507), ('PL', 23508), ('JA', 23509), ('ZH', 23510), ('KO', 23511),
+             ('TR', 23512), ('AR', 23513), ('HE', 23515)]
 # Names no language translates; a text made of nothing else may read as the base's.
 NAMES = ('Quorvex', 'Tavelor', 'Vaultspire')
 MAX_PROBLEMS = 25
@@ -143,6 +152,39 @@ def is_names_only(text):
     return not any(c.isalpha() for c in rest)
 
 
+def accelerator_problems(string_id, text):
+    """An accelerator must mark a letter or a digit: a blank or a sign cannot be typed as one."""
+    problems = []
+    for mark in ACCELERATOR_MARK.finditer(text):
+        marked = mark.group(1)
+        if marked == '&':
+            continue
+        if not marked or marked.isspace():
+            problems.append('%d: the accelerator marks a blank or the end' % string_id)
+        elif not marked.isalnum():
+            problems.append('%d: the accelerator marks "%s", not a letter or a digit' % (string_id, marked))
+    return problems
+
+
+def ends_in_blank(text):
+    return text[-1:].isspace()
+
+
+def raise_problems(path, problems, against):
+    if problems:
+        shown = problems[:MAX_PROBLEMS]
+        if len(problems) > MAX_PROBLEMS:
+            shown.append('... and %d more' % (len(problems) - MAX_PROBLEMS))
+        raise SourceError('%s: %d problems%s:\n  %s' % (path, len(problems), against, '\n  '.join(shown)))
+
+
+def check_base(path, base):
+    problems = []
+    for string_id in sorted(base):
+        problems += accelerator_problems(string_id, base[string_id])
+    raise_problems(path, problems, '')
+
+
 def check_against_base(path, texts, same, base):
     """Every problem of a translated source against the base, as readable lines."""
     problems = []
@@ -155,6 +197,13 @@ def check_against_base(path, texts, same, base):
             want, got = pattern.findall(original), pattern.findall(text)
             if want != got:
                 problems.append('%d: %s %s, the base has %s' % (string_id, what, got or 'none', want or 'none'))
+        if original and not text:
+            problems.append('%d: empty, the base is not' % string_id)
+            continue
+        if ends_in_blank(original) != ends_in_blank(text):
+            problems.append('%d: the base %s in a blank (write an end blank as \\u0020)'
+                            % (string_id, 'ends' if ends_in_blank(original) else 'does not end'))
+        problems += accelerator_problems(string_id, text)
         want, got = len(ACCELERATOR.findall(original.replace('&&', ''))), len(ACCELERATOR.findall(text.replace('&&', '')))
         if want != got:
             problems.append('%d: %d accelerators, the base has %d' % (string_id, got, want))
@@ -165,11 +214,7 @@ def check_against_base(path, texts, same, base):
                 problems.append('%d: listed as the same as the base, but it differs' % string_id)
         elif text == original and not is_names_only(text):
             problems.append('%d: left as in the base (list it on an @same line when it is meant)' % string_id)
-    if problems:
-        shown = problems[:MAX_PROBLEMS]
-        if len(problems) > MAX_PROBLEMS:
-            shown.append('... and %d more' % (len(problems) - MAX_PROBLEMS))
-        raise SourceError('%s: %d problems against the base:\n  %s' % (path, len(problems), '\n  '.join(shown)))
+    raise_problems(path, problems, ' against the base')
 
 
 def table_bytes(first, count, texts):
@@ -202,16 +247,28 @@ def main(argv):
         if missing:
             raise SourceError('%s: the base language lacks %d strings, first %d'
                               % (args.base, len(missing), missing[0]))
-        os.makedirs(args.out, exist_ok=True)
-        lines = ['// Generated by tools/langtable from res/lang: the language tables.']
+        check_base(args.base, base)
+        # Everything is read and checked before anything is written, so a refused source leaves
+        # no table behind that the build could take for a finished one.
+        languages = []
         seen = {}
         for source in sorted(set(args.sources)):
             code, res_id, texts, same = read_source(source)
             if res_id in seen:
                 raise SourceError('%s: resource id %d is %s\'s already' % (source, res_id, seen[res_id]))
             seen[res_id] = source
+            if (code, res_id) not in LANGUAGES:
+                raise SourceError('%s: "@language %s %d" is none of the console\'s languages' % (source, code, res_id))
             if code != base_code:
                 check_against_base(source, texts, same, base)
+            languages.append((source, res_id, texts))
+        lacking = ['%s (%d)' % language for language in LANGUAGES if language[1] not in seen]
+        if lacking:
+            raise SourceError('no source for %s: the console carries %d languages'
+                              % (', '.join(lacking), len(LANGUAGES)))
+        os.makedirs(args.out, exist_ok=True)
+        lines = ['// Generated by tools/langtable from res/lang: the language tables.']
+        for source, res_id, texts in languages:
             merged = dict(base)
             merged.update(texts)
             stem = os.path.splitext(os.path.basename(source))[0]

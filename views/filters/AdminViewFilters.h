@@ -115,6 +115,7 @@ protected:
     afx_msg void OnAccessCommand(UINT id);
     afx_msg void OnUnrestrictSelected();
     afx_msg void OnRestrictSelected();
+    afx_msg void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     afx_msg void OnUpdateOneSelected(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAnySelected(CCmdUI* pCmdUI);
     afx_msg void OnUpdateMoveUp(CCmdUI* pCmdUI);

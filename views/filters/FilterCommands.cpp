@@ -76,6 +76,7 @@ BEGIN_MESSAGE_MAP(CAdminViewFilters, CListView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOGGLE_VISIBLE, ID_TOGGLE_HIDDEN, &CAdminViewFilters::OnUpdateVisibilityCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOGGLE_FULL_ACCESS, ID_TOGGLE_NO_ACCESS, &CAdminViewFilters::OnUpdateAccessCommand)
     ON_COMMAND(ID_UNRESTRICT_SELECTED, &CAdminViewFilters::OnUnrestrictSelected)
+    ON_UPDATE_COMMAND_UI(ID_UNRESTRICT_SELECTED, &CAdminViewFilters::OnUpdateAlwaysEnabled)
     ON_COMMAND(ID_RESTRICT_SELECTED, &CAdminViewFilters::OnRestrictSelected)
     ON_UPDATE_COMMAND_UI(ID_RESTRICT_SELECTED, &CAdminViewFilters::OnUpdateAnySelected)
     ON_WM_CONTEXTMENU()
@@ -143,6 +144,12 @@ void CAdminViewFilters::OnUnrestrictSelected()
 void CAdminViewFilters::OnRestrictSelected()
 {
     RestrictSelected();
+}
+
+// Without a rule of its own here, the frame's rule for the folder panes would disable the command.
+void CAdminViewFilters::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CAdminViewFilters::OnUpdateOneSelected(CCmdUI* pCmdUI)

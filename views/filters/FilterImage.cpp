@@ -32,6 +32,29 @@ bool NeedsDevicePaths(const FilterRow& row)
     return row.access != 0 && (!row.fields[kFieldApplyPrograms].empty() || !row.fields[kFieldExceptPrograms].empty());
 }
 
+// The refusal for the administrator: the row, and the token when one could not be written.
+std::wstring FilterFaultText(const FilterRecordWriter& writer)
+{
+    const wchar_t* row = writer.FaultRow().c_str();
+    const wchar_t* token = writer.FaultToken().c_str();
+    const unsigned limit = static_cast<unsigned>(kMaxFilterTokenChars);
+    switch (writer.Fault())
+    {
+    case FilterRecordFault::NameTooLong:
+        return ResStrFmt(IDS_FILTER_NAME_TOO_LONG, row, token, limit).GetText();
+    case FilterRecordFault::DevicePathTooLong:
+        return ResStrFmt(IDS_FILTER_DEVICE_PATH_TOO_LONG, row, token, limit).GetText();
+    case FilterRecordFault::NothingLeft:
+        return ResStrFmt(IDS_FILTER_NOTHING_LEFT, row, token).GetText();
+    case FilterRecordFault::NoSuchDrive:
+        return ResStrFmt(IDS_FILTER_NO_SUCH_DRIVE, row, token,
+                         static_cast<int>(ProgramDevicePaths::DriveLetterOf(writer.FaultToken())))
+            .GetText();
+    default:
+        return ResStrFmt(IDS_FILTER_TOO_LONG, row).GetText();
+    }
+}
+
 }  // namespace
 
 bool CAdminViewFilters::BuildFilterRecords(WORD user, WORD* buffer, size_t* words, std::wstring* error)
@@ -50,16 +73,13 @@ bool CAdminViewFilters::BuildFilterRecords(WORD user, WORD* buffer, size_t* word
     std::optional<ModulePathMapHolder> map;
     if (std::any_of(rows.begin(), rows.end(), NeedsDevicePaths))
         map.emplace();
-    FilterRecordWriter writer(driver, map ? map->Get() : nullptr);
+    const ProgramDevicePaths devicePaths(map ? map->Get() : nullptr);
+    FilterRecordWriter writer(driver, devicePaths);
     *words = writer.WriteBlock(rows, buffer);
     if (writer.Fault() == FilterRecordFault::None)
         return true;
     *words = 0;
     if (error != nullptr)
-    {
-        const UINT message =
-            writer.Fault() == FilterRecordFault::NameTooLong ? IDS_FILTER_NAME_TOO_LONG : IDS_FILTER_TOO_LONG;
-        *error = ResStrFmt(message, writer.FaultRow().c_str()).GetText();
-    }
+        *error = FilterFaultText(writer);
     return false;
 }

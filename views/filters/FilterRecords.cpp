@@ -1,14 +1,10 @@
 #include "views/filters/FilterRecords.h"
 
 #include <cwchar>
-#include "platform/core/PathServices.h"
 #include "platform/util/Driver.h"
 #include "platform/util/PathUtil.h"
 
 namespace {
-
-// The conversion buffer of a program token.
-constexpr size_t kDevicePathChars = 264;
 
 // The six lists of a record in the order they are written, and whether each holds programs.
 struct RecordList {
@@ -19,11 +15,6 @@ constexpr RecordList kRecordLists[] = {
     {kFieldExceptPrograms, true}, {kFieldApplyPrograms, true},  {kFieldExceptFolders, false},
     {kFieldApplyFolders, false},  {kFieldExceptFiles, false},   {kFieldApplyFiles, false},
 };
-
-bool NamesDrive(const std::wstring& token)
-{
-    return token.size() >= 2 && token[1] == L':' && GetDrive(token[0]) >= 0;
-}
 
 }  // namespace
 
@@ -66,8 +57,8 @@ std::vector<std::wstring> SplitFilterTokens(const wchar_t* text)
     return tokens;
 }
 
-FilterRecordWriter::FilterRecordWriter(const MyDriverCore& driver, const ModulePathMap* map)
-    : driver_(driver), map_(map)
+FilterRecordWriter::FilterRecordWriter(const MyDriverCore& driver, const ProgramDevicePaths& devicePaths)
+    : driver_(driver), devicePaths_(devicePaths)
 {
 }
 
@@ -77,31 +68,36 @@ bool FilterRecordWriter::NormaliseToken(const std::wstring& token, bool programs
     if (token.size() > kMaxFilterTokenChars)
     {
         fault_ = FilterRecordFault::NameTooLong;
+        faultToken_ = token;
         return false;
     }
-    wchar_t buffer[kDevicePathChars] = {};
+    std::wstring text = token;
     if (programs)
     {
-        ModuleDosToDevicePath(buffer, token.c_str(), map_);
-        // A program named without a drive ("winword.exe", "*.exe") is matched by its name.
-        if (buffer[0] == L'\0' && !NamesDrive(token))
-            std::wcscpy(buffer, token.c_str());
-        if (std::wcslen(buffer) > kMaxFilterTokenChars)
+        switch (devicePaths_.Convert(token, &text))
         {
-            fault_ = FilterRecordFault::NameTooLong;
+        case DevicePathFault::None:
+            break;
+        case DevicePathFault::NoSuchDrive:
+            fault_ = FilterRecordFault::NoSuchDrive;
+            faultToken_ = token;
+            return false;
+        case DevicePathFault::TooLong:
+            fault_ = FilterRecordFault::DevicePathTooLong;
+            faultToken_ = token;
             return false;
         }
     }
-    else
+    StripBackSlash(text.data());
+    text.resize(std::wcslen(text.c_str()));
+    if (text.empty())
     {
-        std::wcscpy(buffer, token.c_str());
+        fault_ = FilterRecordFault::NothingLeft;
+        faultToken_ = token;
+        return false;
     }
-    if (buffer[0] != L'\0')
-    {
-        StripBackSlash(buffer);
-        driver_.Uppercase(buffer);
-    }
-    out->assign(buffer);
+    driver_.Uppercase(text.data());
+    *out = std::move(text);
     return true;
 }
 
@@ -113,8 +109,6 @@ size_t FilterRecordWriter::WriteTokens(const std::wstring& text, bool programs, 
         std::wstring name;
         if (!NormaliseToken(token, programs, &name))
             return 0;
-        if (name.empty())
-            continue;
         const size_t length = name.size() + 1;
         if (out != nullptr)
         {

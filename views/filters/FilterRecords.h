@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/compiler/ImageLayout.h"
+#include "app/compiler/ProgramDevicePath.h"
+
 class MyDriverCore;
-struct ModulePathMap;
 
 // Tab, line feed, carriage return, blank, comma and semicolon.
 BOOL IsFilterTokenSeparator(wchar_t c);
@@ -44,22 +46,24 @@ struct FilterRow {
     BYTE access = 0;   // for the user the block is built for; 0 leaves the row out
 };
 
-// Why a block could not be built. Nothing is ever cut to make a text fit.
+// Why a block could not be built. Nothing is ever cut to make a text fit, and no token is left
+// out of its list: a list without it would match other files, folders or programs.
 enum class FilterRecordFault {
     None,
-    NameTooLong,     // a token longer than the driver's 259 characters
+    NameTooLong,     // a token longer than the driver's kMaxFilterTokenChars characters
+    DevicePathTooLong,  // a program token whose device form is longer than that
+    NoSuchDrive,     // a program token on a drive letter this computer does not have
+    NothingLeft,     // a token that is nothing once its trailing backslash is removed
     TooManyWords,    // a list, a record or the block beyond what a 16-bit length counts
 };
 
 // The longest token the driver takes, without its terminating 0.
-constexpr size_t kMaxFilterTokenChars = 259;
-// The largest count a 16-bit length word holds.
-constexpr size_t kMaxImageWords = 0xFFFF;
+constexpr size_t kMaxFilterTokenChars = kMaxImagePathChars;
 
 class FilterRecordWriter {
 public:
-    // map converts the program tokens to their device form; null leaves them as written.
-    FilterRecordWriter(const MyDriverCore& driver, const ModulePathMap* map);
+    // devicePaths converts the program tokens to their device form.
+    FilterRecordWriter(const MyDriverCore& driver, const ProgramDevicePaths& devicePaths);
 
     // Each returns the number of words and writes them when out is given; 0 with a fault set
     // when the words cannot be counted in 16 bits. Measuring and writing take the same steps.
@@ -69,15 +73,18 @@ public:
     size_t WriteBlock(const std::vector<FilterRow>& rows, WORD* out);
 
     FilterRecordFault Fault() const { return fault_; }
-    // The name of the row the fault was found in.
+    // The name of the row the fault was found in, and the token that could not be written (empty
+    // for a fault of the lengths).
     const std::wstring& FaultRow() const { return faultRow_; }
+    const std::wstring& FaultToken() const { return faultToken_; }
 
 private:
-    // The token as the driver compares it; empty when it normalises to nothing.
+    // The token as the driver compares it.
     bool NormaliseToken(const std::wstring& token, bool programs, std::wstring* out);
 
     const MyDriverCore& driver_;
-    const ModulePathMap* map_;
+    const ProgramDevicePaths& devicePaths_;
     FilterRecordFault fault_ = FilterRecordFault::None;
     std::wstring faultRow_;
+    std::wstring faultToken_;
 };

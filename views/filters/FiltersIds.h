@@ -10,6 +10,9 @@
 #define IDS_PREDEFINED_FILTER_1 8001
 #define IDS_FILTER_NAME_TOO_LONG 8010
 #define IDS_FILTER_TOO_LONG 8011
+#define IDS_FILTER_DEVICE_PATH_TOO_LONG 8012
+#define IDS_FILTER_NO_SUCH_DRIVE 8013
+#define IDS_FILTER_NOTHING_LEFT 8014
 
 // Controls of the properties dialog: group boxes, read-only edits and their "..." buttons.
 #define IDC_FILTER_GROUP_APPLY_FILES 1376

@@ -89,8 +89,10 @@ public:
     // The folder sections of the protection image (AdminViewFoldersImage.cpp).
     size_t BuildFolderAttrBlock(const MyDriverCore& driver, WORD user, WORD* out,
                                 std::vector<std::wstring>* networkPasswordPaths) override;
-    size_t BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out) override;
-    size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out) override;
+    size_t BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out,
+                               std::vector<std::wstring>* pathsTooLong) override;
+    size_t BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out,
+                                   std::vector<std::wstring>* pathsTooLong) override;
     void CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong) override;
     void CollectRestrictedUsers(std::vector<bool>& restricted) override;
     void HoldTreeForImage(BOOL hold) override;
@@ -270,6 +272,9 @@ private:
     void RenameInDialog(HTREEITEM item, FolderItemData* record);
     // The end of an in-place rename; TRUE when the control is to keep the new label.
     BOOL FinishInPlaceRename(HTREEITEM item, const wchar_t* text);
+    // The status line names the selected item's path (again after a rename); nothing for
+    // another item.
+    void ShowSelectedPath(HTREEITEM item);
     const FolderTreeWalk& ImageWalk(std::unique_ptr<FolderTreeSnapshot>& own);
     FolderExportTree& ImageExports(std::unique_ptr<FolderTreeSnapshot>& ownTree,
                                    std::unique_ptr<FolderExportTree>& ownExports);

@@ -29,11 +29,7 @@ void FindKeysTooLong(const FolderTreeWalk& walk, HTREEITEM item, std::vector<std
             wchar_t key[FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1] = {};
             walk.GetKey(child, key, FOLDER_PW_ITEM_WITH_PATH::kPathSize + 1);
             if (std::wcslen(key) >= FOLDER_PW_ITEM_WITH_PATH::kPathSize)
-            {
-                wchar_t path[260] = {};
-                walk.GetPath(child, path);
-                paths.emplace_back(path);
-            }
+                paths.push_back(walk.GetPath(child));
         }
         FindKeysTooLong(walk, child, paths);
     }
@@ -92,20 +88,22 @@ size_t CAdminViewFolders::BuildFolderAttrBlock(const MyDriverCore& driver, WORD 
     return words;
 }
 
-size_t CAdminViewFolders::BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out)
+size_t CAdminViewFolders::BuildHiddenPathList(const MyDriverCore& driver, WORD user, WORD* out,
+                                              std::vector<std::wstring>* pathsTooLong)
 {
     std::unique_ptr<FolderTreeSnapshot> ownTree;
     std::unique_ptr<FolderExportTree> ownExports;
     return ::BuildHiddenPathList(ImageExports(ownTree, ownExports), driver, user,
-                                 out != nullptr ? AsText(out) : nullptr);
+                                 out != nullptr ? AsText(out) : nullptr, nullptr, pathsTooLong);
 }
 
-size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out)
+size_t CAdminViewFolders::BuildRestrictedItemList(const MyDriverCore& driver, WORD user, WORD* out,
+                                                  std::vector<std::wstring>* pathsTooLong)
 {
     std::unique_ptr<FolderTreeSnapshot> ownTree;
     std::unique_ptr<FolderExportTree> ownExports;
     return ::BuildRestrictedItemList(ImageExports(ownTree, ownExports), driver, user,
-                                     out != nullptr ? AsText(out) : nullptr);
+                                     out != nullptr ? AsText(out) : nullptr, pathsTooLong);
 }
 
 void CAdminViewFolders::CollectFolderPasswords(FolderPasswordItems& items, std::vector<std::wstring>* keysTooLong)

@@ -21,9 +21,9 @@ void ComputeFrom(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLeve
     if (FolderItemData* record = walk.Record(item))
     {
         levels = ResolveItemLevels(*record, user, inherited);
-        record->SetEffectiveLevels(levels.access, levels.visibility);
         if (shown)
             shown(item, *record, levels);
+        record->SetEffectiveLevels(levels.access, levels.visibility);
     }
     const ItemLevels passed = LevelsPassedDown(levels);
     for (HTREEITEM child = walk.FirstChild(item); child != nullptr; child = walk.NextSibling(child))
@@ -98,9 +98,9 @@ FolderItemData* TreeCtrlWalk::Record(HTREEITEM item) const
     return GetTreeItemRecord(tree_, item);
 }
 
-void TreeCtrlWalk::GetPath(HTREEITEM item, wchar_t* out) const
+std::wstring TreeCtrlWalk::GetPath(HTREEITEM item) const
 {
-    GetTreeItemPath(tree_, item, out);
+    return GetTreeItemFullPath(tree_, item);
 }
 
 void TreeCtrlWalk::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
@@ -158,6 +158,10 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
                             [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
                                 // Most items keep their state: only a change is sent to the control.
                                 if (snapshot.SetState(tree, at, ItemLevelState(record, levels.access)))
+                                    changed = true;
+                                // The images are callbacks of the effective visibility: a new one
+                                // shows only when the item is drawn again.
+                                if (record.effVisibility != levels.visibility)
                                     changed = true;
                             });
     if (changed && ::IsWindowVisible(tree.GetSafeHwnd()))

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <string>
 
 class AttrItemData;
 class CAdminViewFolders;
@@ -47,14 +48,15 @@ public:
     virtual HTREEITEM FirstChild(HTREEITEM item) const = 0;
     virtual HTREEITEM NextSibling(HTREEITEM item) const = 0;
     virtual FolderItemData* Record(HTREEITEM item) const = 0;
-    // The long names from the top down joined by "\" (260 characters); empty for the root.
-    virtual void GetPath(HTREEITEM item, wchar_t* out) const = 0;
+    // The long names from the top down joined by "\", whole; empty for the root.
+    virtual std::wstring GetPath(HTREEITEM item) const = 0;
     // The folder-tree key, cut to size - 1 characters.
     virtual void GetKey(HTREEITEM item, wchar_t* out, UINT size) const = 0;
 };
 
 // Computes and stores the effective levels of the item and its whole branch for the user,
-// calling shown for each item after its levels are stored. A null item starts at the root from
+// calling shown for each item with its new levels just before they are stored (the record still
+// holds the ones computed last). A null item starts at the root from
 // full access and visible.
 using LevelsShown = std::function<void(HTREEITEM item, FolderItemData& record, ItemLevels levels)>;
 void ComputeBranchLevels(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLevels inherited,
@@ -71,7 +73,7 @@ public:
     HTREEITEM FirstChild(HTREEITEM item) const override;
     HTREEITEM NextSibling(HTREEITEM item) const override;
     FolderItemData* Record(HTREEITEM item) const override;
-    void GetPath(HTREEITEM item, wchar_t* out) const override;
+    std::wstring GetPath(HTREEITEM item) const override;
     void GetKey(HTREEITEM item, wchar_t* out, UINT size) const override;
 
 private:

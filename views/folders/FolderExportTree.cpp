@@ -11,20 +11,20 @@
 
 namespace {
 
-constexpr size_t kNameSize = 260;
+// Room for a network path with its server's address: the answer is checked against what the
+// image holds, never cut to it.
+constexpr size_t kResolvedPathSize = 32768;
 
 bool NamedBySections(const FolderItemData* record)
 {
     return record != nullptr && (!record->IsUnrestricted() || record->HasPasswords() || record->legacyLock != 0);
 }
 
-std::wstring Uppercased(const MyDriverCore& driver, const wchar_t* text)
+std::wstring Uppercased(const MyDriverCore& driver, std::wstring text)
 {
-    wchar_t copy[kNameSize];
-    std::wcsncpy(copy, text, kNameSize - 1);
-    copy[kNameSize - 1] = L'\0';
-    driver.Uppercase(copy);
-    return copy;
+    driver.Uppercase(text.data());
+    text.resize(std::wcslen(text.c_str()));
+    return text;
 }
 
 wchar_t TypeWordOf(const wchar_t* path, bool isFile)
@@ -158,14 +158,24 @@ const FolderExportTree::UpperNames& FolderExportTree::Names(int index, const MyD
     return texts.names;
 }
 
+const std::wstring& FolderExportTree::Path(int index)
+{
+    Texts& texts = texts_[static_cast<size_t>(index)];
+    if (!texts.shownPathDone)
+    {
+        texts.shownPath = walk_.GetPath(nodes_[static_cast<size_t>(index)].item);
+        texts.shownPathDone = true;
+    }
+    return texts.shownPath;
+}
+
 const std::wstring& FolderExportTree::UpperPath(int index, const MyDriverCore& driver)
 {
     Texts& texts = texts_[static_cast<size_t>(index)];
     if (!texts.pathDone)
     {
-        wchar_t path[kNameSize] = {};
-        walk_.GetPath(nodes_[static_cast<size_t>(index)].item, path);
-        texts.network = IsNetworkPath(path) != FALSE;
+        const std::wstring& path = Path(index);
+        texts.network = IsNetworkPath(path.c_str()) != FALSE;
         texts.path = Uppercased(driver, path);
         texts.pathDone = true;
     }
@@ -187,14 +197,11 @@ const wchar_t* FolderExportTree::ResolvedPath(int index, const MyDriverCore& dri
         if (IsNetwork(index, driver))
         {
             // The resolver is given the path as the tree holds it.
-            wchar_t path[kNameSize] = {};
-            walk_.GetPath(nodes_[static_cast<size_t>(index)].item, path);
-            wchar_t resolved[kNameSize] = {};
-            if (resolve(path, resolved, static_cast<int>(kNameSize)))
+            std::vector<wchar_t> resolved(kResolvedPathSize, L'\0');
+            if (resolve(Path(index).c_str(), resolved.data(), static_cast<int>(kResolvedPathSize)))
             {
-                resolved[kNameSize - 1] = L'\0';
-                driver.Uppercase(resolved);
-                texts.resolvedPath = resolved;
+                resolved.back() = L'\0';
+                texts.resolvedPath = Uppercased(driver, resolved.data());
                 texts.resolved = Texts::Resolved::Found;
             }
         }

@@ -53,8 +53,10 @@ public:
         std::wstring altName;  // empty too when it is the long name once upper-cased
     };
     const UpperNames& Names(int index, const MyDriverCore& driver);
-    // The full path, upper-cased; whether it is a network path; its resolved form, upper-cased,
-    // or null when it has none (asked once, so that every pass of a build gets one answer).
+    // The full path, whole, as the tree holds it and upper-cased; whether it is a network path;
+    // its resolved form, upper-cased, or null when it has none (asked once, so that every pass of
+    // a build gets one answer).
+    const std::wstring& Path(int index);
     const std::wstring& UpperPath(int index, const MyDriverCore& driver);
     bool IsNetwork(int index, const MyDriverCore& driver);
     const wchar_t* ResolvedPath(int index, const MyDriverCore& driver, UncPathResolver resolve);
@@ -67,11 +69,13 @@ private:
     struct Texts
     {
         bool namesDone = false;
+        bool shownPathDone = false;
         bool pathDone = false;
         bool network = false;
         enum class Resolved : BYTE { Unknown, None, Found } resolved = Resolved::Unknown;
         wchar_t typeWord = 0;
         UpperNames names;
+        std::wstring shownPath;
         std::wstring path;
         std::wstring resolvedPath;
     };

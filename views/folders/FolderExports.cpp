@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/compiler/ImageLayout.h"
 #include "app/records/FolderItemData.h"
 #include "platform/core/PathServices.h"
 #include "platform/util/Driver.h"
@@ -262,7 +263,7 @@ size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& drive
 }
 
 size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
-                           UncPathResolver resolve)
+                           UncPathResolver resolve, std::vector<std::wstring>* pathsTooLong)
 {
     if (resolve == nullptr)
         resolve = ResolveUncPath;
@@ -285,8 +286,15 @@ size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, W
             continue;
         const std::wstring& path = tree.UpperPath(index, driver);
         sink.PutText(path.c_str(), path.size());
+        bool fits = path.size() <= kMaxImagePathChars;
         if (const wchar_t* resolved = tree.ResolvedPath(index, driver, resolve))
-            sink.PutText(resolved, std::wcslen(resolved));
+        {
+            const size_t length = std::wcslen(resolved);
+            sink.PutText(resolved, length);
+            fits = fits && length <= kMaxImagePathChars;
+        }
+        if (!fits && pathsTooLong != nullptr)
+            pathsTooLong->push_back(tree.Path(index));
     }
     if (sink.Pos() == 0)
         return 0;
@@ -302,7 +310,8 @@ size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& d
     return BuildRestrictedItemList(tree, driver, user, out);
 }
 
-size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out)
+size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
+                               std::vector<std::wstring>* pathsTooLong)
 {
     const std::vector<FolderExportTree::Node>& nodes = tree.Nodes();
     WordSink sink(out != nullptr ? AsWords(out) : nullptr);
@@ -320,6 +329,8 @@ size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& drive
         sink.Put(static_cast<WORD>(sink.Writing() ? tree.TypeWord(index, driver) : 0));
         const std::wstring& path = tree.UpperPath(index, driver);
         sink.PutText(path.c_str(), path.size());
+        if (path.size() > kMaxImagePathChars && pathsTooLong != nullptr)
+            pathsTooLong->push_back(tree.Path(index));
     }
     if (sink.Pos() == 0)
         return 0;

@@ -49,19 +49,24 @@ size_t WriteFolderAttrEntry(WORD altLength, const wchar_t* altName, WORD longLen
                             BYTE access, BYTE visibility, WORD* out);
 void DeletePathListStrings(CSList& paths);
 
+// The two path lists write every path whole. A path longer than the driver takes
+// (kMaxImagePathChars) cannot go into the image: the build adds the item's path, as the tree
+// holds it, to pathsTooLong when given, and the compiler refuses the image.
+//
 // Items hidden or emptied for the user, and parents of a child hidden by its own settings;
 // a network path is followed by its resolved form when it has one (null resolve: the core
 // library's ResolveUncPath). Each path is resolved once for both calls of a build.
 size_t BuildHiddenPathList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                            wchar_t* out, UncPathResolver resolve = nullptr);
 size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
-                           UncPathResolver resolve = nullptr);
+                           UncPathResolver resolve = nullptr, std::vector<std::wstring>* pathsTooLong = nullptr);
 // Items hidden, emptied or made inaccessible for the user, and folders with passwords; network
 // paths are left out. Only the writing call looks at the disk, for the type word, once per item
 // for all the lists built from one laid-out branch.
 size_t BuildRestrictedItemList(const FolderTreeWalk& walk, const MyDriverCore& driver, HTREEITEM item, WORD user,
                                wchar_t* out);
-size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out);
+size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& driver, WORD user, wchar_t* out,
+                               std::vector<std::wstring>* pathsTooLong = nullptr);
 
 // Type words of the restricted-item list.
 inline constexpr wchar_t kRestrictedFileIndexed = L'F';

@@ -18,6 +18,7 @@
 #include "platform/util/Hex.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/SysProgress.h"
+#include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
@@ -56,7 +57,9 @@ void ShowProgress(BOOL show)
         g_progress->Show(show);
 }
 
-// The progress window for the time of one load, unless one is shown already.
+// The progress window for the time of one load: the application's, made for the load unless
+// one is shown already (the start-up's), so that the question about a missing item hides the
+// window the user sees. Without an application (tests of the view alone) the load makes its own.
 class LoadProgress
 {
 public:
@@ -64,22 +67,40 @@ public:
     {
         if (g_progress != nullptr)
             return;
-        CWnd* main = AfxGetMainWnd();
-        own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
-                                             SysProgress::styleMarquee | SysProgress::styleCentre);
-        g_progress = own_.get();
+        active_ = true;
+        if (CAdminApp* app = GetAdminApp())
+        {
+            if (app->GetProgressWindow() == nullptr)
+            {
+                app->ShowProgressWindow();
+                madeFor_ = app;
+            }
+            g_progress = app->GetProgressWindow();
+        }
+        if (g_progress == nullptr)
+        {
+            CWnd* main = AfxGetMainWnd();
+            own_ = std::make_unique<SysProgress>(main != nullptr ? main->GetSafeHwnd() : nullptr, L"Quorvex",
+                                                 SysProgress::styleMarquee | SysProgress::styleCentre);
+            g_progress = own_.get();
+        }
         g_progress->SetLine(1, kConnecting);
         g_progress->Show(TRUE);
     }
     ~LoadProgress()
     {
-        if (own_ != nullptr)
-            g_progress = nullptr;
+        if (!active_)
+            return;
+        g_progress = nullptr;
+        if (madeFor_ != nullptr)
+            madeFor_->HideProgressWindow();
     }
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;
 
 private:
+    bool active_ = false;
+    CAdminApp* madeFor_ = nullptr;   // the application whose window this load made
     std::unique_ptr<SysProgress> own_;
 };
 
@@ -108,6 +129,17 @@ int CountedSubtreeLevels(const XmlTree* list)
     }
     g_subtreeLevels.emplace(list, deepest);
     return deepest;
+}
+
+// The levels each item of the section shows, worked out as the section is read: an item is
+// inserted with its state, not given it by a message of its own in the level pass that ends the
+// load (which still checks every item and sends what differs). An item whose parent is not
+// here (a relocated one's) is inserted plain.
+std::unordered_map<HTREEITEM, ItemLevels> g_readLevels;
+
+WORD LevelsUser()
+{
+    return g_pMainFrame != nullptr ? g_pMainFrame->currentUser : 0;
 }
 
 void MarkModifiedAfterLoad()
@@ -228,6 +260,10 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
     // every item of the levels below it is found early.
     std::deque<PendingFolderList> pending;
     pending.push_back({list, parent, parentPath, false, false});
+    g_readLevels.clear();
+    // The levels the parent shows now; what it is given below them, the level pass checks.
+    if (const FolderItemData* top = GetItemData(parent))
+        g_readLevels.emplace(parent, ItemLevels{top->effAccess, top->effVisibility});
     CTreeCtrl& tree = GetTreeCtrl();
     while (!pending.empty())
     {
@@ -242,6 +278,7 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
             tree.Expand(next.parent, TVE_COLLAPSE);
     }
     g_subtreeLevels.clear();
+    g_readLevels.clear();
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
@@ -255,6 +292,10 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
     bool passwordsReserved = false;
     bool inserted = false;
     TreeChildIndex children(*this, parent, g_relocations);
+    const WORD user = LevelsUser();
+    const auto parentLevels = g_readLevels.find(parent);
+    const bool levelsKnown = parentLevels != g_readLevels.end();
+    const ItemLevels passed = levelsKnown ? LevelsPassedDown(parentLevels->second) : ItemLevels{};
     POSITION pos = list->GetHeadPos();
     while (pos != nullptr)
     {
@@ -299,7 +340,10 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool missing = false;
         if (item != nullptr)
         {
-            TakeLevels(GetItemData(item), attr.data());
+            FolderItemData* record = GetItemData(item);
+            TakeLevels(record, attr.data());
+            if (levelsKnown)
+                g_readLevels[item] = ResolveItemLevels(*record, user, passed);
         }
         else
         {
@@ -332,12 +376,29 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             if (choice == MissingItemChoice::Keep)
             {
                 FolderItemData* record = nullptr;
-                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record);
-                if (item != nullptr)
-                    inserted = true;
+                ItemLevels levels;
+                item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record,
+                                       [&](FolderItemData& made) {
+                                           TakeLevels(&made, attr.data());
+                                           made.flags = flags;
+                                           ItemInsertion insertion;
+                                           // A folder kept though the disk lacks it has no
+                                           // children to show but the items the file gives it,
+                                           // which mark it again when they are read.
+                                           if (missing)
+                                               insertion.children = 0;
+                                           if (levelsKnown)
+                                           {
+                                               levels = ResolveItemLevels(made, user, passed);
+                                               insertion.state = ItemLevelState(made, levels.access);
+                                           }
+                                           return insertion;
+                                       });
+                CMainFrame::CheckFormat(record != nullptr);
+                inserted = true;
                 children.Add(name, item);
-                TakeLevels(record, attr.data());
-                record->flags = flags;
+                if (levelsKnown)
+                    g_readLevels.emplace(item, levels);
             }
             else
             {

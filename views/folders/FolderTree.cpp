@@ -1,6 +1,7 @@
 #include "views/folders/FolderTree.h"
 
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 #include "app/AdminApp.h"
@@ -167,6 +168,21 @@ void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out
     }
 }
 
+std::wstring JoinTreePath(const FolderItemData* const* chain, size_t count)
+{
+    std::wstring path;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const FolderItemData* record = chain[i];
+        if (record == nullptr)
+            continue;
+        if (!path.empty() && !IsSep(path.back()))
+            path += L'\\';
+        path += record->GetName();
+    }
+    return path;
+}
+
 void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size)
 {
     if (size == 0)
@@ -194,6 +210,12 @@ void GetTreeItemPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
 {
     const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
     JoinTreePath(chain.data(), chain.size(), out);
+}
+
+std::wstring GetTreeItemFullPath(CTreeCtrl& tree, HTREEITEM item)
+{
+    const std::vector<const FolderItemData*> chain = RecordsBelowRoot(tree, item);
+    return JoinTreePath(chain.data(), chain.size());
 }
 
 void GetTreeItemDisplayPath(CTreeCtrl& tree, HTREEITEM item, wchar_t* out)
@@ -274,19 +296,18 @@ HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* n
 }
 
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
-                          const wchar_t* altName, BOOL isFile, FolderItemData** record)
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record,
+                          const std::function<ItemInsertion(FolderItemData&)>& prepare)
 {
-    FolderItemData* made = nullptr;
-    HTREEITEM item = nullptr;
+    std::unique_ptr<FolderItemData> made;
+    wchar_t label[kTreePathSize];
     if (isFile)
     {
-        made = new FolderItemData(name, altName);
+        made = std::make_unique<FolderItemData>(name, altName);
         made->SetKind(AttrItemData::kKindFile);
-        item = InsertRecordItem(tree, parent, insertAfter, made->GetName(), 0, made);
     }
     else
     {
-        wchar_t label[kTreePathSize];
         CopyTreeName(label, name != nullptr ? name : L"");
         if (IsDrivePath(label))
         {
@@ -294,11 +315,15 @@ HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAft
             label[1] = L':';
             label[2] = L'\0';
         }
-        made = new FolderItemData(label, altName);
-        item = InsertRecordItem(tree, parent, insertAfter, label, 1, made);
+        made = std::make_unique<FolderItemData>(label, altName);
     }
+    const ItemInsertion insertion = prepare ? prepare(*made) : ItemInsertion{};
+    FolderItemData* const inserting = made.release();
+    const HTREEITEM item =
+        isFile ? InsertRecordItem(tree, parent, insertAfter, inserting->GetName(), 0, inserting, insertion.state)
+               : InsertRecordItem(tree, parent, insertAfter, label, insertion.children, inserting, insertion.state);
     if (record != nullptr)
-        *record = item != nullptr ? made : nullptr;
+        *record = item != nullptr ? inserting : nullptr;
     return item;
 }
 

@@ -11,8 +11,12 @@
 // FolderTreeReset.cpp (the tree of a new configuration), FolderTreeInsert.h (the one way items
 // are inserted, and the mark of a level read from the disk), TreeNames.h (how names compare).
 #pragma once
+#include <functional>
 #include <windows.h>
 #include <commctrl.h>
+#include "views/folders/FolderTreeInsert.h"
+
+#include <string>
 
 class CAdminViewFolders;
 class CTreeCtrl;
@@ -33,9 +37,17 @@ HTREEITEM InsertFileItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfte
                          const wchar_t* altName);
 // As InsertFolderItem and InsertFileItem, without marking the parent as having children: for a
 // caller that inserts many children of one parent and marks it once (SetTreeItemHasChildren).
-// The new item's record comes back in record (null when the control refused the item).
+// The new item's record comes back in record (null when the control refused the item). prepare,
+// when given, fills the new record before the item is inserted and says how it is inserted, so
+// the control gets the item as it is shown in one message.
+struct ItemInsertion
+{
+    UINT state = kInsertedItemState;
+    int children = 1;  // a folder's children flag (a file has none)
+};
 HTREEITEM InsertChildItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* name,
-                          const wchar_t* altName, BOOL isFile, FolderItemData** record);
+                          const wchar_t* altName, BOOL isFile, FolderItemData** record,
+                          const std::function<ItemInsertion(FolderItemData&)>& prepare = nullptr);
 // Where a new child goes: folders after the last folder that sorts before it, files likewise
 // among the files, which follow the folders. Null when a child of that name and sort exists.
 HTREEITEM FindChildInsertPos(CTreeCtrl& tree, HTREEITEM parent, const wchar_t* name, BOOL isFolder);
@@ -79,6 +91,10 @@ BOOL HoldsSettingsToKeep(const FolderItemData& record);
 // The item path and the folder-tree key of GetTreeItemPath and GetTreeItemKey, from the records
 // of the items below the root down to the item (a null record adds nothing).
 void JoinTreePath(const FolderItemData* const* chain, size_t count, wchar_t* out);
+// The same path whole, however long, for the protection image, which must refuse a path it
+// cannot hold rather than take a cut one.
+std::wstring JoinTreePath(const FolderItemData* const* chain, size_t count);
+std::wstring GetTreeItemFullPath(CTreeCtrl& tree, HTREEITEM item);
 void JoinTreeKey(const FolderItemData* const* chain, size_t count, wchar_t* out, UINT size);
 
 // Deletes the item's branch and selects a neighbour, else the parent.

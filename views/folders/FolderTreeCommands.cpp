@@ -61,12 +61,17 @@ void CAdminViewFolders::OnSelChanged(NMHDR* header, LRESULT* result)
     }
     if (g_pMainFrame != nullptr)
         g_pMainFrame->selectionValid = 0;
-    if (app != nullptr)
-    {
-        wchar_t path[kTreePathSize];
-        GetItemPath(change->itemNew.hItem, path);
-        app->SetStatusText(path);
-    }
+    ShowSelectedPath(change->itemNew.hItem);
+}
+
+void CAdminViewFolders::ShowSelectedPath(HTREEITEM item)
+{
+    CAdminApp* app = GetAdminApp();
+    if (app == nullptr || item == nullptr || item != GetSelectedItem())
+        return;
+    wchar_t path[kTreePathSize];
+    GetItemPath(item, path);
+    app->SetStatusText(path);
 }
 
 void CAdminViewFolders::OnUpdateAlwaysEnabled(CCmdUI* cmdUI)

@@ -5,15 +5,15 @@
 #include "platform/classlib/TreeCtrl.h"
 
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
-                           int children, FolderItemData* record)
+                           int children, FolderItemData* record, UINT state)
 {
     TVINSERTSTRUCTW insert = {};
     insert.hParent = parent;
     insert.hInsertAfter = insertAfter;
     TVITEMW& item = insert.item;
     item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN;
-    item.stateMask = TVIS_STATEIMAGEMASK;
-    item.state = INDEXTOSTATEIMAGEMASK(1);
+    item.stateMask = TVIS_STATEIMAGEMASK | (state & TVIS_BOLD);
+    item.state = state & item.stateMask;
     item.pszText = label != nullptr ? const_cast<wchar_t*>(label) : LPSTR_TEXTCALLBACKW;
     item.iImage = I_IMAGECALLBACK;
     item.iSelectedImage = I_IMAGECALLBACK;

@@ -5,12 +5,15 @@
 class CTreeCtrl;
 class FolderItemData;
 
-// Inserts an item owning record with state image 1, the images by callback and the given label
-// (the label by callback for null) and children flag (I_CHILDRENCALLBACK: the view answers from
-// the disk when the control first needs it). When the control refuses the item, the record is
-// deleted and the result is null.
+// The state of an item inserted with no levels shown yet: state image 1.
+constexpr UINT kInsertedItemState = INDEXTOSTATEIMAGEMASK(1);
+
+// Inserts an item owning record with the given state (state image and bold), the images by
+// callback and the given label (the label by callback for null) and children flag
+// (I_CHILDRENCALLBACK: the view answers from the disk when the control first needs it). When the
+// control refuses the item, the record is deleted and the result is null.
 HTREEITEM InsertRecordItem(CTreeCtrl& tree, HTREEITEM parent, HTREEITEM insertAfter, const wchar_t* label,
-                           int children, FolderItemData* record);
+                           int children, FolderItemData* record, UINT state = kInsertedItemState);
 
 // The label the view gives by callback for an item's record: its name, or the root's label.
 const wchar_t* FolderItemLabel(const FolderItemData* record);

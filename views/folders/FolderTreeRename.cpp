@@ -85,7 +85,10 @@ void CAdminViewFolders::OnEndLabelEdit(NMHDR* header, LRESULT* result)
     *result = FinishInPlaceRename(info->item.hItem, info->item.pszText);
     // The control takes the edited text as the label once this says yes.
     if (*result)
+    {
         treeMirror_.LabelEdited(info->item.hItem, info->item.pszText);
+        ShowSelectedPath(info->item.hItem);
+    }
 }
 
 BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)
@@ -172,5 +175,6 @@ void CAdminViewFolders::RenameInDialog(HTREEITEM item, FolderItemData* record)
     // The label is the record's name by callback.
     tree.SetItemText(item, LPSTR_TEXTCALLBACKW);
     MarkDocModified();
+    ShowSelectedPath(item);
     Invalidate();
 }

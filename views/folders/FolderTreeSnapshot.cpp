@@ -255,16 +255,13 @@ std::vector<const FolderItemData*> FolderTreeSnapshot::Chain(int index) const
     return {chain.rbegin(), chain.rend()};
 }
 
-void FolderTreeSnapshot::GetPath(HTREEITEM item, wchar_t* out) const
+std::wstring FolderTreeSnapshot::GetPath(HTREEITEM item) const
 {
     const int index = IndexOf(item);
     if (index < 0)
-    {
-        out[0] = L'\0';
-        return;
-    }
+        return {};
     const std::vector<const FolderItemData*> chain = Chain(index);
-    JoinTreePath(chain.data(), chain.size(), out);
+    return JoinTreePath(chain.data(), chain.size());
 }
 
 void FolderTreeSnapshot::GetKey(HTREEITEM item, wchar_t* out, UINT size) const

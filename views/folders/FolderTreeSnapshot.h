@@ -35,7 +35,7 @@ public:
     HTREEITEM FirstChild(HTREEITEM item) const override;
     HTREEITEM NextSibling(HTREEITEM item) const override;
     FolderItemData* Record(HTREEITEM item) const override;
-    void GetPath(HTREEITEM item, wchar_t* out) const override;
+    std::wstring GetPath(HTREEITEM item) const override;
     void GetKey(HTREEITEM item, wchar_t* out, UINT size) const override;
 
     // The items in the order of a walk from the top, a parent before its children; what a pass

@@ -59,6 +59,7 @@ BEGIN_MESSAGE_MAP(CAdminViewOptions, CView)
     ON_NOTIFY(HTMLLIST_ITEMDELETED, CAdminViewOptions::kListId, &CAdminViewOptions::OnListRowDeleted)
     ON_NOTIFY(HTMLLIST_RBUTTONUP, CAdminViewOptions::kListId, &CAdminViewOptions::OnListRightButtonUp)
     ON_NOTIFY(HTMLLIST_ITEMCHECKED, CAdminViewOptions::kListId, &CAdminViewOptions::OnListItemChecked)
+    ON_NOTIFY(HTMLLIST_SELECTIONCHANGED, CAdminViewOptions::kListId, &CAdminViewOptions::OnListSelectionChanged)
 END_MESSAGE_MAP()
 
 CAdminViewOptions::CAdminViewOptions() : list_(IDB_OPTION_CHECKBOXES)
@@ -300,6 +301,13 @@ void CAdminViewOptions::OnListItemChecked(NMHDR* header, LRESULT* result)
     if (bit == 0)
         return;
     GetAdminApp()->protOptions.Set(bit, IsOnFromShown(bit, row->checked));
+    SetModified(TRUE);
+}
+
+void CAdminViewOptions::OnListSelectionChanged(NMHDR* /*header*/, LRESULT* result)
+{
+    *result = 0;
+    // Every click in the list and every selection moved with the keys counts as a change.
     SetModified(TRUE);
 }
 

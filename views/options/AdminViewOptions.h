@@ -64,6 +64,7 @@ protected:
     afx_msg void OnListRowDeleted(NMHDR* header, LRESULT* result);
     afx_msg void OnListRightButtonUp(NMHDR* header, LRESULT* result);
     afx_msg void OnListItemChecked(NMHDR* header, LRESULT* result);
+    afx_msg void OnListSelectionChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -34,7 +34,7 @@ int AppendName(HTMLLIST_ITEM* row, void* context)
 {
     auto* lists = static_cast<CMainFrame*>(context);
     if (const auto* data = static_cast<const TrustedListRow*>(row->itemData))
-        (data->kind == kTrustedKindUser ? lists->trustedUsers : lists->trustedPrograms).AddTail(data->name);
+        (data->kind == kTrustedKindUser ? lists->trustedUsers : lists->trustedPrograms).AddTail(data->name.c_str());
     return 1;
 }
 
@@ -205,14 +205,13 @@ int CAdminViewTrusted::InsertEntry(const wchar_t* name, BOOL isUser)
     if (list_.GetSafeHwnd() == nullptr || name == nullptr || *name == L'\0')
         return -1;
     TrustedListRow* row = NewTrustedListRow(isUser ? kTrustedKindUser : kTrustedKindProgram, name);
-    // Found by the name as the row keeps it, so a name cut to fit is not listed twice.
-    if (const int existing = FindEntry(row->name, isUser); existing >= 0)
+    if (const int existing = FindEntry(row->name.c_str(), isUser); existing >= 0)
     {
         delete row;
         return existing;
     }
-    const int index = list_.InsertItem(RowText(row->name, isUser), isUser ? kImageUser : kImageProgram, 0, FALSE,
-                                       TRUE, FindInsertPos(row->name, isUser));
+    const int index = list_.InsertItem(RowText(row->name.c_str(), isUser), isUser ? kImageUser : kImageProgram, 0,
+                                       FALSE, TRUE, FindInsertPos(row->name.c_str(), isUser));
     if (index < 0)
     {
         delete row;

@@ -152,12 +152,12 @@ void CAdminViewTrusted::OnOpenFileLocation()
     const TrustedListRow* row = GetRow(list_.GetCurSel());
     if (row == nullptr)
         return;
-    if (!FileExists(row->name))
+    if (!FileExists(row->name.c_str()))
     {
-        MsgFmt(MainWindow(), MB_ICONINFORMATION, kMsgFileNotFound, row->name);
+        MsgFmt(MainWindow(), MB_ICONINFORMATION, kMsgFileNotFound, row->name.c_str());
         return;
     }
-    const std::wstring parameters = ExplorerSelectParameters(row->name);
+    const std::wstring parameters = ExplorerSelectParameters(row->name.c_str());
     ::ShellExecuteW(MainWindow(), nullptr, L"explorer.exe", parameters.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
@@ -169,12 +169,15 @@ void CAdminViewTrusted::OnModifySelected()
         return;
     const BOOL isUser = row->kind == kTrustedKindUser;
     wchar_t name[260] = {};
-    CopyText(name, _countof(name), row->name);
+    CopyText(name, _countof(name), row->name.c_str());
     if (!DoEditLine(MainWindow(), GetLangString(kStrCaption, L""), GetLangString(kStrModify, L""), IconOf(isUser),
                     name, kEditAny, HistoryOf(isUser)))
         return;
     name[kTrustedNameMax] = L'\0';
-    if (name[0] == L'\0' || std::wcscmp(name, row->name) == 0)
+    // A name longer than the editor holds, given back as it was shown, stays as it is.
+    const bool unchanged = row->name.size() > static_cast<size_t>(kTrustedNameMax) ? row->name.compare(0, kTrustedNameMax, name) == 0
+                                                                : row->name == name;
+    if (name[0] == L'\0' || unchanged)
         return;
     // The edited row moves to its place in the order; a name the list already has is refused,
     // so no kind ever holds one name twice.
@@ -198,7 +201,7 @@ void CAdminViewTrusted::OnRemoveSelected()
     const TrustedListRow* row = GetRow(index);
     if (row == nullptr)
         return;
-    if (MsgFmt(MainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveOne, row->name) != IDYES)
+    if (MsgFmt(MainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveOne, row->name.c_str()) != IDYES)
         return;
     list_.DeleteItem(index);
     SetModified(TRUE);
@@ -242,7 +245,7 @@ void CAdminViewTrusted::ShowContextMenu(int rowUnderPointer)
     {
         menu.AppendItem(ID_TRUSTED_MODIFY, GetLangString(kStrModify, L""));
         menu.SetDefaultByID(ID_TRUSTED_MODIFY);
-        if (row->kind == kTrustedKindProgram && row->name[0] != L'\0')
+        if (row->kind == kTrustedKindProgram && !row->name.empty())
             menu.AppendItem(ID_TRUSTED_OPEN_LOCATION, GetLangString(kStrOpenLocation, L""));
     }
     IconMenu add;

@@ -58,10 +58,12 @@ std::vector<std::wstring> DefaultTrustedProgramsIn(const TrustedDefaultFolders& 
         for (const wchar_t* program : kSystemPrograms)
             if (const std::wstring path = Joined(folders.windows, program); fileExists(path))
                 programs.push_back(path);
+    // Only administrators can make folders in either place, so the siblings the masks take in
+    // are the maker's own.
     if (!folders.programFiles.empty())
-        programs.push_back(Joined(folders.programFiles, L"Windows Defender\\*"));
+        programs.push_back(Joined(folders.programFiles, L"Windows Defender*"));
     if (!folders.programData.empty())
-        programs.push_back(Joined(folders.programData, L"Microsoft\\Windows Defender\\*"));
+        programs.push_back(Joined(folders.programData, L"Microsoft\\Windows Defender*"));
     return programs;
 }
 

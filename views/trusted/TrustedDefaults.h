@@ -22,8 +22,9 @@ struct TrustedDefaultFolders
 TrustedDefaultFolders GetTrustedDefaultFolders();
 
 // The default program list for those folders: every system program that exists (fileExists),
-// in the fixed order, then the two masks of the security program's folders, always. A mask
-// ends in "\*", so a sibling folder whose name starts the same is not trusted with it.
+// in the fixed order, then the two masks of the security program's folders, always. A mask ends
+// in the folder's name and "*", so the maker's sibling folders whose names start the same are
+// trusted with it.
 std::vector<std::wstring> DefaultTrustedProgramsIn(const TrustedDefaultFolders& folders,
                                                    const std::function<bool(const std::wstring&)>& fileExists);
 

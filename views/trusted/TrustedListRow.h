@@ -7,14 +7,18 @@
 constexpr int kTrustedKindProgram = 0;
 constexpr int kTrustedKindUser = 1;
 
-// Longest name a row keeps, without the terminator.
+#include <string>
+
+// Longest name the line editor takes, without the terminator.
 constexpr int kTrustedNameMax = 259;
 
 struct TrustedListRow
 {
     int kind = kTrustedKindProgram;
-    wchar_t name[kTrustedNameMax + 1] = {};
+    // Whole, however long: the main frame's lists, and through them the protection file and the
+    // protection image, are rewritten from the rows, and a cut name trusts another account or
+    // program.
+    std::wstring name;
 };
 
-// A new row, the name cut at kTrustedNameMax characters.
 TrustedListRow* NewTrustedListRow(int kind, const wchar_t* name);

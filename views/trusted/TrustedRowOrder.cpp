@@ -8,10 +8,7 @@ TrustedListRow* NewTrustedListRow(int kind, const wchar_t* name)
     auto* row = new TrustedListRow;
     row->kind = kind;
     if (name != nullptr)
-    {
-        std::wcsncpy(row->name, name, kTrustedNameMax);
-        row->name[kTrustedNameMax] = L'\0';
-    }
+        row->name = name;
     return row;
 }
 
@@ -51,7 +48,7 @@ void KindRange(const TrustedRowSource& rows, BOOL isUser, int& first, int& last)
 const wchar_t* NameOf(const TrustedRowSource& rows, int index)
 {
     const TrustedListRow* row = rows.RowAt(index);
-    return row != nullptr ? row->name : L"";
+    return row != nullptr ? row->name.c_str() : L"";
 }
 
 }  // namespace

@@ -296,6 +296,55 @@ int Close(const std::vector<std::wstring>& arguments, Streams& io)
     return RequestClose(window) ? kDone : Fail(io, L"cannot post WM_CLOSE");
 }
 
+// A window message posted to the window or, with --child, to its control of that id (a toolbar,
+// say): what a click or a key would make the window do without a mouse or a keyboard.
+int Post(const std::vector<std::wstring>& arguments, Streams& io)
+{
+    Arguments args(arguments, 1, {L"--child"}, {}, false);
+    args.ExpectPositional(2, 4);
+    const UINT message = args.NumberAt(1, L"message");
+    const WPARAM wParam = args.Positional().size() > 2 ? args.NumberAt(2, L"wParam") : 0;
+    const LPARAM lParam = args.Positional().size() > 3 ? args.NumberAt(3, L"lParam") : 0;
+    HWND window = TargetWindow(args.Positional()[0], io);
+    if (!window) {
+        return kFailed;
+    }
+    if (args.Has(L"--child")) {
+        window = FindChild(window, static_cast<int>(args.NumberOption(L"--child", 0)));
+        if (!window) {
+            return Fail(io, L"no control " + args.Text(L"--child"));
+        }
+    }
+    return ::PostMessageW(window, message, wParam, lParam) ? kDone : Fail(io, L"cannot post the message");
+}
+
+int Keys(const std::vector<std::wstring>& arguments, Streams& io)
+{
+    Arguments args(arguments, 1, {}, {}, false);
+    args.ExpectPositional(2, 64);
+    std::vector<UINT> keys;
+    for (size_t i = 1; i < args.Positional().size(); ++i) {
+        keys.push_back(args.NumberAt(i, L"virtual key"));
+    }
+    HWND window = TargetWindow(args.Positional()[0], io);
+    if (!window) {
+        return kFailed;
+    }
+    return PostKeys(window, keys) ? kDone : Fail(io, L"cannot post the keys");
+}
+
+int Menu(const std::vector<std::wstring>& arguments, Streams& io)
+{
+    Arguments args(arguments, 1, {}, {}, false);
+    args.ExpectPositional(2, 2);
+    const UINT position = args.NumberAt(1, L"menu position");
+    HWND window = TargetWindow(args.Positional()[0], io);
+    if (!window) {
+        return kFailed;
+    }
+    return OpenMenuBarPopup(window, static_cast<int>(position)) ? kDone : Fail(io, L"cannot open the menu");
+}
+
 using VerbFn = int (*)(const std::vector<std::wstring>&, Streams&);
 
 struct Verb {
@@ -316,6 +365,9 @@ constexpr Verb kVerbs[] = {
     {L"set-text", SetText, L"set-text HWND ID TEXT"},
     {L"click", Click, L"click HWND ID|CAPTION"},
     {L"close", Close, L"close HWND"},
+    {L"post", Post, L"post HWND MESSAGE [WPARAM [LPARAM]] [--child ID]  (posts a window message)"},
+    {L"keys", Keys, L"keys HWND VK [VK...]  (posts key presses, e.g. 27 for Escape)"},
+    {L"menu", Menu, L"menu HWND POSITION  (opens the menu bar's popup at POSITION, 0 the first)"},
 };
 
 void PrintUsage(std::wostream& stream)

@@ -1,11 +1,52 @@
-// The bench's bare window: the least a Win32 program does to show a window. It registers a
-// class, creates and shows one top-level window and runs its message loop until the window is
-// closed. The bench times the console's start against this program's.
+// The bench's bare window: the least a Win32 program does to show a window, loaded as the
+// console is loaded. It imports every library the console imports and carries the console's
+// manifest, so the loader's work is the same; it registers a class, creates and shows one
+// top-level window and runs its message loop until the window is closed. With "/derive" it
+// first makes the derivation the console's master-password check makes, so the bench can tell
+// that one cost from the rest of the console's start.
 #include "tools/bench/barewindow/BareWindow.h"
 
+#include <winsock2.h>
 #include <windows.h>
+#include <bcrypt.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <htmlhelp.h>
+#include <objbase.h>
+#include <oleauto.h>
+#include <shlobj.h>
+#include <shlwapi.h>
+#include <winnetwk.h>
+
+#include <cwchar>
 
 namespace {
+
+// One function of each library the console imports: the import, not the call, is what counts.
+[[gnu::used]] const void* const kImports[] = {
+    reinterpret_cast<const void*>(&::RegCloseKey),          reinterpret_cast<const void*>(&::BCryptOpenAlgorithmProvider),
+    reinterpret_cast<const void*>(&::InitCommonControlsEx), reinterpret_cast<const void*>(&::CommDlgExtendedError),
+    reinterpret_cast<const void*>(&::GetStockObject),       reinterpret_cast<const void*>(&::HtmlHelpW),
+    reinterpret_cast<const void*>(&::WNetCloseEnum),        reinterpret_cast<const void*>(&::CoInitializeEx),
+    reinterpret_cast<const void*>(&::SysFreeString),        reinterpret_cast<const void*>(&::SHGetFolderPathW),
+    reinterpret_cast<const void*>(&::PathFileExistsW),      reinterpret_cast<const void*>(&::WSAGetLastError),
+};
+
+// As many rounds of HMAC-SHA256 as the console's master-password derivation makes.
+constexpr ULONGLONG kDerivationIterations = 100000;
+
+void Derive() {
+    BCRYPT_ALG_HANDLE algorithm = nullptr;
+    if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr,
+                                                      BCRYPT_ALG_HANDLE_HMAC_FLAG)))
+        return;
+    wchar_t password[] = L"bare window";
+    UCHAR salt[32] = {};
+    UCHAR secret[32];
+    ::BCryptDeriveKeyPBKDF2(algorithm, reinterpret_cast<PUCHAR>(password), sizeof password - sizeof(wchar_t), salt,
+                            sizeof salt, kDerivationIterations, secret, sizeof secret, 0);
+    ::BCryptCloseAlgorithmProvider(algorithm, 0);
+}
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -18,8 +59,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
+    if (commandLine != nullptr && std::wcsstr(commandLine, qxbench::kBareWindowDerive) != nullptr)
+        Derive();
+
     WNDCLASSEXW windowClass = {sizeof windowClass};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;

@@ -1,0 +1,144 @@
+#include "platform/prompt/Placement.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace qx::prompt {
+namespace {
+
+std::atomic<OwnerFinder> g_ownerFinder{nullptr};
+
+// The scopes of this thread, innermost first, and the two hooks they share: one sees the windows
+// created and activated, the other follows a centred window's own later size changes (the file
+// dialogs and the task dialog finish their layout after they are first shown).
+thread_local CentredOnOwner* t_innermost = nullptr;
+thread_local HHOOK t_hook = nullptr;
+thread_local HHOOK t_layoutHook = nullptr;
+
+bool IsCaptionedTopLevel(DWORD style)
+{
+    return !(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION;
+}
+
+} // namespace
+
+void SetDefaultOwnerFinder(OwnerFinder finder)
+{
+    g_ownerFinder = finder;
+}
+
+HWND OwnerFor(HWND requested)
+{
+    if (requested && ::IsWindow(requested))
+        return requested;
+    if (OwnerFinder finder = g_ownerFinder.load()) {
+        // Only a window of this thread: another thread's owner would tie the two threads' input.
+        HWND owner = finder();
+        if (owner && ::IsWindow(owner) && ::GetWindowThreadProcessId(owner, nullptr) == ::GetCurrentThreadId())
+            return owner;
+    }
+    return ::GetActiveWindow();
+}
+
+void CentreOver(HWND window, HWND over)
+{
+    if (!window)
+        return;
+    if (over && (!::IsWindowVisible(over) || ::IsIconic(over)))
+        over = nullptr;
+    MONITORINFO monitor{sizeof monitor};
+    ::GetMonitorInfoW(::MonitorFromWindow(over ? over : window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT work = monitor.rcWork;
+    RECT around = work;
+    if (over)
+        ::GetWindowRect(over, &around);
+
+    RECT self;
+    ::GetWindowRect(window, &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    int left = around.left + ((around.right - around.left) - width) / 2;
+    int top = around.top + ((around.bottom - around.top) - height) / 2;
+    // Inside the work area, the caption first when the window is larger than the area.
+    left = std::max(static_cast<int>(work.left), std::min(left, static_cast<int>(work.right) - width));
+    top = std::max(static_cast<int>(work.top), std::min(top, static_cast<int>(work.bottom) - height));
+    ::SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CentredOnOwner::CentredOnOwner() : outer_(t_innermost)
+{
+    t_innermost = this;
+    if (!t_hook) {
+        const DWORD thread = ::GetCurrentThreadId();
+        t_hook = ::SetWindowsHookExW(WH_CBT, HookProc, nullptr, thread);
+        t_layoutHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, LayoutHookProc, nullptr, thread);
+    }
+}
+
+CentredOnOwner::~CentredOnOwner()
+{
+    t_innermost = outer_;
+    if (t_innermost)
+        return;
+    if (t_hook)
+        ::UnhookWindowsHookEx(t_hook);
+    if (t_layoutHook)
+        ::UnhookWindowsHookEx(t_layoutHook);
+    t_hook = nullptr;
+    t_layoutHook = nullptr;
+}
+
+LRESULT CALLBACK CentredOnOwner::HookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT next = ::CallNextHookEx(t_hook, code, wParam, lParam);
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        // The window belongs to the innermost scope that has none yet: the dialog itself comes
+        // before its controls' popups (tool tips have no caption), an inner dialog before its own.
+        CentredOnOwner* scope = t_innermost;
+        if (create && IsCaptionedTopLevel(static_cast<DWORD>(create->style)) && scope && !scope->window_ &&
+            !scope->placed_)
+            scope->window_ = window;
+    } else if (code == HCBT_ACTIVATE) {
+        for (CentredOnOwner* scope = t_innermost; scope; scope = scope->outer_) {
+            if (scope->window_ == window && !scope->placed_) {
+                scope->placed_ = true;
+                CentreOver(window, ::GetWindow(window, GW_OWNER));
+                break;
+            }
+        }
+    } else if (code == HCBT_DESTROYWND) {
+        for (CentredOnOwner* scope = t_innermost; scope; scope = scope->outer_) {
+            if (scope->window_ == window) {
+                scope->window_ = nullptr;
+                scope->placed_ = true;
+            }
+        }
+    }
+    return next;
+}
+
+LRESULT CALLBACK CentredOnOwner::LayoutHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT next = ::CallNextHookEx(t_layoutHook, code, wParam, lParam);
+    if (code != HC_ACTION)
+        return next;
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    for (CentredOnOwner* scope = t_innermost; scope; scope = scope->outer_) {
+        if (scope->window_ != call->hwnd || !scope->placed_)
+            continue;
+        if (call->message == WM_ENTERSIZEMOVE) {
+            scope->movedByUser_ = true;   // from now on the user places it
+        } else if (call->message == WM_WINDOWPOSCHANGED && !scope->movedByUser_) {
+            // A new size of its own after it was centred: centred again for that size.
+            const auto* position = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+            if (!(position->flags & SWP_NOSIZE))
+                CentreOver(call->hwnd, ::GetWindow(call->hwnd, GW_OWNER));
+        }
+        break;
+    }
+    return next;
+}
+
+} // namespace qx::prompt

@@ -1,0 +1,45 @@
+// Where the console's modal windows open: owned by the window they belong to and centred over
+// it, never at the corner of the screen. Message boxes, dialogs, property sheets, the file and
+// folder pickers all run inside a CentredOnOwner scope; a window asked for without an owner
+// belongs to the console's window in front.
+#pragma once
+
+#include <windows.h>
+
+namespace qx::prompt {
+
+// The window in front of the program, for questions asked without an owner (the class library
+// names its main window's last active popup). Without a finder, or when the finder's window
+// belongs to another thread, the thread's active window.
+using OwnerFinder = HWND (*)();
+void SetDefaultOwnerFinder(OwnerFinder finder);
+
+// The owner a modal window is given: the requested one, else the default owner.
+HWND OwnerFor(HWND requested);
+
+// Moves a top-level window so that it is centred over `over` (a visible, not minimised window),
+// else over the work area of its monitor; in either case kept inside that work area.
+void CentreOver(HWND window, HWND over);
+
+// For as long as it lives, the first captioned top-level window that this thread creates (the
+// dialog, message box or sheet shown inside the scope) is centred over its owner when it is
+// first activated, after it has laid itself out, and again when it changes its own size before
+// the user moves it. Scopes nest: an inner one takes the next window.
+class CentredOnOwner {
+public:
+    CentredOnOwner();
+    ~CentredOnOwner();
+    CentredOnOwner(const CentredOnOwner&) = delete;
+    CentredOnOwner& operator=(const CentredOnOwner&) = delete;
+
+private:
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK LayoutHookProc(int code, WPARAM wParam, LPARAM lParam);
+
+    CentredOnOwner* outer_ = nullptr;
+    HWND window_ = nullptr;
+    bool placed_ = false;
+    bool movedByUser_ = false;
+};
+
+} // namespace qx::prompt

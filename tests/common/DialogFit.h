@@ -1,0 +1,27 @@
+// Whether the texts of a laid-out dialog fit their controls: every static text, check box, radio
+// button, push button and group box caption is measured with the control's own font against the
+// room the control gives it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+// One readable line per text that does not fit ("ctl 1203 'text': needs 212 x 13, has 190 x 13"),
+// for the dialog and its child windows (nested pages too). where starts each line.
+std::vector<std::string> DialogFitProblems(HWND dialog, const std::string& where);
+
+// Letters marked "&" that two controls of one dialog share; with english the same dialog's
+// English texts by control id, pairs that English shares too are left out.
+std::vector<std::string> SharedAccelerators(HWND dialog, const std::string& where,
+                                            const std::vector<std::pair<int, std::wstring>>* english = nullptr);
+// The letter a caption marks with a single "&", upper-cased; 0 for none ("&&" is a plain "&").
+wchar_t AcceleratorOf(const std::wstring& caption);
+
+// The captions of the dialog's controls by id, for SharedAccelerators.
+std::vector<std::pair<int, std::wstring>> ControlTexts(HWND dialog);
+
+} // namespace qx::test

@@ -1,0 +1,81 @@
+// Message boxes open owned by the window they belong to and centred over it, kept on the screen.
+#include "platform/prompt/Placement.h"
+#include "platform/prompt/Prompt.h"
+#include "tests/common/ModalProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace qx::prompt {
+namespace {
+
+HWND g_finderWindow = nullptr;
+HWND FinderWindow() { return g_finderWindow; }
+
+struct FinderScope {
+    explicit FinderScope(HWND window) { g_finderWindow = window; SetDefaultOwnerFinder(FinderWindow); }
+    ~FinderScope() { SetDefaultOwnerFinder(nullptr); g_finderWindow = nullptr; }
+};
+
+TEST(Placement, MessageBoxIsCentredOverTheOwnerItIsGiven)
+{
+    test::OffCentreOwner owner;
+    test::OffCentreOwner other(600, 300, 300, 200);
+    FinderScope finder(other.Handle());   // an owner given wins over the default one
+    test::ModalProbe probe;
+    Message(owner.Handle(), L"Centred?", L"Quorvex", MB_OK | MB_ICONQUESTION);
+    ASSERT_NE(probe.Seen().window, nullptr) << "no message box came up";
+    EXPECT_EQ(probe.Seen().owner, owner.Handle());
+    EXPECT_TRUE(test::IsCentredOver(probe.Seen().rect, owner.Handle()));
+    EXPECT_TRUE(::IsWindowEnabled(owner.Handle())) << "the owner is enabled again";
+}
+
+TEST(Placement, MessageBoxWithoutOwnerBelongsToTheWindowInFront)
+{
+    test::OffCentreOwner front(500, 200, 400, 300);
+    FinderScope finder(front.Handle());
+    test::ModalProbe probe;
+    Message(nullptr, L"Whose?", L"Quorvex", MB_OK);
+    ASSERT_NE(probe.Seen().window, nullptr) << "no message box came up";
+    EXPECT_EQ(probe.Seen().owner, front.Handle());
+    EXPECT_TRUE(test::IsCentredOver(probe.Seen().rect, front.Handle()));
+}
+
+TEST(Placement, CentredWindowStaysInsideTheWorkArea)
+{
+    // An owner mostly off the screen's left and top edges: its centre would put the window half
+    // outside the screen.
+    test::OffCentreOwner owner(-500, -350, 600, 400);
+    test::OffCentreOwner window(700, 500, 300, 200);
+    CentreOver(window.Handle(), owner.Handle());
+    RECT rect{};
+    ::GetWindowRect(window.Handle(), &rect);
+    MONITORINFO monitor{sizeof monitor};
+    ::GetMonitorInfoW(::MonitorFromWindow(owner.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_EQ(rect.left, monitor.rcWork.left);
+    EXPECT_EQ(rect.top, monitor.rcWork.top);
+    EXPECT_EQ(rect.right - rect.left, 300) << "the size is kept";
+}
+
+TEST(Placement, OnlyTheFirstWindowOfAScopeIsMoved)
+{
+    test::OffCentreOwner owner;
+    CentredOnOwner centred;
+    // The scope's dialog, then a second window of the same thread: only the first is centred.
+    HWND first = ::CreateWindowExW(0, L"#32770", L"first", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
+                                   owner.Handle(), nullptr, nullptr, nullptr);
+    HWND second = ::CreateWindowExW(0, L"#32770", L"second", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
+                                    owner.Handle(), nullptr, nullptr, nullptr);
+    ::ShowWindow(first, SW_SHOW);
+    ::ShowWindow(second, SW_SHOW);
+    RECT firstRect{}, secondRect{};
+    ::GetWindowRect(first, &firstRect);
+    ::GetWindowRect(second, &secondRect);
+    EXPECT_TRUE(test::IsCentredOver(firstRect, owner.Handle()));
+    EXPECT_EQ(secondRect.left, 0);
+    EXPECT_EQ(secondRect.top, 0);
+    ::DestroyWindow(second);
+    ::DestroyWindow(first);
+}
+
+} // namespace
+} // namespace qx::prompt

@@ -1,0 +1,77 @@
+// Real message boxes in the loaded language: the buttons carry the language's words and a right-
+// to-left language reads and aligns the box right to left.
+#include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class LangMessageBox : public ::testing::Test
+{
+protected:
+    void TearDown() override { LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish); }
+};
+
+std::map<int, std::wstring> g_buttons;
+HWND g_box = nullptr;
+
+BOOL CALLBACK FindBox(HWND window, LPARAM)
+{
+    wchar_t kind[16] = {};
+    ::GetClassNameW(window, kind, ARRAYSIZE(kind));
+    if (wcscmp(kind, L"#32770") != 0 || !::IsWindowVisible(window))
+        return TRUE;
+    g_box = window;
+    return FALSE;
+}
+
+// Shows a real box (no responder is installed), reads its buttons once it is up, then answers No.
+std::map<int, std::wstring> ButtonsOfARealBox(UINT style)
+{
+    g_buttons.clear();
+    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
+        g_box = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindBox, 0);
+        if (!g_box || !g_buttons.empty())
+            return;
+        for (int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+            wchar_t text[64] = {};
+            if (::GetDlgItemTextW(g_box, id, text, ARRAYSIZE(text)))
+                g_buttons[id] = text;
+        }
+        ::PostMessageW(::GetDlgItem(g_box, IDNO), BM_CLICK, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, tick);
+    const int result = qx::prompt::Message(nullptr, L"Frage?", L"Quorvex", style);
+    ::KillTimer(nullptr, timer);
+    EXPECT_EQ(result, IDNO);
+    return g_buttons;
+}
+
+TEST_F(LangMessageBox, TheButtonsCarryTheLoadedLanguagesWords)
+{
+    ASSERT_FALSE(qx::prompt::HasResponder());
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23501));
+    const std::map<int, std::wstring> want{{IDYES, L"&Ja"}, {IDNO, L"&Nein"}, {IDCANCEL, L"Abbrechen"}};
+    EXPECT_EQ(ButtonsOfARealBox(MB_YESNOCANCEL | MB_ICONQUESTION), want);
+}
+
+TEST_F(LangMessageBox, ARightToLeftLanguageReadsAndAlignsTheBoxRightToLeft)
+{
+    const struct {
+        UINT resId;
+        bool rightToLeft;
+    } cases[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        const UINT style = qx::prompt::MessageBoxStyleForLanguage(MB_OK | MB_ICONSTOP);
+        EXPECT_EQ((style & (MB_RTLREADING | MB_RIGHT)) == (MB_RTLREADING | MB_RIGHT), c.rightToLeft) << c.resId;
+        EXPECT_EQ(style & ~(MB_RTLREADING | MB_RIGHT), static_cast<UINT>(MB_OK | MB_ICONSTOP));
+    }
+}
+
+}  // namespace
