@@ -29,6 +29,9 @@ public:
     virtual void LoadFromTree(XmlTree* tree) = 0;   // throws the format exception when malformed
     virtual void SaveToTree(XmlTree* tree) = 0;
     virtual BOOL CanSave() { return TRUE; }
+    // While set, a load keeps every folder and file the disk lacks, without asking and whatever
+    // the standing answers say: what is read then is a configuration the console held already.
+    virtual void KeepMissingItems(BOOL /*keep*/) {}
     // Before the protection goes on: the sensitive folders among the protected ones are checked
     // with the user; FALSE keeps the protection off.
     virtual BOOL CheckSensitiveFolders() { return TRUE; }

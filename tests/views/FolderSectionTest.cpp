@@ -9,8 +9,10 @@
 #include "app/AdminApp.h"
 #include "app/config/ConfigNames.h"
 #include "app/config/QXTree.h"
+#include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
+#include "platform/classlib/CommandIds.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/core/Crypto.h"
@@ -568,6 +570,60 @@ TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)
     EXPECT_TRUE(tree2.GetItemState(tree2.GetParentItem(file), TVIS_EXPANDED) & TVIS_EXPANDED)
         << "the whole tree is expanded";
     EXPECT_EQ(app->uiOptions.GetAll(), 0u) << "no option is stored in Group Policy mode";
+}
+
+TEST_F(FolderSection, AFailedImportPutsBackTheFoldersTheDiskLacksWithoutAsking)
+{
+    scratch.MakeFolder(L"here");
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"here", nullptr, 0, L"2,1");
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+    {
+        qx::prompt::ScriptedResponder keep;
+        keep.Then(IDC_FIND_KEEP_IT);
+        view->LoadFromTree(&tree);
+    }
+    // The file to import: the console's configuration with the folder that exists made malformed.
+    const std::wstring imported = scratch.Sub(L"import.QX");
+    {
+        QXTree written;
+        ASSERT_TRUE(g_pDocument->SaveSections(&written));
+        ASSERT_TRUE(WriteTreeToFile(&written, imported.c_str(), 2));
+    }
+    std::string bytes;
+    {
+        HANDLE file = ::CreateFileW(imported.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        bytes.resize(::GetFileSize(file, nullptr));
+        DWORD read = 0;
+        ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        ::CloseHandle(file);
+    }
+    const size_t at = bytes.find("Attr=\"2,1\"");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 10, "Attr=\"zz\"");
+    {
+        HANDLE file = ::CreateFileW(imported.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        ::CloseHandle(file);
+    }
+
+    // Missing items are skipped by the standing answer: the import finds nothing to ask either.
+    app->uiOptions.SetAll(kAppOptSkipMissing);
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, imported).Then(IDOK);
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    const std::vector<qx::prompt::Question> asked = script.Asked();
+    ASSERT_EQ(asked.size(), 2u) << "the file and the failure, no missing folder";
+    EXPECT_EQ(asked[1].id, L"40183");
+    const FolderItemData* gone = Record(scratch.Sub(L"gone"), FALSE);
+    ASSERT_NE(gone, nullptr) << "the folder the disk lacks is still there";
+    EXPECT_EQ(gone->defaultEntry.access, 3);
+    const FolderItemData* here = Record(scratch.Sub(L"here"), FALSE);
+    ASSERT_NE(here, nullptr);
+    EXPECT_EQ(here->defaultEntry.access, 2);
 }
 
 // A loaded item is inserted with the state its levels show: the load sends the control no state

@@ -70,6 +70,7 @@ public:
 
     // The document's side of the pane.
     BOOL CanSave() override { return TRUE; }
+    void KeepMissingItems(BOOL keep) override { keepMissingItems_ = keep != FALSE; }
     void LoadFromTree(XmlTree* tree) override;
     void SaveToTree(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
@@ -242,7 +243,23 @@ protected:
 private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
-    void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    // A legacy archive's level waiting to be placed below its item, whose display path it has.
+    struct PendingLegacyLevel
+    {
+        std::vector<LegacyTreeEntry>* entries;
+        HTREEITEM parent;
+        std::wstring parentPath;
+    };
+    // The archive's levels below the root, level by level (LegacyTreePlacement.cpp); one level,
+    // whose levels below go to pending. relocations counts the records placed elsewhere.
+    void PlaceLegacyLevels(std::vector<LegacyTreeEntry>& top, HTREEITEM root);
+    void PlaceLegacyLevel(const PendingLegacyLevel& level, unsigned& relocations,
+                          std::deque<PendingLegacyLevel>& pending);
+    // The item's record, from the mirror while it is in step.
+    FolderItemData* RecordOf(HTREEITEM item)
+    {
+        return treeMirror_.InStep() ? treeMirror_.Record(item) : GetItemData(item);
+    }
     // The window the commands' questions belong to: the main window, else the view.
     HWND CommandOwner();
     // Marks the document modified through the main frame (the view's own flag without one).
@@ -292,6 +309,8 @@ private:
     std::unique_ptr<FolderExportTree> heldExports_;
     // The user whose levels the held compile computed last, shown when the hold ends; -1: none.
     int heldLevelsUser_ = -1;
+    // Set while the document puts back a configuration the tree held: see KeepMissingItems.
+    bool keepMissingItems_ = false;
 };
 
 // The one folder tree view; set while it exists.

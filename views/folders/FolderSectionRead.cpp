@@ -23,6 +23,7 @@
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
 #include "views/folders/PasswordTexts.h"
+#include "views/folders/TreeChildIndex.h"
 #include "views/folders/TreeNames.h"
 
 namespace {
@@ -106,53 +107,6 @@ private:
 // Counts the relocations of a load: a relocated item may land anywhere in the tree, so every
 // index of children made before it is made again.
 unsigned g_relocations = 0;
-
-// The children of one parent by name, made with one walk over them, so each element of the
-// section finds its item without a scan of its siblings. The first of equal names wins, as a
-// scan would find it.
-class ChildIndex
-{
-public:
-    ChildIndex(CAdminViewFolders& view, HTREEITEM parent) : view_(view), parent_(parent) {}
-
-    HTREEITEM Find(const wchar_t* name)
-    {
-        if (!built_ || generation_ != g_relocations)
-            Build();
-        const auto found = children_.find(TreeNameKey(name));
-        return found != children_.end() ? found->second : nullptr;
-    }
-
-    void Add(const wchar_t* name, HTREEITEM item)
-    {
-        if (built_ && item != nullptr)
-            children_.emplace(TreeNameKey(name), item);
-    }
-
-private:
-    void Build()
-    {
-        children_.clear();
-        wchar_t name[kTreePathSize];
-        const FolderTreeMirror& mirror = view_.GetTreeMirror();
-        CTreeCtrl& tree = view_.GetTreeCtrl();
-        auto next = [&](HTREEITEM item) { return mirror.InStep() ? mirror.NextSibling(item) : tree.GetNextSiblingItem(item); };
-        for (HTREEITEM child = mirror.InStep() ? mirror.FirstChild(parent_) : tree.GetChildItem(parent_); child != nullptr;
-             child = next(child))
-        {
-            view_.GetItemName(child, name);
-            children_.emplace(TreeNameKey(name), child);
-        }
-        built_ = true;
-        generation_ = g_relocations;
-    }
-
-    CAdminViewFolders& view_;
-    HTREEITEM parent_;
-    std::unordered_map<std::wstring, HTREEITEM> children_;
-    bool built_ = false;
-    unsigned generation_ = 0;
-};
 
 // How many levels each list of the section holds, each list counted once for a whole read: a
 // count per element would walk every branch again at each of its levels.
@@ -283,6 +237,11 @@ void CAdminViewFolders::LoadFromTree(XmlTree* tree)
         answers.keepAll = 1;
         answers.alwaysKeepAll = 1;
     }
+    else if (keepMissingItems_)
+    {
+        answers.keepAll = 1;
+        answers.skipAll = 0;
+    }
     LoadProgress progress;
 
     XmlTree* root = GetConfigRoot(tree);
@@ -355,7 +314,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
     const UINT passwordCount = CountPasswordEntries(list);
     bool passwordsReserved = false;
     bool inserted = false;
-    ChildIndex children(*this, parent);
+    TreeChildIndex children(*this, parent, g_relocations);
     const WORD user = LevelsUser();
     const auto parentLevels = g_readLevels.find(parent);
     const bool levelsKnown = parentLevels != g_readLevels.end();
