@@ -73,6 +73,10 @@ public:
     // copy nor a legacy archive exists, creates it from an empty configuration. FALSE when the
     // file cannot be written there.
     BOOL OpenDefaultProtectionFile(HWND owner);
+    // The product's folders under the common application data folder that exist already, made
+    // by someone else perhaps, take the rights the product makes them with; a folder that
+    // cannot be given them is named in a message. FALSE then.
+    BOOL ProtectDataFolders(HWND owner);
 
     // The progress window of start-up and of long loads (AdminAppStartup.cpp).
     void ShowProgressWindow();

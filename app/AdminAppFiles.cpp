@@ -4,11 +4,14 @@
 #include "app/doc/AdminDoc.h"
 #include "app/doc/ProtectionFileNames.h"
 #include "platform/classlib/Document.h"
+#include "kit/helpers/SystemErrorText.h"
 #include "platform/core/CSFile.h"
+#include "platform/core/FolderAccess.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Messages.h"
 #include "platform/util/CoreFile.h"
 #include "platform/util/FileUtil.h"
+#include "platform/util/SysProgress.h"
 #include "platform/util/WaitCursor.h"
 #include "res/resource.h"
 
@@ -96,4 +99,19 @@ BOOL CAdminApp::OpenDefaultProtectionFile(HWND owner)
     }
     PumpIdle();
     return TRUE;
+}
+
+BOOL CAdminApp::ProtectDataFolders(HWND owner)
+{
+    std::wstring failed;
+    const DWORD error = qx::core::ProtectProductFolders(&failed);
+    if (error == ERROR_SUCCESS)
+        return TRUE;
+    SysProgress* progress = GetProgressWindow();
+    if (progress)
+        progress->HideWindow();
+    MsgFmt(owner, MB_ICONEXCLAMATION, IDS_DATA_FOLDER_NOT_PROTECTED, failed.c_str(), SystemErrorText(error).c_str());
+    if (progress)
+        progress->ShowWindow();
+    return FALSE;
 }

@@ -219,6 +219,8 @@ public:
     }
     void PrepareProtectionFile() override
     {
+        // Before anything is read from or written to the product's folders.
+        app_.ProtectDataFolders(MainWindowOrNone(&app_));
         if (!app_.currentPath[0]) {
             SysProgress* progress = app_.GetProgressWindow();
             if (progress)

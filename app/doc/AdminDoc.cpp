@@ -7,6 +7,7 @@
 
 #include "app/AdminApp.h"
 #include "app/doc/FileReplace.h"
+#include "app/doc/ProtectionFileNames.h"
 #include "app/doc/RestoreOffer.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
@@ -31,6 +32,13 @@ bool IsSameFilePath(const std::wstring& a, const std::wstring& b)
 {
     return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
                                   TRUE) == CSTR_EQUAL;
+}
+
+std::wstring WithoutTrailingBackslash(std::wstring folder)
+{
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    return folder;
 }
 
 } // namespace
@@ -65,6 +73,7 @@ void CAdminDoc::Serialize(CArchive& ar)
     LegacyArchive archive;
     ReadLegacyArchive(ar, archive);
     ApplyLegacyArchive(archive);
+    legacyPlaced_ = true;
 }
 
 BOOL CAdminDoc::OnNewDocument()
@@ -119,6 +128,7 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
         startRead();
         return ReadFile(path) != FALSE;
     };
+    legacyPlaced_ = false;
     readers.readLegacy = [this, &startRead](const wchar_t* path) {
         startRead();
         return CDocument::OnOpenDocument(path) != FALSE;
@@ -127,6 +137,11 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
         OpenWithRestoreOffer(g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr, files, readers);
     if (!IsLoaded(outcome))
         return FALSE;
+    // The protection file is still the one that could not be read: what the archive brought is
+    // a change like any other, applied with the next save, or the same question comes back at
+    // every start.
+    if (legacyPlaced_)
+        SetModifiedFlag(TRUE);
     if (app->GetMarkModifiedAfterLoad()) {
         SetModifiedFlag(TRUE);
         app->SetMarkModifiedAfterLoad(FALSE);
@@ -145,6 +160,11 @@ BOOL CAdminDoc::OnSaveDocument(LPCWSTR lpszPathName)
         ReportSaveFailure(lpszPathName, ERROR_FILENAME_EXCED_RANGE);
         return FALSE;
     }
+    // A save cut short leaves its temporaries behind. Only in the product's own folder are they
+    // removed: a folder chosen for an export may hold files of the same names that are not ours.
+    const std::wstring folder = WithoutTrailingBackslash(FolderOfPath(lpszPathName));
+    if (!folder.empty() && IsSameFilePath(folder, WithoutTrailingBackslash(app->GetDefaultFolder())))
+        RemoveStaleTemporaries(folder);
     // The new file is written in full before the old one is moved to its "-prev" name, so a
     // write that fails leaves the protection file as it was.
     const bool written = ReplaceFileKeepingPrev(lpszPathName, prevPath,

@@ -6,7 +6,8 @@
 //
 // Where the parts live: AdminDoc.cpp (document overrides, saving and closing),
 // AdminDocFile.cpp (reading and writing the file, the sections), AdminDocCommands.cpp (the
-// commands and update handlers).
+// commands and update handlers), AdminDocImport.cpp (the import, which never leaves half a file
+// behind).
 #pragma once
 #include <windows.h>
 
@@ -62,12 +63,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Reads a protection file's configuration in place of the console's. When the file does not
+    // load whole, the console's configuration is put back as it was and the result is FALSE.
+    BOOL ImportFile(const wchar_t* path);
+    // Puts back a configuration the console wrote itself (SaveSections): every folder in it is
+    // kept as it stands, so nothing is asked.
+    BOOL RestoreSections(QXTree* tree);
     // Writes the configuration to path without posting anything.
     BOOL WriteTreeFile(const wchar_t* path);
     // The document's path, or the default protection file when it has none.
     std::wstring PathOrDefault();
     // Tells the user that the file could not be written, and why.
     static void ReportSaveFailure(const wchar_t* path, DWORD error);
+
+    // Set when a legacy archive read through Serialize put its configuration in place: an empty
+    // archive is not read at all and brings nothing.
+    bool legacyPlaced_ = false;
 
     // Set while the frame's close asks its questions: a second close that arrives meanwhile
     // (another WM_CLOSE in the question's message loop) is refused instead of asking again.

@@ -1,4 +1,4 @@
-// CAdminDoc: Apply, Import, Export, Refresh all and the update handlers of the title parts and
+// CAdminDoc: Apply, Export, Refresh all and the update handlers of the title parts and
 // the user-name pane.
 #include "app/doc/AdminDoc.h"
 
@@ -51,17 +51,6 @@ void CAdminDoc::OnApply()
             ProcessAllMessages();
         }
     }
-}
-
-void CAdminDoc::OnImport()
-{
-    wchar_t path[260] = {};
-    if (!BrowseForFile(MainWindow(), 0, path) || !ReadFile(path))
-        return;
-    SetModifiedFlag(TRUE);
-    GetAdminApp()->SetMarkModifiedAfterLoad(FALSE);
-    if (FolderViewPart* folders = GetFolderViewPart())
-        folders->RefreshItemLists();
 }
 
 void CAdminDoc::OnExport()

@@ -31,7 +31,21 @@ BOOL CAdminDoc::ReadFile(const wchar_t* path)
     QXTree tree;
     if (CWnd* main = AfxGetMainWnd())
         main->UpdateWindow();
-    BOOL loaded = ReadTreeFromFile(&tree, path) && LoadSections(&tree);
+    // The folder records of a configuration without changes go before the file is parsed, so
+    // that they and the new file's parse are never held at once: what they hold is in a file
+    // already. Changes not yet applied stay until the file has been read.
+    FolderViewPart* folders = GetFolderViewPart();
+    const bool released = folders != nullptr && !IsModified();
+    if (released)
+        folders->ReleaseFolderTree();
+    if (!ReadTreeFromFile(&tree, path)) {
+        // The tree is never left without its computer and drives.
+        if (released)
+            folders->ResetFolderTree(g_pMainFrame != nullptr && g_pMainFrame->IsGpoMode());
+        GetAdminApp()->SetStatusText(nullptr);
+        return FALSE;
+    }
+    const BOOL loaded = LoadSections(&tree);
     GetAdminApp()->SetStatusText(nullptr);
     return loaded;
 }

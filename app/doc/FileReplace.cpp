@@ -6,7 +6,14 @@
 
 #include <windows.h>
 
+#include <cwchar>
+#include <cwctype>
+
 namespace {
+
+// The temporaries are named by the system from this prefix: "qx", one to four hexadecimal
+// digits, ".tmp".
+constexpr wchar_t kTemporaryPrefix[] = L"qx";
 
 // A new, empty file of a unique name in the folder of path; empty when none can be made there.
 std::wstring MakeTemporaryBeside(const std::wstring& path)
@@ -15,9 +22,32 @@ std::wstring MakeTemporaryBeside(const std::wstring& path)
     if (folder.empty())
         folder = L".";
     wchar_t temp[MAX_PATH] = {};
-    if (!::GetTempFileNameW(folder.c_str(), L"qx", 0, temp))
+    if (!::GetTempFileNameW(folder.c_str(), kTemporaryPrefix, 0, temp))
         return {};
     return temp;
+}
+
+bool IsTemporaryName(const wchar_t* name)
+{
+    const size_t length = std::wcslen(name);
+    const size_t prefix = std::wcslen(kTemporaryPrefix);
+    constexpr size_t kSuffix = 4;   // ".tmp"
+    if (length < prefix + 1 + kSuffix || length > prefix + 4 + kSuffix ||
+        _wcsnicmp(name, kTemporaryPrefix, prefix) != 0 || _wcsicmp(name + length - kSuffix, L".tmp") != 0)
+        return false;
+    for (size_t i = prefix; i < length - kSuffix; ++i)
+        if (!std::iswxdigit(name[i]))
+            return false;
+    return true;
+}
+
+// A temporary goes even when it took the read-only mark of the file moved onto it.
+bool RemoveTemporary(const std::wstring& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    return CoreFile::Delete(path.c_str()) != FALSE;
 }
 
 // Moves from onto the name to, which may already exist (a temporary file made for it).
@@ -40,7 +70,7 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
     };
     if (!write(temp.c_str())) {
         const DWORD error = ::GetLastError();
-        CoreFile::Delete(temp.c_str());
+        RemoveTemporary(temp);
         return fail(error);
     }
 
@@ -52,15 +82,15 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
         if (aside.empty() || !MoveOnto(prevPath, aside)) {
             const DWORD error = ::GetLastError();
             if (!aside.empty())
-                CoreFile::Delete(aside.c_str());
-            CoreFile::Delete(temp.c_str());
+                RemoveTemporary(aside);
+            RemoveTemporary(temp);
             return fail(error);
         }
     }
     auto putBack = [&] {
         if (!aside.empty())
             MoveOnto(aside, prevPath);
-        CoreFile::Delete(temp.c_str());
+        RemoveTemporary(temp);
     };
 
     const bool hadFile = FileExists(path.c_str()) != FALSE;
@@ -79,9 +109,26 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
     // With no file before, nothing took the "-prev" name: the last good copy goes back to it.
     if (!aside.empty()) {
         if (hadFile)
-            CoreFile::Delete(aside.c_str());
+            RemoveTemporary(aside);
         else
             MoveOnto(aside, prevPath);
     }
     return true;
+}
+
+void RemoveStaleTemporaries(const std::wstring& folder)
+{
+    std::wstring base = folder;
+    if (!base.empty() && base.back() != L'\\')
+        base += L'\\';
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW((base + kTemporaryPrefix + L"*.tmp").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        // The pattern also meets long names through their short ones: the name itself decides.
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName))
+            RemoveTemporary(base + found.cFileName);
+    } while (::FindNextFileW(find, &found));
+    ::FindClose(find);
 }

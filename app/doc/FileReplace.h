@@ -15,3 +15,8 @@ using FileWriter = std::function<bool(const wchar_t* path)>;
 // they were, no temporary file is left, false is returned and the thread's last error is the
 // cause. The caller makes sure that prevPath names another file than path.
 bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPath, const FileWriter& write);
+
+// Removes from folder the temporary files that replacements cut short left there (the console
+// ended in the middle of a save), read-only ones too. Only names of the pattern the
+// replacement gives its temporaries are touched.
+void RemoveStaleTemporaries(const std::wstring& folder);

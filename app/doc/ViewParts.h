@@ -29,11 +29,16 @@ public:
     virtual void LoadFromTree(XmlTree* tree) = 0;   // throws the format exception when malformed
     virtual void SaveToTree(XmlTree* tree) = 0;
     virtual BOOL CanSave() { return TRUE; }
+    // While set, a load keeps every folder and file the disk lacks, without asking and whatever
+    // the standing answers say: what is read then is a configuration the console held already.
+    virtual void KeepMissingItems(BOOL /*keep*/) {}
     // Before the protection goes on: the sensitive folders among the protected ones are checked
     // with the user; FALSE keeps the protection off.
     virtual BOOL CheckSensitiveFolders() { return TRUE; }
     // Rebuilds the tree empty: the computer and its drives (none in Group Policy mode).
     virtual void ResetFolderTree(BOOL gpoMode) = 0;
+    // Deletes every item and its record: the tree is empty until the next reset or load.
+    virtual void ReleaseFolderTree() {}
     // The locked and restricted lists, for the current user.
     virtual void RefreshItemLists() = 0;
     virtual std::wstring GetSelectedPath() = 0;

@@ -48,14 +48,41 @@ std::wstring ReadString(CArchive& ar)
     return std::wstring(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
-// A name of the tree: one path component.
-std::wstring ReadName(CArchive& ar)
+// Whether the protection file can hold the text: no control character but tab and the line
+// breaks, neither of the non-characters U+FFFE and U+FFFF, and surrogates only in pairs. A text
+// it cannot hold would make every later save of the configuration fail.
+bool IsStorableText(const std::wstring& text)
 {
-    std::wstring name = ReadString(ar);
-    if (name.size() > kMaxNameChars || name.find_first_of(L"\\/") != std::wstring::npos || name == L".." ||
-        name == L".")
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if ((c < 0x20 && c != L'\t' && c != L'\n' && c != L'\r') || c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return false;   // a low surrogate without its high one
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// A text that goes into the configuration.
+std::wstring ReadText(CArchive& ar)
+{
+    std::wstring text = ReadString(ar);
+    if (!IsStorableText(text))
         Malformed(ar);
-    return name;
+    return text;
+}
+
+// A name of the tree: one path component.
+void CheckName(CArchive& ar, const std::wstring& name)
+{
+    if (name.size() > kMaxNameChars || name.find_first_of(L"\\/") != std::wstring::npos || name == L".." ||
+        name == L"." || !IsStorableText(name))
+        Malformed(ar);
 }
 
 int ReadInt(CArchive& ar)
@@ -94,7 +121,7 @@ void ReadUsers(CArchive& ar, LegacyArchive& archive)
     archive.users.reserve(count);
     for (WORD i = 1; i <= count; ++i) {
         LegacyUser user;
-        user.name = ReadString(ar);
+        user.name = ReadText(ar);
         ar >> user.id;
         if (user.id != i)
             Malformed(ar);
@@ -124,9 +151,7 @@ void ReadLevel(CArchive& ar, std::vector<LegacyTreeEntry>* level, WORD version, 
             ReadLevel(ar, level && !level->empty() ? &level->back().children : nullptr, version, depth + 1);
             continue;
         }
-        if (text.size() > kMaxNameChars || text.find_first_of(L"\\/") != std::wstring::npos || text == L".." ||
-            text == L".")
-            Malformed(ar);
+        CheckName(ar, text);
         LegacyTreeEntry entry;
         entry.name = text;
         if (version >= kVersionExtended)
@@ -141,7 +166,7 @@ void ReadStringList(CArchive& ar, std::vector<std::wstring>& list)
 {
     list.clear();
     for (;;) {
-        std::wstring text = ReadString(ar);
+        std::wstring text = ReadText(ar);
         if (text.empty())
             return;
         list.push_back(std::move(text));
@@ -185,11 +210,11 @@ void ReadFilters(CArchive& ar, LegacyArchive& archive)
     archive.hasFilters = true;
     for (;;) {
         LegacyFilter filter;
-        filter.name = ReadString(ar);
+        filter.name = ReadText(ar);
         if (filter.name.empty())
             break;
         for (std::wstring& field : filter.fields)
-            field = ReadString(ar);
+            field = ReadText(ar);
         filter.record = std::make_unique<FilterItemData>();
         filter.record->Serialize(ar);
         archive.filters.push_back(std::move(filter));

@@ -86,7 +86,8 @@ struct LegacyArchive {
 // Reads the whole archive. Every format error throws the class library's archive exception:
 // end of file for an archive cut short, the bad-index cause for anything else (an unknown
 // signature, a user id out of sequence, a count or length larger than the bytes left, a name
-// holding a path separator or "..", a missing backslash after the root record).
+// holding a path separator or "..", a name or text that the protection file cannot hold, a
+// missing backslash after the root record).
 void ReadLegacyArchive(CArchive& ar, LegacyArchive& archive);
 
 // A trusted program as the archive names it: a name without a backslash is a program of the

@@ -1,5 +1,8 @@
 #include "platform/core/FolderAccess.h"
 
+#include "platform/core/Folders.h"
+
+#include <aclapi.h>
 #include <sddl.h>
 #include <shlobj.h>
 
@@ -13,6 +16,52 @@ bool IsSeparator(wchar_t c)
 {
     return c == L'\\' || c == L'/';
 }
+
+qx::core::FolderSecuritySetter& InstalledSetter()
+{
+    static qx::core::FolderSecuritySetter setter;
+    return setter;
+}
+
+DWORD SetFolderSecurity(const std::wstring& path, SECURITY_INFORMATION what, PSID owner, PACL dacl)
+{
+    if (InstalledSetter())
+        return InstalledSetter()(path.c_str(), what, owner, dacl);
+    return ::SetNamedSecurityInfoW(const_cast<wchar_t*>(path.c_str()), SE_FILE_OBJECT, what, owner, nullptr, dacl,
+                                   nullptr);
+}
+
+// The take-ownership privilege, on for the lifetime of the object when the process holds it: a
+// folder whose maker shut the administrators out can still be taken over. Its former state
+// comes back at the end.
+class TakeOwnershipPrivilege {
+public:
+    TakeOwnershipPrivilege()
+    {
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token_))
+            return;
+        TOKEN_PRIVILEGES wanted{1, {{{0, 0}, SE_PRIVILEGE_ENABLED}}};
+        DWORD size = sizeof previous_;
+        if (::LookupPrivilegeValueW(nullptr, SE_TAKE_OWNERSHIP_NAME, &wanted.Privileges[0].Luid) &&
+            ::AdjustTokenPrivileges(token_, FALSE, &wanted, sizeof previous_, &previous_, &size) &&
+            ::GetLastError() == ERROR_SUCCESS)
+            adjusted_ = true;
+    }
+    ~TakeOwnershipPrivilege()
+    {
+        if (adjusted_)
+            ::AdjustTokenPrivileges(token_, FALSE, &previous_, 0, nullptr, nullptr);
+        if (token_)
+            ::CloseHandle(token_);
+    }
+    TakeOwnershipPrivilege(const TakeOwnershipPrivilege&) = delete;
+    TakeOwnershipPrivilege& operator=(const TakeOwnershipPrivilege&) = delete;
+
+private:
+    HANDLE token_ = nullptr;
+    TOKEN_PRIVILEGES previous_{};
+    bool adjusted_ = false;
+};
 
 } // namespace
 
@@ -63,6 +112,56 @@ BOOL CreateOneFolder(const std::wstring& path)
         return FALSE;
     SECURITY_ATTRIBUTES attributes{sizeof attributes, security.Descriptor(), FALSE};
     return ::CreateDirectoryW(path.c_str(), &attributes);
+}
+
+DWORD ProtectExistingFolder(const std::wstring& path)
+{
+    const ProductFolderSecurity security;
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!security.Descriptor() || !::GetSecurityDescriptorDacl(security.Descriptor(), &present, &dacl, &defaulted) ||
+        !present || !dacl)
+        return ERROR_INVALID_SECURITY_DESCR;
+    BYTE administrators[SECURITY_MAX_SID_SIZE] = {};
+    DWORD sidSize = sizeof administrators;
+    if (!::CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, administrators, &sidSize))
+        return ::GetLastError();
+    // The owner first: as its owner the administrators may then always set the access list.
+    {
+        const TakeOwnershipPrivilege privilege;
+        if (const DWORD error = SetFolderSecurity(path, OWNER_SECURITY_INFORMATION, administrators, nullptr))
+            return error;
+    }
+    return SetFolderSecurity(path, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, dacl);
+}
+
+DWORD ProtectProductFolders(std::wstring* failedPath)
+{
+    std::wstring folders[3] = {ProductDataRoot()};
+    wchar_t path[MAX_PATH] = {};
+    if (GetDefaultFolderForQXA(nullptr, path, MAX_PATH))
+        folders[1] = path;
+    if (WorkingFolder(0, path))
+        folders[2] = path;
+    for (const std::wstring& folder : folders) {
+        if (folder.empty() || !IsUnderProductData(folder))
+            continue;
+        const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        if (const DWORD error = ProtectExistingFolder(folder)) {
+            if (failedPath)
+                *failedPath = folder;
+            return error;
+        }
+    }
+    return ERROR_SUCCESS;
+}
+
+void SetFolderSecuritySetter(FolderSecuritySetter setter)
+{
+    InstalledSetter() = std::move(setter);
 }
 
 } // namespace qx::core

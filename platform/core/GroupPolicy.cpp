@@ -10,6 +10,8 @@ namespace {
 constexpr wchar_t kConfigured[] = L"Configured";
 constexpr wchar_t kEnabledSuffix[] = L".Enabled";
 constexpr wchar_t kDataSuffix[] = L".Data";
+// The registry's limit on the length of a value name, in characters.
+constexpr size_t kLongestValueName = 16383;
 
 } // namespace
 
@@ -34,13 +36,15 @@ BOOL GPObj::Open(const wchar_t* path, int /*scope*/, int flag) {
     RegKey key(HKEY_LOCAL_MACHINE, StoreKey(path).c_str(), RegKey::modeRead);
     if (key.IsReady()) {
         configured_ = key.GetDWORD(kConfigured, 0) != 0;
-        // The values are listed by their data entries.
+        // The values are listed by their data entries. The buffer holds the longest name the
+        // registry allows: a shorter one would end the listing at the first longer name.
+        std::vector<wchar_t> name(kLongestValueName + 1);
         for (DWORD i = 0;; ++i) {
-            wchar_t name[256];
-            DWORD chars = 256;
-            if (::RegEnumValueW(key.GetHandle(), i, name, &chars, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            DWORD chars = static_cast<DWORD>(name.size());
+            if (::RegEnumValueW(key.GetHandle(), i, name.data(), &chars, nullptr, nullptr, nullptr, nullptr) !=
+                ERROR_SUCCESS)
                 break;
-            std::wstring valueName = name;
+            std::wstring valueName(name.data(), chars);
             const size_t suffix = wcslen(kDataSuffix);
             if (valueName.size() <= suffix || valueName.compare(valueName.size() - suffix, suffix, kDataSuffix) != 0)
                 continue;

@@ -6,9 +6,11 @@
 #include "app/doc/AdminDoc.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
+#include "kit/helpers/SystemErrorText.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/core/DriverState.h"
+#include "platform/core/FolderAccess.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Monitor.h"
 #include "platform/core/Product.h"
@@ -371,6 +373,29 @@ TEST_F(AppLife, LockEverythingThatTheCoreRefusesSaysSoAndStartOverDeclinedChange
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].id, L"42303");
     EXPECT_EQ(ReadMarker(file), L"kept") << "declined: the protection file stays";
+}
+
+TEST_F(AppLife, AProductFolderThatCannotBeGivenItsRightsIsNamed)
+{
+    wchar_t working[MAX_PATH] = {};
+    ASSERT_TRUE(WorkingFolder(0, working));
+    ASSERT_TRUE(CreateFolder(working));
+    struct RefusingSystem {
+        RefusingSystem()
+        {
+            qx::core::SetFolderSecuritySetter(
+                [](const wchar_t*, SECURITY_INFORMATION, PSID, PACL) { return static_cast<DWORD>(ERROR_ACCESS_DENIED); });
+        }
+        ~RefusingSystem() { qx::core::SetFolderSecuritySetter({}); }
+    } refusing;
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK);
+    EXPECT_FALSE(app->ProtectDataFolders(frame->GetSafeHwnd()));
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, std::to_wstring(IDS_DATA_FOLDER_NOT_PROTECTED));
+    EXPECT_NE(asked[0].text.find(L"'" + qx::core::ProductDataRoot() + L"'"), std::wstring::npos) << asked[0].text;
+    EXPECT_NE(asked[0].text.find(SystemErrorText(ERROR_ACCESS_DENIED)), std::wstring::npos) << asked[0].text;
 }
 
 TEST_F(AppLife, DiscardChangesReloadsTheFileOrLeavesTheDocumentAsItWas)

@@ -118,6 +118,58 @@ TEST(DocFileReplace, UnwritableFolderFailsWithoutTouchingAnything)
     EXPECT_EQ(folder.Listing(), L"");
 }
 
+TEST(DocFileReplace, AReadOnlyPrevLeavesNoTemporaryBehind)
+{
+    ScratchFolder folder;
+    const std::wstring file = folder.File(L"Quorvex.QX"), prev = folder.File(L"Quorvex-prev.QX");
+    WriteBytes(file, "current");
+    WriteBytes(prev, "older");
+    ASSERT_TRUE(::SetFileAttributesW(prev.c_str(), FILE_ATTRIBUTE_READONLY));
+    for (const char* bytes : {"newer", "newest"}) {
+        ASSERT_TRUE(ReplaceFileKeepingPrev(file, prev, [bytes](const wchar_t* path) {
+            WriteBytes(path, bytes);
+            return true;
+        }));
+        EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX") << bytes;
+    }
+    EXPECT_EQ(ReadBytes(file), "newest");
+    EXPECT_EQ(ReadBytes(prev), "newer");
+}
+
+TEST(DocFileReplace, StaleTemporariesGoAndEveryOtherFileStays)
+{
+    ScratchFolder folder;
+    const struct {
+        const wchar_t* name;
+        bool removed;
+    } files[] = {
+        {L"qx1.tmp", true},
+        {L"qxAB12.tmp", true},
+        {L"QXff.TMP", true},
+        {L"qx7.tmp.QX", false},
+        {L"qx12345.tmp", false},   // more digits than the system gives
+        {L"qx.tmp", false},
+        {L"qxnotes.tmp", false},
+        {L"qx 12.tmp", false},
+        {L"other.tmp", false},
+        {L"qx3 kept by its long name.tmp", false},
+        {L"Quorvex.QX", false},
+    };
+    for (const auto& f : files)
+        WriteBytes(folder.File(f.name), "x");
+    const std::wstring readOnly = folder.File(L"qx9C.tmp");
+    WriteBytes(readOnly, "x");
+    ASSERT_TRUE(::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(::CreateDirectoryW(folder.File(L"qx2.tmp").c_str(), nullptr));
+
+    RemoveStaleTemporaries(folder.Path());
+    EXPECT_FALSE(Exists(readOnly)) << "a read-only temporary goes too";
+    for (const auto& f : files)
+        EXPECT_EQ(Exists(folder.File(f.name)), !f.removed) << std::wstring(f.name);
+    EXPECT_TRUE(Exists(folder.File(L"qx2.tmp"))) << "a folder is never removed";
+    ::RemoveDirectoryW(folder.File(L"qx2.tmp").c_str());
+}
+
 namespace {
 
 // The restore offer over real files: a file loads when it holds a configuration tree, and the

@@ -23,6 +23,8 @@
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 #include "tests/app/doc_test_support.h"
+#include "tests/common/LegacyArchiveBytes.h"
+#include "tests/common/RecordedCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ public:
         QXTree::AddData(QXTree::AddSection(GetConfigRoot(tree), L"Folders"), text.c_str());
     }
     void ResetFolderTree(BOOL) override { calls += L"reset "; }
+    void ReleaseFolderTree() override { calls += L"release "; }
     void RefreshItemLists() override {}
     std::wstring GetSelectedPath() override { return {}; }
     FolderItemData* GetSelectedTreeItem(HTREEITEM* item) override
@@ -185,6 +188,38 @@ TEST_F(FrameDocWindow, ApplyThroughTheMessageLoopKeepsThePreviousFile)
     EXPECT_EQ(folders.text, L"second");
     ASSERT_TRUE(doc->ReadFile(file.c_str()));
     EXPECT_EQ(folders.text, L"third");
+}
+
+TEST_F(FrameDocWindow, ApplyRemovesStaleTemporariesFromTheProductsFolderOnly)
+{
+    // What saves that were cut short left, in the product's folder and in a folder of the user's.
+    const std::wstring productFolder = app->GetDefaultFolder();
+    const std::wstring inProduct = productFolder + L"\\qx7E1.tmp";
+    const std::wstring inUsers = folder.File(L"qx7E1.tmp");
+    const std::wstring applied = productFolder + L"\\Stale temporaries.QX";
+    struct RemovedAtEnd {
+        std::vector<std::wstring> paths;
+        ~RemovedAtEnd()
+        {
+            for (const std::wstring& path : paths)
+                ::DeleteFileW(path.c_str());
+        }
+    } removed{{inProduct, applied, app->GetPrevFilePath(applied)}};
+
+    ASSERT_TRUE(doc->DoSave(applied.c_str(), TRUE));
+    WriteBytes(inProduct, "left by a save cut short");
+    WriteBytes(inUsers, "the user's own file");
+    frame->PostMessage(WM_COMMAND, ID_FILE_SAVE);
+    Pump();
+    EXPECT_FALSE(Exists(inProduct));
+    EXPECT_TRUE(Exists(applied));
+
+    // An export to the user's folder leaves what lies there alone.
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, folder.File(L"export.QX"));
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Exists(folder.File(L"export.QX")));
+    EXPECT_TRUE(Exists(inUsers));
 }
 
 TEST_F(FrameDocWindow, FailedSaveLeavesTheProtectionFileAndPostsNothing)
@@ -462,6 +497,51 @@ TEST_F(FrameDocWindow, ImportReplacesTheConfigurationNotTheFileInUse)
     EXPECT_EQ(folders.text, L"imported");
 }
 
+TEST_F(FrameDocWindow, AFailedImportSaysSoAndLeavesTheConfigurationAsItWas)
+{
+    // A file whose users' section reads and whose folders' section is gone: it fails half-way.
+    AddUsers({L"bob", L"carol"});
+    folders.text = L"imported";
+    const std::wstring halfway = folder.File(L"halfway.QX");
+    ASSERT_TRUE(doc->WriteFile(halfway.c_str()));
+    std::string bytes = ReadBytes(halfway);
+    for (size_t at = bytes.find("Folders"); at != std::string::npos; at = bytes.find("Folders", at))
+        bytes.replace(at, 7, "Foldxrs");
+    WriteBytes(halfway, bytes);
+    const std::wstring text = folder.File(L"notes.txt");
+    WriteBytes(text, "Just some notes, no configuration.\r\n");
+
+    frame->ResetUserList();
+    AddUsers({L"alice"});
+    frame->SelectUser(1);
+    folders.text = L"mine";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    Pump();
+
+    for (const std::wstring& imported : {halfway, text}) {
+        SCOPED_TRACE(std::string(imported.begin(), imported.end()));
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK, imported).Then(IDOK);
+        frame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        const auto asked = script.Asked();
+        ASSERT_EQ(asked.size(), 2u) << "the file, then the failure";
+        EXPECT_EQ(asked[1].id, L"40183");
+        EXPECT_NE(asked[1].text.find(imported), std::wstring::npos);
+        EXPECT_EQ(UserNames(), L"1:alice ");
+        EXPECT_EQ(frame->currentUser, 1);
+        EXPECT_EQ(folders.text, L"mine");
+        EXPECT_FALSE(doc->IsModified());
+    }
+
+    // Nothing of the failed files reaches the protection file at the next Apply.
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    frame->ResetUserList();
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(UserNames(), L"1:alice ");
+    EXPECT_EQ(folders.text, L"mine");
+}
+
 TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
 {
     AddUsers({L"alice"});
@@ -474,6 +554,35 @@ TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
     EXPECT_EQ(frame->skipCompile, 0);
     Pump();
     EXPECT_FALSE(compilePosted);
+}
+
+// A read lets the folder records go before it parses the file only when they hold no change
+// that is not in a file; a file that cannot be parsed then leaves a new configuration's tree.
+TEST_F(FrameDocWindow, ReadLetsTheFolderRecordsGoFirstOnlyWithoutPendingChanges)
+{
+    folders.text = L"applied";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    const std::wstring broken = folder.File(L"broken.QX");
+    WriteBytes(broken, "not a configuration");
+    const struct {
+        const char* what;
+        BOOL modified;
+        const std::wstring& path;
+        BOOL read;
+        const wchar_t* calls;
+    } cases[] = {
+        {"no changes, a file that reads", FALSE, file, TRUE, L"release "},
+        {"no changes, a file that does not parse", FALSE, broken, FALSE, L"release reset "},
+        {"changes, a file that reads", TRUE, file, TRUE, L""},
+        {"changes, a file that does not parse", TRUE, broken, FALSE, L""},
+    };
+    for (const auto& c : cases) {
+        doc->SetModifiedFlag(c.modified);
+        folders.calls.clear();
+        EXPECT_EQ(doc->ReadFile(c.path.c_str()), c.read) << c.what;
+        EXPECT_EQ(folders.calls, c.calls) << c.what;
+    }
+    doc->SetModifiedFlag(FALSE);
 }
 
 TEST_F(FrameDocWindow, ModifiedConfigurationIsSavedSilentlyWhenReplaced)
@@ -536,6 +645,66 @@ TEST_F(FrameDocWindow, LegacyArchiveIsTheLastResortAndAnUnreadOneIsNoSuccess)
         EXPECT_EQ(asked.back().id, c.report);
     }
     ::DeleteFileW(legacy.c_str());
+}
+
+TEST_F(FrameDocWindow, ALegacyRestoreThatBroughtSomethingIsAChangeToApply)
+{
+    BOOL existed = TRUE;
+    const std::wstring legacy = app->GetLegacyArchivePath(&existed);
+    ASSERT_FALSE(existed) << "a legacy archive lies in the default folder already";
+    struct RemovedAtEnd {
+        std::wstring path;
+        ~RemovedAtEnd() { ::DeleteFileW(path.c_str()); }
+    } removed{legacy};
+    legacytest::Bytes withUser;
+    withUser.Str("QXNT").Byte(0x04).Byte(0x09).Rights(1033, 0);
+    withUser.Word(1).Str("alice").Word(1).Rights(1033, 0).Block({});
+    withUser.Int(0).Int(0).Str(":");   // the default trusted programs, no tree
+    withUser.Str("").Block({});        // no filters
+    auto applyState = [&] {
+        RecordedCmdUI cmdUI;
+        cmdUI.m_nID = ID_APPLY_CHANGES;
+        cmdUI.DoUpdate(frame, FALSE);
+        return cmdUI.enabled;
+    };
+
+    struct Case {
+        const char* name;
+        std::vector<BYTE> archive;
+        const wchar_t* users;
+        bool modified;
+    } cases[] = {
+        {"an archive with a user", withUser.data, L"1:alice ", true},
+        {"an empty archive brings nothing", {}, L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A protection file of its own for each case: the document holds the one it opened.
+        const std::wstring broken = folder.File(c.modified ? L"First.QX" : L"Second.QX");
+        WriteBytes(broken, "not a configuration");
+        WriteBytes(legacy, std::string(c.archive.begin(), c.archive.end()));
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDYES).Then(IDOK);
+        // The way the console opens its protection file at start-up.
+        ASSERT_NE(app->OpenDocumentFile(broken.c_str()), nullptr);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].id, L"42297");
+        EXPECT_EQ(UserNames(), c.users);
+        EXPECT_EQ(doc->IsModified() != FALSE, c.modified);
+        EXPECT_EQ(applyState(), c.modified ? 1 : 0);
+        if (!c.modified)
+            continue;
+
+        // Applied, the restored configuration becomes the protection file and its image.
+        compilePosted = false;
+        frame->SendMessage(WM_COMMAND, ID_APPLY_CHANGES);
+        Pump();
+        EXPECT_TRUE(compilePosted);
+        EXPECT_FALSE(doc->IsModified());
+        frame->ResetUserList();
+        ASSERT_TRUE(doc->ReadFile(broken.c_str()));
+        EXPECT_EQ(UserNames(), L"1:alice ");
+    }
 }
 
 TEST_F(FrameDocWindow, APolicyObjectThatCannotBeOpenedIsReportedAndNothingIsWritten)

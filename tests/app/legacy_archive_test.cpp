@@ -229,6 +229,47 @@ TEST(LegacyArchive, MalformedArchivesFailWithTheArchiveException)
     EXPECT_EQ(CArchiveException::badIndex, FailureOf(Simple("QXZZ", v).data)) << "an unknown signature";
 }
 
+TEST(LegacyArchive, TextsTheProtectionFileCannotHoldFailTheArchive)
+{
+    const WORD v = 1033;
+    // An archive with the text in one place: a user's name, a trusted program, a tree name, a
+    // filter's name or one of its fields.
+    enum Place { kUser, kProgram, kTreeName, kFilterName, kFilterField };
+    auto archiveWith = [&](Place place, const std::wstring& text) {
+        auto pick = [&](Place at, const wchar_t* usual) { return place == at ? text : std::wstring(usual); };
+        Bytes b = Header("QXNT", 0x04, 0x09);
+        b.Rights(v, 0).Word(1).WStr(pick(kUser, L"alice")).Word(1).Rights(v, 0).Block({});
+        b.Int(2).Int(0).WStr(pick(kProgram, L"C:\\Tools\\run.exe")).Str("").Int(0);
+        b.Str("Computer").Int(0).Folder(0, 0, v).Str("\\");
+        b.WStr(pick(kTreeName, L"C:")).Int(0).Folder(0, 0, v).Str("/").Str("end");
+        b.WStr(pick(kFilterName, L"Office"));
+        for (int i = 0; i < 7; ++i)
+            b.WStr(i == 3 ? pick(kFilterField, L"*.doc") : std::wstring(L"*.txt"));
+        b.Levels(0, 0, {}, v).Block({});
+        b.Str("").Block({});
+        return b.data;
+    };
+    struct Text {
+        const char* what;
+        std::wstring text;
+        int failure;
+    } texts[] = {
+        {"plain", L"Name", 0},
+        {"tab and line breaks", L"a\tb\r\nc", 0},
+        {"a surrogate pair", L"x\xD83D\xDE00", 0},
+        {"a control character", L"*\x0E.txt", CArchiveException::badIndex},
+        {"a high surrogate alone", L"\xD83Dx", CArchiveException::badIndex},
+        {"a high surrogate at the end", L"x\xD83D", CArchiveException::badIndex},
+        {"a low surrogate alone", L"x\xDE00", CArchiveException::badIndex},
+        {"a non-character", L"x\xFFFF", CArchiveException::badIndex},
+    };
+    for (Place place : {kUser, kProgram, kTreeName, kFilterName, kFilterField}) {
+        for (const Text& t : texts) {
+            EXPECT_EQ(t.failure, FailureOf(archiveWith(place, t.text))) << "place " << place << ": " << t.what;
+        }
+    }
+}
+
 TEST(LegacyArchive, TheOtherWindowsFamilysArchiveIsReportedOnce)
 {
     qx::prompt::ScriptedResponder script;

@@ -12,6 +12,7 @@
 #include <sddl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,15 +66,7 @@ TEST(ProductFolders, CreateFolderMakesEveryLevelAndRefusesAFile) {
 
 // An access list as text: "S-1-5-18:FA:OICI " per entry (who, full control or part of it, what
 // it is handed down to), and whether the list is protected from inheritance.
-std::wstring DescribeAccessList(PSECURITY_DESCRIPTOR descriptor, bool* isProtected) {
-    BOOL present = FALSE, defaulted = FALSE;
-    PACL dacl = nullptr;
-    if (!descriptor || !::GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present)
-        return L"none";
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
-    *isProtected = (control & SE_DACL_PROTECTED) != 0;
+std::wstring DescribeAcl(PACL dacl) {
     std::wstring list;
     for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
         ACCESS_ALLOWED_ACE* ace = nullptr;
@@ -89,6 +82,18 @@ std::wstring DescribeAccessList(PSECURITY_DESCRIPTOR descriptor, bool* isProtect
         ::LocalFree(who);
     }
     return list;
+}
+
+std::wstring DescribeAccessList(PSECURITY_DESCRIPTOR descriptor, bool* isProtected) {
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!descriptor || !::GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present)
+        return L"none";
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    *isProtected = (control & SE_DACL_PROTECTED) != 0;
+    return DescribeAcl(dacl);
 }
 
 constexpr wchar_t kSystemAndAdministrators[] = L"S-1-5-18:FA:OICI S-1-5-32-544:FA:OICI ";
@@ -128,6 +133,65 @@ TEST(ProductFolders, FoldersUnderTheProductDataAdmitOnlySystemAndAdministrators)
     EXPECT_TRUE(qx::core::IsUnderProductData(qx::core::ProductDataRoot()));
     ::RemoveDirectoryW(nested.c_str());
     ::RemoveDirectoryW(branch.c_str());
+}
+
+// What the product asks of the system for a folder's security, one text per call.
+class RecordedFolderSecurity {
+public:
+    explicit RecordedFolderSecurity(DWORD failWith = ERROR_SUCCESS, size_t failAt = 0) {
+        qx::core::SetFolderSecuritySetter([this, failWith, failAt](const wchar_t* path, SECURITY_INFORMATION what,
+                                                                  PSID owner, PACL dacl) {
+            std::wstring call = path;
+            if (what & OWNER_SECURITY_INFORMATION) {
+                wchar_t* who = nullptr;
+                ::ConvertSidToStringSidW(owner, &who);
+                call += L" owner " + std::wstring(who ? who : L"?");
+                ::LocalFree(who);
+            }
+            if (what & DACL_SECURITY_INFORMATION)
+                call += L" list " + DescribeAcl(dacl);
+            if (what & PROTECTED_DACL_SECURITY_INFORMATION)
+                call += L"protected";
+            calls.push_back(call);
+            return calls.size() == failAt ? failWith : static_cast<DWORD>(ERROR_SUCCESS);
+        });
+    }
+    ~RecordedFolderSecurity() { qx::core::SetFolderSecuritySetter({}); }
+    RecordedFolderSecurity(const RecordedFolderSecurity&) = delete;
+    RecordedFolderSecurity& operator=(const RecordedFolderSecurity&) = delete;
+
+    std::vector<std::wstring> calls;
+};
+
+TEST(ProductFolders, FoldersThatExistTakeTheProductsOwnerAndAccessList) {
+    wchar_t working[MAX_PATH] = {};
+    ASSERT_TRUE(WorkingFolder(0, working));
+    ASSERT_TRUE(CreateFolder(working));
+    const std::wstring root = qx::core::ProductDataRoot();
+    wchar_t data[MAX_PATH] = {};
+    ASSERT_TRUE(GetDefaultFolderForQXA(nullptr, data));
+    const std::wstring admins = L" owner S-1-5-32-544";
+    const std::wstring list = std::wstring(L" list ") + kSystemAndAdministrators + L"protected";
+    {
+        // Each folder from the top: the owner, then the list.
+        RecordedFolderSecurity recorded;
+        std::wstring failed;
+        EXPECT_EQ(qx::core::ProtectProductFolders(&failed), static_cast<DWORD>(ERROR_SUCCESS));
+        EXPECT_EQ(recorded.calls, (std::vector<std::wstring>{root + admins, root + list, data + admins, data + list,
+                                                             working + admins, working + list}));
+        EXPECT_TRUE(failed.empty());
+    }
+    {
+        // The folder that could not be taken over is named; the ones below it are left alone.
+        RecordedFolderSecurity recorded(ERROR_ACCESS_DENIED, 3);
+        std::wstring failed;
+        EXPECT_EQ(qx::core::ProtectProductFolders(&failed), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+        EXPECT_EQ(failed, data);
+        EXPECT_EQ(recorded.calls.size(), 3u);
+    }
+    // The system's own call on a folder that exists: Wine keeps no access list, so only its
+    // answer can be seen.
+    EXPECT_EQ(qx::core::ProtectExistingFolder(working), static_cast<DWORD>(ERROR_SUCCESS));
 }
 
 TEST(AlternativeNames, LongNamesHaveOneShortOnesNone) {

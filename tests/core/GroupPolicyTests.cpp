@@ -56,4 +56,25 @@ TEST_F(PolicyObject, ValuesAndTheirEnabledFlagsLastAcrossOpens) {
     EXPECT_FALSE(other.Open(L"LDAP://another", 1, 0)) << "objects are kept apart";
 }
 
+TEST_F(PolicyObject, EveryValueIsReadWhateverTheLengthOfItsName) {
+    // Names listed before the image's, one at the old buffer's edge (with its ".Data" suffix, 256
+    // characters) and one near the registry's own limit.
+    const std::wstring names[] = {std::wstring(251, L'A'), std::wstring(16000, L'B')};
+    GPObj write;
+    ASSERT_TRUE(write.Open(kPath, 1, 1));
+    const BYTE image[] = {1, 2, 3};
+    for (const std::wstring& name : names)
+        ASSERT_TRUE(write.SetBin(image, 1, name.c_str(), 1));
+    ASSERT_TRUE(write.SetBin(image, sizeof image, L"QX", 1));
+    ASSERT_TRUE(write.Save(1));
+
+    GPObj read;
+    ASSERT_TRUE(read.Open(kPath, 1, 0));
+    int enabled = 0;
+    EXPECT_EQ(read.GetBinSize(L"QX", &enabled), sizeof image) << "the value after the long names";
+    EXPECT_EQ(enabled, 1);
+    for (const std::wstring& name : names)
+        EXPECT_EQ(read.GetBinSize(name.c_str(), &enabled), 1u) << name.size() << " characters";
+}
+
 } // namespace

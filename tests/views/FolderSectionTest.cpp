@@ -9,8 +9,10 @@
 #include "app/AdminApp.h"
 #include "app/config/ConfigNames.h"
 #include "app/config/QXTree.h"
+#include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
+#include "platform/classlib/CommandIds.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/core/Crypto.h"
@@ -286,6 +288,96 @@ TEST_F(FolderSection, MalformedSectionsFailTheLoad)
     EXPECT_FALSE(LoadFails(view, &noSection)) << "a configuration without folders";
 }
 
+// What the tree shows of each item once loaded: its state image (the effective access for the
+// shown user, 3 higher for a folder with passwords) and bold for settings of its own. Items made
+// by the load below a folder on the disk, inheriting through levels, passwords read after their
+// folder, and the folder on the disk taking its levels from the file.
+TEST_F(FolderSection, LoadedItemsShowTheirLevelsForTheShownUser)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    QXTree tree;
+    // The scratch folder (on the disk) takes its own levels for user 4 from the file.
+    XmlTree* list = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
+    const std::vector<std::wstring> parts = Components(scratch.Path());
+    for (size_t i = 0; i < parts.size(); ++i)
+        list = list->AddSubTree(
+            QXTree::AddFolderItem(list, parts[i].c_str(), nullptr, 0, i + 1 == parts.size() ? L"0,0;4:2,0" : L"0,0"));
+    XmlTreeItem* keptElement = QXTree::AddFolderItem(list, L"Kept", nullptr, 0, L"2,0");
+    QXTree::AddFolderItem(list, L"Sibling", nullptr, 0, L"0,0");
+    XmlTree* kept = list->AddSubTree(keptElement);
+    XmlTree* below = kept->AddSubTree(QXTree::AddFolderItem(kept, L"Below", nullptr, 0, L"0,0;4:3,3"));
+    QXTree::AddFolderItem(below, L"deep.doc", nullptr, AttrItemData::kKindFile, L"0,0");
+    QXTree::AddFolderItem(kept, L"plain.doc", nullptr, AttrItemData::kKindFile, L"0,0");
+    QXTree::AddPasswordItem(kept, 1, std::wstring(64, L'A').c_str());
+
+    const WORD shownBefore = g_pMainFrame->currentUser;
+    g_pMainFrame->currentUser = 4;
+    view->LoadFromTree(&tree);
+    g_pMainFrame->currentUser = shownBefore;
+
+    struct Shown
+    {
+        const wchar_t* path;  // below the scratch folder; empty: the folder itself
+        UINT stateImage;
+        bool bold;
+    };
+    const Shown cases[] = {
+        {L"", 2, true},
+        {L"Kept", 5, true},
+        {L"Kept\\Below", 3, true},
+        {L"Kept\\Below\\deep.doc", 3, false},
+        {L"Kept\\plain.doc", 2, false},
+        {L"Sibling", 2, false},
+    };
+    for (const Shown& c : cases)
+    {
+        const std::wstring path = c.path[0] != L'\0' ? scratch.Sub(c.path) : scratch.Path();
+        const HTREEITEM item = FindTreeItemByPath(Tree(), path.c_str(), FALSE);
+        ASSERT_NE(item, nullptr) << path;
+        // Asked of the control itself: what the user sees.
+        const UINT state = Tree().GetItemState(item, TVIS_BOLD | TVIS_STATEIMAGEMASK);
+        EXPECT_EQ(state >> 12, c.stateImage) << path;
+        EXPECT_EQ((state & TVIS_BOLD) != 0, c.bold) << path;
+    }
+}
+
+// A folder kept though the disk lacks it shows an expand button only for the items the file
+// gives it, a password being none.
+TEST_F(FolderSection, KeptMissingFoldersHaveAButtonOnlyForTheirItems)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"Empty", nullptr, 0, L"2,0");
+    XmlTree* withFile = list->AddSubTree(QXTree::AddFolderItem(list, L"WithFile", nullptr, 0, L"0,0"));
+    QXTree::AddFolderItem(withFile, L"kept.doc", nullptr, AttrItemData::kKindFile, L"3,0");
+    XmlTree* withPassword = list->AddSubTree(QXTree::AddFolderItem(list, L"PasswordOnly", nullptr, 0, L"0,0"));
+    QXTree::AddPasswordItem(withPassword, 1, std::wstring(64, L'A').c_str());
+    XmlTree* nested = list->AddSubTree(QXTree::AddFolderItem(list, L"Nested", nullptr, 0, L"0,0"));
+    nested = nested->AddSubTree(QXTree::AddFolderItem(nested, L"Inner", nullptr, 0, L"0,0"));
+    QXTree::AddFolderItem(nested, L"deep.doc", nullptr, AttrItemData::kKindFile, L"2,0");
+    view->LoadFromTree(&tree);
+
+    const struct
+    {
+        const wchar_t* path;
+        bool button;
+    } cases[] = {
+        {L"Empty", false}, {L"WithFile", true}, {L"PasswordOnly", false},
+        {L"Nested", true}, {L"Nested\\Inner", true},
+    };
+    for (const auto& c : cases)
+    {
+        const HTREEITEM item = FindTreeItemByPath(Tree(), scratch.Sub(c.path).c_str(), FALSE);
+        ASSERT_NE(item, nullptr) << c.path;
+        TVITEMW fields = {};
+        fields.mask = TVIF_CHILDREN | TVIF_HANDLE;
+        fields.hItem = item;
+        ASSERT_TRUE(Tree().GetItem(&fields));
+        EXPECT_EQ(fields.cChildren != 0, c.button) << c.path;
+    }
+}
+
 TEST_F(FolderSection, DriveItemTakesItsSettingsOnTheExistingDriveNode)
 {
     QXTree tree;
@@ -478,6 +570,60 @@ TEST_F(FolderSection, GroupPolicyLoadKeepsEverythingWithoutTheDisk)
     EXPECT_TRUE(tree2.GetItemState(tree2.GetParentItem(file), TVIS_EXPANDED) & TVIS_EXPANDED)
         << "the whole tree is expanded";
     EXPECT_EQ(app->uiOptions.GetAll(), 0u) << "no option is stored in Group Policy mode";
+}
+
+TEST_F(FolderSection, AFailedImportPutsBackTheFoldersTheDiskLacksWithoutAsking)
+{
+    scratch.MakeFolder(L"here");
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    QXTree::AddFolderItem(list, L"here", nullptr, 0, L"2,1");
+    QXTree::AddFolderItem(list, L"gone", nullptr, 0, L"3,3");
+    {
+        qx::prompt::ScriptedResponder keep;
+        keep.Then(IDC_FIND_KEEP_IT);
+        view->LoadFromTree(&tree);
+    }
+    // The file to import: the console's configuration with the folder that exists made malformed.
+    const std::wstring imported = scratch.Sub(L"import.QX");
+    {
+        QXTree written;
+        ASSERT_TRUE(g_pDocument->SaveSections(&written));
+        ASSERT_TRUE(WriteTreeToFile(&written, imported.c_str(), 2));
+    }
+    std::string bytes;
+    {
+        HANDLE file = ::CreateFileW(imported.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        bytes.resize(::GetFileSize(file, nullptr));
+        DWORD read = 0;
+        ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        ::CloseHandle(file);
+    }
+    const size_t at = bytes.find("Attr=\"2,1\"");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 10, "Attr=\"zz\"");
+    {
+        HANDLE file = ::CreateFileW(imported.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        ::CloseHandle(file);
+    }
+
+    // Missing items are skipped by the standing answer: the import finds nothing to ask either.
+    app->uiOptions.SetAll(kAppOptSkipMissing);
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, imported).Then(IDOK);
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    const std::vector<qx::prompt::Question> asked = script.Asked();
+    ASSERT_EQ(asked.size(), 2u) << "the file and the failure, no missing folder";
+    EXPECT_EQ(asked[1].id, L"40183");
+    const FolderItemData* gone = Record(scratch.Sub(L"gone"), FALSE);
+    ASSERT_NE(gone, nullptr) << "the folder the disk lacks is still there";
+    EXPECT_EQ(gone->defaultEntry.access, 3);
+    const FolderItemData* here = Record(scratch.Sub(L"here"), FALSE);
+    ASSERT_NE(here, nullptr);
+    EXPECT_EQ(here->defaultEntry.access, 2);
 }
 
 // A loaded item is inserted with the state its levels show: the load sends the control no state

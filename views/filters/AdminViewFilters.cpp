@@ -7,6 +7,7 @@
 #include "app/legacy/LegacyArchive.h"
 #include "app/records/FilterItemData.h"
 #include "kit/helpers/ImageLists.h"
+#include "kit/helpers/RedrawLock.h"
 #include "platform/classlib/ImageList.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/core/WindowHelpers.h"
@@ -372,6 +373,8 @@ void CAdminViewFilters::ResetToPredefined()
 
 void CAdminViewFilters::ReplaceWithLegacyFilters(std::vector<LegacyFilter>& filters)
 {
+    // Every row drawn as it is added and again as its levels are set would cost a repaint each.
+    RedrawLock lock(this);
     DeleteAllFilters();
     for (LegacyFilter& filter : filters)
     {

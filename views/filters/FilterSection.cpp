@@ -12,6 +12,7 @@
 #include "app/config/QXTree.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FilterItemData.h"
+#include "kit/helpers/RedrawLock.h"
 
 namespace {
 
@@ -30,23 +31,6 @@ int PredefinedIndexOf(const wchar_t* text)
     return value > 0 ? static_cast<int>(value) : -1;
 }
 
-// The list draws nothing while a section loads, and again afterwards, also when the load fails.
-class RedrawLock
-{
-public:
-    explicit RedrawLock(CWnd* window) : window_(window) { window_->SetRedraw(FALSE); }
-    ~RedrawLock()
-    {
-        window_->SetRedraw(TRUE);
-        window_->Invalidate();
-    }
-    RedrawLock(const RedrawLock&) = delete;
-    RedrawLock& operator=(const RedrawLock&) = delete;
-
-private:
-    CWnd* window_;
-};
-
 }  // namespace
 
 void CAdminViewFilters::LoadFromTree(XmlTree* tree)
@@ -58,6 +42,7 @@ void CAdminViewFilters::LoadFromTree(XmlTree* tree)
     if (section == nullptr || section->GetCount() == 0)
         return;
 
+    // The list draws nothing while a section loads, and again afterwards, also when the load fails.
     RedrawLock lock(this);
     POSITION pos = section->GetHeadPos();
     while (pos != nullptr)

@@ -221,6 +221,11 @@ void CAdminViewFolders::ResetFolderTree(BOOL gpoMode)
     ::ResetFolderTree(this, gpoMode);
 }
 
+void CAdminViewFolders::ReleaseFolderTree()
+{
+    GetTreeCtrl().DeleteAllItems();
+}
+
 void CAdminViewFolders::ApplyStandardLevelsUnlessGpo()
 {
     if (!InGroupPolicyMode())
@@ -471,15 +476,18 @@ void CAdminViewFolders::DeleteTemporaryItems(HTREEITEM item)
 
 void CAdminViewFolders::UpgradeLegacyLocks(HTREEITEM item)
 {
-    ForEachInBranch(GetTreeCtrl(), item != nullptr ? item : GetRootItem(), [&](HTREEITEM at) {
-        FolderItemData* record = GetItemData(at);
+    // One reading of the branch: asked at each item, the control would look every one up among
+    // all its items.
+    const std::unique_ptr<FolderTreeSnapshot> branch = ReadTree(item);
+    for (const FolderTreeSnapshot::Node& node : branch->Nodes()) {
+        FolderItemData* record = node.record;
         if (record == nullptr || record->legacyLock == 0)
-            return;
+            continue;
         if (record->passwords == nullptr)
             record->passwords = std::make_unique<FolderPasswordList>();
         if (record->passwords->GetCount() == 0)
             record->passwords->InitFirstEntry();
-    });
+    }
 }
 
 void CAdminViewFolders::EndLabelEdit()

@@ -70,9 +70,11 @@ public:
 
     // The document's side of the pane.
     BOOL CanSave() override { return TRUE; }
+    void KeepMissingItems(BOOL keep) override { keepMissingItems_ = keep != FALSE; }
     void LoadFromTree(XmlTree* tree) override;
     void SaveToTree(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
+    void ReleaseFolderTree() override;
     void RefreshItemLists() override;
     std::wstring GetSelectedPath() override;
     void SelectPath(const wchar_t* path) override;
@@ -241,7 +243,23 @@ protected:
 private:
     // The item of a relocated folder, or of a relocated file under its folder's item.
     HTREEITEM PlaceRelocatedItem(const wchar_t* path, BOOL isFile);
-    void PlaceLegacyLevel(std::vector<LegacyTreeEntry>& level, HTREEITEM parent);
+    // A legacy archive's level waiting to be placed below its item, whose display path it has.
+    struct PendingLegacyLevel
+    {
+        std::vector<LegacyTreeEntry>* entries;
+        HTREEITEM parent;
+        std::wstring parentPath;
+    };
+    // The archive's levels below the root, level by level (LegacyTreePlacement.cpp); one level,
+    // whose levels below go to pending. relocations counts the records placed elsewhere.
+    void PlaceLegacyLevels(std::vector<LegacyTreeEntry>& top, HTREEITEM root);
+    void PlaceLegacyLevel(const PendingLegacyLevel& level, unsigned& relocations,
+                          std::deque<PendingLegacyLevel>& pending);
+    // The item's record, from the mirror while it is in step.
+    FolderItemData* RecordOf(HTREEITEM item)
+    {
+        return treeMirror_.InStep() ? treeMirror_.Record(item) : GetItemData(item);
+    }
     // The window the commands' questions belong to: the main window, else the view.
     HWND CommandOwner();
     // Marks the document modified through the main frame (the view's own flag without one).
@@ -270,11 +288,13 @@ private:
         std::wstring parentPath;
         bool parentMissing;
         bool expand;
+        // The parent was made by the load as a folder and keeps the expand button it was made with.
+        bool parentHasButton = false;
     };
     // One list of ReadFolderSection; parentPath is the parent's display path, parentMissing says
     // that the disk is known to lack the parent. The lists below its items go to pending.
     void ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath, bool parentMissing,
-                        std::deque<PendingFolderList>& pending);
+                        bool parentHasButton, std::deque<PendingFolderList>& pending);
 
     CImageList* stateImages_ = nullptr;
     CImageList* normalImages_ = nullptr;
@@ -289,6 +309,8 @@ private:
     std::unique_ptr<FolderExportTree> heldExports_;
     // The user whose levels the held compile computed last, shown when the hold ends; -1: none.
     int heldLevelsUser_ = -1;
+    // Set while the document puts back a configuration the tree held: see KeepMissingItems.
+    bool keepMissingItems_ = false;
 };
 
 // The one folder tree view; set while it exists.

@@ -115,13 +115,13 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
     RedrawTreeItem(tree, item);
 }
 
-UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess)
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess, bool withPasswords)
 {
     UINT stateImage = 0;
     if (record.GetKind() != AttrItemData::kKindRoot)
     {
         stateImage = effectiveAccess;
-        if (record.IsTreeItem() && static_cast<const FolderItemData&>(record).HasPasswords())
+        if (record.IsTreeItem() && (withPasswords || static_cast<const FolderItemData&>(record).HasPasswords()))
             stateImage += 3;
     }
     const UINT bold = record.IsUnrestricted() ? 0 : TVIS_BOLD;

@@ -86,7 +86,8 @@ void ShowItemLevels(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record,
 // The state part of ShowItemLevels, for a caller that redraws many items at once; and the
 // bold and state-image bits it sets.
 void SetItemLevelState(CTreeCtrl& tree, HTREEITEM item, const AttrItemData& record, BYTE effectiveAccess);
-UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess);
+// withPasswords: shown as a folder with passwords whether or not its list is read yet.
+UINT ItemLevelState(const AttrItemData& record, BYTE effectiveAccess, bool withPasswords = false);
 // Redraws the item's rectangle at once.
 void RedrawTreeItem(CTreeCtrl& tree, HTREEITEM item);
 // Computes and shows the branch's levels for the user (null: the whole tree).

@@ -23,6 +23,7 @@
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/MissingItems.h"
 #include "views/folders/PasswordTexts.h"
+#include "views/folders/TreeChildIndex.h"
 #include "views/folders/TreeNames.h"
 
 namespace {
@@ -106,53 +107,6 @@ private:
 // Counts the relocations of a load: a relocated item may land anywhere in the tree, so every
 // index of children made before it is made again.
 unsigned g_relocations = 0;
-
-// The children of one parent by name, made with one walk over them, so each element of the
-// section finds its item without a scan of its siblings. The first of equal names wins, as a
-// scan would find it.
-class ChildIndex
-{
-public:
-    ChildIndex(CAdminViewFolders& view, HTREEITEM parent) : view_(view), parent_(parent) {}
-
-    HTREEITEM Find(const wchar_t* name)
-    {
-        if (!built_ || generation_ != g_relocations)
-            Build();
-        const auto found = children_.find(TreeNameKey(name));
-        return found != children_.end() ? found->second : nullptr;
-    }
-
-    void Add(const wchar_t* name, HTREEITEM item)
-    {
-        if (built_ && item != nullptr)
-            children_.emplace(TreeNameKey(name), item);
-    }
-
-private:
-    void Build()
-    {
-        children_.clear();
-        wchar_t name[kTreePathSize];
-        const FolderTreeMirror& mirror = view_.GetTreeMirror();
-        CTreeCtrl& tree = view_.GetTreeCtrl();
-        auto next = [&](HTREEITEM item) { return mirror.InStep() ? mirror.NextSibling(item) : tree.GetNextSiblingItem(item); };
-        for (HTREEITEM child = mirror.InStep() ? mirror.FirstChild(parent_) : tree.GetChildItem(parent_); child != nullptr;
-             child = next(child))
-        {
-            view_.GetItemName(child, name);
-            children_.emplace(TreeNameKey(name), child);
-        }
-        built_ = true;
-        generation_ = g_relocations;
-    }
-
-    CAdminViewFolders& view_;
-    HTREEITEM parent_;
-    std::unordered_map<std::wstring, HTREEITEM> children_;
-    bool built_ = false;
-    unsigned generation_ = 0;
-};
 
 // How many levels each list of the section holds, each list counted once for a whole read: a
 // count per element would walk every branch again at each of its levels.
@@ -243,6 +197,27 @@ UINT CountPasswordEntries(XmlTree* list)
     return count;
 }
 
+// What a folder's list gives it, known before the folder's item is made (the list is read after).
+struct ListContents
+{
+    bool items = false;
+    bool passwords = false;
+};
+
+ListContents WhatListHolds(XmlTree* list)
+{
+    ListContents contents;
+    for (POSITION pos = list != nullptr ? list->GetHeadPos() : nullptr; pos != nullptr;)
+    {
+        const XmlTreeItem* element = list->GetNextItem(pos);
+        contents.items = contents.items || QXTree::IsItem(element);
+        contents.passwords = contents.passwords || QXTree::IsPassword(element);
+        if (contents.items && contents.passwords)
+            break;
+    }
+    return contents;
+}
+
 // Levels from the "Attr" text; a text that does not parse makes the section malformed.
 void TakeLevels(FolderItemData* record, const wchar_t* attr)
 {
@@ -261,6 +236,11 @@ void CAdminViewFolders::LoadFromTree(XmlTree* tree)
     {
         answers.keepAll = 1;
         answers.alwaysKeepAll = 1;
+    }
+    else if (keepMissingItems_)
+    {
+        answers.keepAll = 1;
+        answers.skipAll = 0;
     }
     LoadProgress progress;
 
@@ -314,7 +294,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
         // the section names meet in one item each.
         if (next.expand)
             tree.Expand(next.parent, TVE_EXPAND);
-        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, pending);
+        ReadFolderList(next.list, next.parent, next.parentPath.c_str(), next.parentMissing, next.parentHasButton,
+                       pending);
         if (next.expand)
             tree.Expand(next.parent, TVE_COLLAPSE);
     }
@@ -323,7 +304,8 @@ void CAdminViewFolders::ReadFolderSection(XmlTree* list, HTREEITEM parent)
 }
 
 void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wchar_t* parentPath,
-                                       bool parentMissing, std::deque<PendingFolderList>& pending)
+                                       bool parentMissing, bool parentHasButton,
+                                       std::deque<PendingFolderList>& pending)
 {
     CTreeCtrl& tree = GetTreeCtrl();
     const BOOL gpo = InGroupPolicyMode();
@@ -332,7 +314,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
     const UINT passwordCount = CountPasswordEntries(list);
     bool passwordsReserved = false;
     bool inserted = false;
-    ChildIndex children(*this, parent);
+    TreeChildIndex children(*this, parent, g_relocations);
     const WORD user = LevelsUser();
     const auto parentLevels = g_readLevels.find(parent);
     const bool levelsKnown = parentLevels != g_readLevels.end();
@@ -345,7 +327,8 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         {
             // The computer itself has no passwords: such a list would hide every drive.
             CMainFrame::CheckFormat(parent != GetRootItem());
-            FolderItemData* record = GetItemData(parent);
+            // From the mirror: under Wine the control's answer is a search of every item.
+            FolderItemData* record = treeMirror_.InStep() ? treeMirror_.Record(parent) : GetItemData(parent);
             CMainFrame::CheckFormat(record != nullptr);
             if (!passwordsReserved && passwordCount != 0)
             {
@@ -379,6 +362,7 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
         bool underParent = true;
         // Known not to be on the disk: nothing below it is, and it has no level to read there.
         bool missing = false;
+        bool madeWithButton = false;
         if (item != nullptr)
         {
             FolderItemData* record = GetItemData(item);
@@ -418,25 +402,29 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 FolderItemData* record = nullptr;
                 ItemLevels levels;
+                const ListContents below = WhatListHolds(element->GetChild());
                 item = InsertChildItem(tree, parent, TVI_LAST, name, altName, isFile, &record,
                                        [&](FolderItemData& made) {
                                            TakeLevels(&made, attr.data());
                                            made.flags = flags;
                                            ItemInsertion insertion;
                                            // A folder kept though the disk lacks it has no
-                                           // children to show but the items the file gives it,
-                                           // which mark it again when they are read.
-                                           if (missing)
+                                           // children to show but the items the file gives it:
+                                           // it has its button only when its list names some.
+                                           if (missing && !below.items)
                                                insertion.children = 0;
                                            if (levelsKnown)
                                            {
                                                levels = ResolveItemLevels(made, user, passed);
-                                               insertion.state = ItemLevelState(made, levels.access);
+                                               // Its passwords are read with its list, after it
+                                               // is made.
+                                               insertion.state = ItemLevelState(made, levels.access, below.passwords);
                                            }
                                            return insertion;
                                        });
                 CMainFrame::CheckFormat(record != nullptr);
                 inserted = true;
+                madeWithButton = !isFile && (!missing || below.items);
                 children.Add(name, item);
                 if (levelsKnown)
                     g_readLevels.emplace(item, levels);
@@ -472,11 +460,16 @@ void CAdminViewFolders::ReadFolderList(XmlTree* list, HTREEITEM parent, const wc
             {
                 GetTreeItemDisplayPath(tree, item, itemPath);
             }
-            pending.push_back({subtree, item, itemPath, missing, !missing});
+            // A folder the disk has is expanded before its list is read, and that reading may
+            // take its button away.
+            pending.push_back({subtree, item, itemPath, missing, !missing, madeWithButton && missing});
         }
     }
-    // Once for the whole list rather than at each item inserted.
-    if (inserted)
+    // Once for the whole list rather than at each item inserted, and not for a folder the load
+    // made with its button, unless every item of its list was left out.
+    if (parentHasButton && !inserted)
+        SetTreeItemHasChildren(tree, parent, 0);
+    else if (inserted && !parentHasButton)
         SetTreeItemHasChildren(tree, parent, 1);
 }
 

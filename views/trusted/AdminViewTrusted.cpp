@@ -1,8 +1,10 @@
 #include "views/panes/ListPane.h"
 #include "views/trusted/AdminViewTrusted.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <iterator>
+#include <vector>
 #include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
@@ -15,6 +17,7 @@
 #include "views/folders/AdminViewFolders.h"
 #include "views/trusted/TrustedDefaults.h"
 #include "views/trusted/TrustedListRow.h"
+#include "views/trusted/TrustedRowOrder.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewTrusted, CView)
 
@@ -222,8 +225,18 @@ void CAdminViewTrusted::AddEntries(const CStringList& names, BOOL isUser)
 {
     if (list_.GetSafeHwnd() == nullptr)
         return;
+    // In the list's own order, so that each row that goes after every other is appended: an
+    // insertion before the end numbers every row after it again. Of equal names the first
+    // given stays, as it would one by one.
+    std::vector<CString> sorted;
+    sorted.reserve(static_cast<size_t>(names.GetCount()));
     for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
-        InsertEntry(names.GetNext(pos), isUser);
+        sorted.push_back(names.GetNext(pos));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) {
+        return CompareTrustedNames(a, b) < 0;
+    });
+    for (const CString& name : sorted)
+        InsertEntry(name, isUser);
 }
 
 int CAdminViewTrusted::AddEntry(const wchar_t* name, BOOL isUser)
