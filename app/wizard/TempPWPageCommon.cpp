@@ -10,6 +10,7 @@
 #include "app/doc/ViewParts.h"
 #include "app/wizard/TempPasswordModel.h"
 #include "app/wizard/WizardIds.h"
+#include "kit/helpers/DlgItems.h"
 #include "platform/classlib/PropertySheet.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Messages.h"
@@ -144,6 +145,8 @@ void TempPWPageCommon::InitPasswordPage()
     password_.Attach(GetHwnd(), IDC_TEMPPW_TEXT);
     details_.Attach(GetHwnd(), IDC_TEMPPW_DETAILS);
     details_.SetReadOnly(TRUE);
+    // A password reads left to right in every language; a mirrored box would show it reversed.
+    KeepDlgItemLeftToRight(GetHwnd(), IDC_TEMPPW_TEXT);
     if (state.mode == 1) {
         SetBold(title_, 42246);
         MoveCtrlToSlot(IDC_TEMPPW_VERIFY, IDC_TEMPPW_COPY);

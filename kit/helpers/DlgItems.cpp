@@ -41,3 +41,14 @@ BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lPa
     ::SendMessageW(item, message, wParam, lParam);
     return TRUE;
 }
+
+BOOL KeepDlgItemLeftToRight(HWND dialog, int id)
+{
+    HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return FALSE;
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(item, GWL_EXSTYLE);
+    ::SetWindowLongPtrW(item, GWL_EXSTYLE, exStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
+    ::InvalidateRect(item, nullptr, TRUE);
+    return TRUE;
+}

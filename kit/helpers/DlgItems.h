@@ -9,3 +9,6 @@ BOOL ShowDlgItem(HWND dialog, int id, BOOL show);
 BOOL FocusDlgItem(HWND dialog, int id);
 // Sends the message; the result tells only whether the child exists.
 BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+// Lays the child out and reads it left to right whatever its parent's layout: for texts that
+// are Latin by nature (a password, a key), which a mirrored edit box would show reversed.
+BOOL KeepDlgItemLeftToRight(HWND dialog, int id);

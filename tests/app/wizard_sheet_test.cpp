@@ -272,4 +272,30 @@ TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
     EXPECT_FALSE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "a cancel stores nothing";
 }
 
+TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightOnAMirroredPage)
+{
+    CAdminApp app;
+    app.protOptions.Set(kProtOptTempPasswords, TRUE);
+    app.protOptions.SetTempPWKey(424242);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23513));   // Arabic
+    BoxAnswers boxes;
+    boxes.answers = {IDYES};   // "cancel without completing?"
+    LONG_PTR pageStyle = 0;
+    LONG_PTR passwordStyle = 0;
+    SheetDriver generate;
+    generate.steps = {
+        {IDC_TEMPPW_YEAR, [](HWND sheet, HWND) { Press(sheet, PSBTN_NEXT); }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             pageStyle = ::GetWindowLongPtrW(page, GWL_EXSTYLE);
+             passwordStyle = ::GetWindowLongPtrW(::GetDlgItem(page, IDC_TEMPPW_TEXT), GWL_EXSTYLE);
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); });
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    EXPECT_NE(pageStyle & WS_EX_LAYOUTRTL, 0) << "the page is mirrored";
+    EXPECT_EQ(passwordStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0) << "the password is not";
+}
+
 } // namespace
