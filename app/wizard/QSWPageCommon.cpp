@@ -14,6 +14,7 @@
 #include "app/wizard/ProtectionWizardHost.h"
 #include "app/wizard/ProtectionWizardModel.h"
 #include "app/wizard/WizardIds.h"
+#include "kit/helpers/DlgItems.h"
 #include "platform/core/Browse.h"
 #include "platform/core/CoreDialogs.h"
 #include "platform/core/CoreMessages.h"
@@ -253,6 +254,8 @@ void QSWPageCommon::InitObjectPage()
     state.isFolder = 1;
     pathCombo_.Attach(dialog, IDC_QSW_PATH);
     pathCombo_.SetHistoryKey(L"QSW_SelectFolder", 0x20000000);
+    // A path reads left to right in every language; a mirrored box would show it reversed.
+    KeepDlgItemLeftToRight(dialog, IDC_QSW_PATH);
     ::SetDlgItemTextW(dialog, IDC_QSW_PATH_LABEL, Lang(42128));
     ::SetDlgItemTextW(dialog, IDC_QSW_OBJECT_NOTE, Lang(42129));
     ::SetDlgItemTextW(dialog, IDC_QSW_BROWSE_FOLDER, Lang(50029));

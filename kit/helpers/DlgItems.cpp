@@ -47,6 +47,9 @@ BOOL KeepDlgItemLeftToRight(HWND dialog, int id)
     HWND item = ::GetDlgItem(dialog, id);
     if (item == nullptr)
         return FALSE;
+    // A combo box keeps its own layout (its button where the page puts it); its edit box reads.
+    if (HWND edit = ::FindWindowExW(item, nullptr, L"Edit", nullptr))
+        item = edit;
     const LONG_PTR exStyle = ::GetWindowLongPtrW(item, GWL_EXSTYLE);
     ::SetWindowLongPtrW(item, GWL_EXSTYLE, exStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
     ::InvalidateRect(item, nullptr, TRUE);

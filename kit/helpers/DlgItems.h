@@ -10,5 +10,6 @@ BOOL FocusDlgItem(HWND dialog, int id);
 // Sends the message; the result tells only whether the child exists.
 BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 // Lays the child out and reads it left to right whatever its parent's layout: for texts that
-// are Latin by nature (a password, a key), which a mirrored edit box would show reversed.
+// are Latin by nature (a password, a path), which a mirrored edit box would show reversed. Of a
+// combo box, only its edit box.
 BOOL KeepDlgItemLeftToRight(HWND dialog, int id);

@@ -220,6 +220,29 @@ TEST_F(SheetFixture, TheSheetButtonsSpeakTheLoadedLanguage)
     EXPECT_EQ(texts, want);
 }
 
+TEST_F(SheetFixture, InARightToLeftLanguageThePathReadsLeftToRightOnAMirroredPage)
+{
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23513));   // Arabic
+    BoxAnswers boxes;
+    boxes.answers = {IDYES};   // "cancel without completing?"
+    LONG_PTR comboStyle = 0;
+    LONG_PTR editStyle = 0;
+    SheetDriver driver;
+    driver.steps = {
+        {IDC_QSW_PATH,
+         [&](HWND sheet, HWND page) {
+             HWND combo = ::GetDlgItem(page, IDC_QSW_PATH);
+             comboStyle = ::GetWindowLongPtrW(combo, GWL_EXSTYLE);
+             editStyle = ::GetWindowLongPtrW(::FindWindowExW(combo, nullptr, L"Edit", nullptr), GWL_EXSTYLE);
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    driver.Run([&] { return RunProtectionWizard(nullptr, 193, nullptr, L"C:\\Quorvex Test Data", -1); });
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    EXPECT_NE(comboStyle & WS_EX_LAYOUTRTL, 0) << "the box keeps the page's layout";
+    EXPECT_EQ(editStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0) << "the path reads left to right";
+}
+
 TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
 {
     CAdminApp app;
