@@ -220,27 +220,38 @@ TEST_F(SheetFixture, TheSheetButtonsSpeakTheLoadedLanguage)
     EXPECT_EQ(texts, want);
 }
 
+// Arabic for the test's lifetime, English again afterwards, whatever the test's outcome.
+struct ArabicLoaded {
+    bool loaded = LoadLangBlock(::GetModuleHandleW(nullptr), 23513);
+    ~ArabicLoaded() { LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish); }
+};
+
+bool ReadsLeftToRight(HWND window)
+{
+    return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) == 0;
+}
+
 TEST_F(SheetFixture, InARightToLeftLanguageThePathReadsLeftToRightOnAMirroredPage)
 {
-    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23513));   // Arabic
+    ArabicLoaded arabic;
+    ASSERT_TRUE(arabic.loaded);
     BoxAnswers boxes;
     boxes.answers = {IDYES};   // "cancel without completing?"
-    LONG_PTR comboStyle = 0;
-    LONG_PTR editStyle = 0;
+    bool comboMirrored = false;
+    bool pathLeftToRight = false;
     SheetDriver driver;
     driver.steps = {
         {IDC_QSW_PATH,
          [&](HWND sheet, HWND page) {
              HWND combo = ::GetDlgItem(page, IDC_QSW_PATH);
-             comboStyle = ::GetWindowLongPtrW(combo, GWL_EXSTYLE);
-             editStyle = ::GetWindowLongPtrW(::FindWindowExW(combo, nullptr, L"Edit", nullptr), GWL_EXSTYLE);
+             comboMirrored = !ReadsLeftToRight(combo);
+             pathLeftToRight = ReadsLeftToRight(::FindWindowExW(combo, nullptr, L"Edit", nullptr));
              Press(sheet, PSBTN_CANCEL);
          }},
     };
     driver.Run([&] { return RunProtectionWizard(nullptr, 193, nullptr, L"C:\\Quorvex Test Data", -1); });
-    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
-    EXPECT_NE(comboStyle & WS_EX_LAYOUTRTL, 0) << "the box keeps the page's layout";
-    EXPECT_EQ(editStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0) << "the path reads left to right";
+    EXPECT_TRUE(comboMirrored) << "the box keeps the page's layout";
+    EXPECT_TRUE(pathLeftToRight);
 }
 
 TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
@@ -300,25 +311,25 @@ TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightOnAMirr
     CAdminApp app;
     app.protOptions.Set(kProtOptTempPasswords, TRUE);
     app.protOptions.SetTempPWKey(424242);
-    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23513));   // Arabic
+    ArabicLoaded arabic;
+    ASSERT_TRUE(arabic.loaded);
     BoxAnswers boxes;
     boxes.answers = {IDYES};   // "cancel without completing?"
-    LONG_PTR pageStyle = 0;
-    LONG_PTR passwordStyle = 0;
+    bool pageMirrored = false;
+    bool passwordLeftToRight = false;
     SheetDriver generate;
     generate.steps = {
         {IDC_TEMPPW_YEAR, [](HWND sheet, HWND) { Press(sheet, PSBTN_NEXT); }},
         {IDC_TEMPPW_DETAILS,
          [&](HWND sheet, HWND page) {
-             pageStyle = ::GetWindowLongPtrW(page, GWL_EXSTYLE);
-             passwordStyle = ::GetWindowLongPtrW(::GetDlgItem(page, IDC_TEMPPW_TEXT), GWL_EXSTYLE);
+             pageMirrored = !ReadsLeftToRight(page);
+             passwordLeftToRight = ReadsLeftToRight(::GetDlgItem(page, IDC_TEMPPW_TEXT));
              Press(sheet, PSBTN_CANCEL);
          }},
     };
     generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); });
-    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
-    EXPECT_NE(pageStyle & WS_EX_LAYOUTRTL, 0) << "the page is mirrored";
-    EXPECT_EQ(passwordStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0) << "the password is not";
+    EXPECT_TRUE(pageMirrored);
+    EXPECT_TRUE(passwordLeftToRight);
 }
 
 } // namespace
