@@ -6,6 +6,7 @@
 #include <vector>
 #include "kit/helpers/ImageLists.h"
 #include "kit/helpers/MessagePump.h"
+#include "kit/helpers/RedrawLock.h"
 #include "kit/helpers/StatusPaneText.h"
 #include "kit/helpers/ToolbarHelpers.h"
 #include "kit/helpers/TooltipText.h"
@@ -84,6 +85,25 @@ TEST(PumpPendingMessages, QuitMetOnTheWayIsPostedAgain)
     EXPECT_EQ(msg.wParam, 0u);
     DrainQueue();
     ::DestroyWindow(window);
+}
+
+// The default handling of WM_SETREDRAW gives a window its visible style back when drawing is on
+// again: a pane filled while it is hidden must not come out of the lock shown.
+TEST(RedrawLock, KeepsAHiddenWindowHiddenAndAShownOneShown)
+{
+    for (const bool shown : {false, true})
+    {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        HWND window = CreateCountingWindow();
+        ASSERT_NE(window, nullptr);
+        if (shown)
+            ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        {
+            RedrawLock lock(CWnd::FromHandle(window));
+        }
+        EXPECT_EQ((::GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0, shown);
+        ::DestroyWindow(window);
+    }
 }
 
 TEST(SetWindowTextF, FormatsAndCutsTo1023Characters)

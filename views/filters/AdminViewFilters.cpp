@@ -357,6 +357,7 @@ void CAdminViewFilters::CollectRestrictedUsers(std::vector<bool>& restricted)
 
 void CAdminViewFilters::ResetToPredefined()
 {
+    RedrawLock lock(this);
     DeleteAllFilters();
     SetupColumns();
     BuildPredefinedList();
