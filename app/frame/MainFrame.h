@@ -68,7 +68,8 @@ public:
     void ReadOptionsSection(QXTree* tree);
     void WriteOptionsSection(QXTree* tree);
 
-    // Panes (MainFrameViews.cpp).
+    // Panes (MainFrameViews.cpp). The panes the document needs besides the folder tree; the
+    // others are made by their first show (IsPaneMadeOnFirstShow).
     BOOL CreateOtherViews();
     void SwitchView(int index);
     void CycleView(BOOL forward);
@@ -265,7 +266,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CView* CreatePane(int index, CCreateContext* context);
+    CView* CreatePane(int index);
+    // The pane, made now when it was not yet; null when it cannot be made.
+    CView* MakePane(int index);
     void WaitForMonitor();
     BOOL BuildAndPlaceImage(std::vector<BYTE>* inMemory);
     // The user's name for messages (the default entry's display name for 0).

@@ -39,14 +39,19 @@ CView* CMainFrame::GetPane(int index) const
     return index >= 0 && index < kPaneCount ? panes_[index] : nullptr;
 }
 
-CView* CMainFrame::CreatePane(int index, CCreateContext* context)
+CView* CMainFrame::CreatePane(int index)
 {
-    context->m_pNewViewClass = GetPaneViewClass(index);
-    auto* view = static_cast<CView*>(CreateView(context, PaneIdOf(index)));
+    CCreateContext context;
+    context.m_pCurrentDoc = GetActiveDocument() ? GetActiveDocument() : g_pDocument;
+    context.m_pCurrentFrame = this;
+    context.m_pNewViewClass = GetPaneViewClass(index);
+    auto* view = static_cast<CView*>(CreateView(&context, PaneIdOf(index)));
     if (!view)
         return nullptr;
     view->ShowWindow(SW_HIDE);
-    if (index >= kPaneFilters)
+    // The frame's initial update reaches the locked list made with the document; a pane made on
+    // its first show comes after it and reads what it shows now.
+    if (index >= kPaneFilters || IsPaneMadeOnFirstShow(index))
         view->OnInitialUpdate();
     return view;
 }
@@ -56,19 +61,29 @@ BOOL CMainFrame::CreateOtherViews()
     if (!panes_[kPaneFolders])
         panes_[kPaneFolders] = GetActiveView();
 
-    CCreateContext context;
-    context.m_pCurrentDoc = GetActiveDocument() ? GetActiveDocument() : g_pDocument;
-    context.m_pCurrentFrame = this;
-    for (int index : {kPaneLocked, kPaneRestricted, kPaneFilters, kPaneTrusted, kPaneOptions}) {
+    for (int index : {kPaneLocked, kPaneFilters, kPaneTrusted}) {
         if (panes_[index])
             continue;
-        panes_[index] = CreatePane(index, &context);
+        panes_[index] = CreatePane(index);
         if (index == kPaneFilters)
             ResetUserList();
     }
     UpdateTrustedUserMark();
     WaitForMonitor();
     return TRUE;
+}
+
+CView* CMainFrame::MakePane(int index)
+{
+    if (index < 0 || index >= kPaneCount)
+        return nullptr;
+    // The document's panes first: the locked list is then made before the restricted one, which
+    // tells the two apart by that order. The folder tree is the document template's own.
+    if (!panes_[kPaneFolders] || !panes_[kPaneFilters])
+        CreateOtherViews();
+    if (!panes_[index] && index != kPaneFolders)
+        panes_[index] = CreatePane(index);
+    return panes_[index];
 }
 
 void CMainFrame::WaitForMonitor()
@@ -89,9 +104,7 @@ void CMainFrame::SwitchView(int index)
 {
     if (index < 0 || index >= kPaneCount)
         return;
-    if (!panes_[index])
-        CreateOtherViews();
-    CView* next = panes_[index];
+    CView* next = MakePane(index);
     if (!next)
         return;
     CView* shown = GetActiveView();

@@ -18,6 +18,15 @@ enum PaneIndex : int {
     kPaneCount = 6,
 };
 
+// The panes that show what another part holds (the restricted list the folder tree's items, the
+// options the application's) are made when they are first shown. The others are made with the
+// frame's document: the folder tree, the filters and the trusted lists hold a part of the
+// configuration, and the locked list is the first pane shown.
+constexpr bool IsPaneMadeOnFirstShow(int index)
+{
+    return index == kPaneRestricted || index == kPaneOptions;
+}
+
 // The id the shown view carries; a hidden view carries its own pane id.
 constexpr UINT kShownPaneId = 0xE900;
 constexpr UINT PaneIdOf(int index)

@@ -400,6 +400,14 @@ TEST_F(FrameDocWindow, PanesSwitchAndCycleWithTheirMenus)
     frame->SendMessage(WM_COMMAND, ID_PREV_VIEW);
     EXPECT_EQ(frame->currentView, kPaneOptions);
 
+    // The restricted list is made by its first show, after the others have traded their ids.
+    EXPECT_EQ(frame->GetPane(kPaneRestricted), nullptr);
+    frame->SendMessage(WM_COMMAND, ID_VIEW_RESTRICTED);
+    ASSERT_NE(frame->GetPane(kPaneRestricted), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetPane(kPaneRestricted));
+    EXPECT_TRUE(frame->GetPane(kPaneRestricted)->IsWindowVisible());
+    EXPECT_FALSE(frame->GetPane(kPaneOptions)->IsWindowVisible());
+
     // Every pane keeps an id of its own.
     std::vector<int> ids;
     for (int index = 0; index < kPaneCount; ++index)

@@ -96,9 +96,8 @@ protected:
         ConsoleFixture::SetUp();
         frame = g_pMainFrame;
         ASSERT_NE(g_pViewLocked, nullptr);
-        ASSERT_NE(g_pViewRestricted, nullptr);
         ASSERT_NE(g_pViewLocked->GetList().GetSafeHwnd(), nullptr);
-        ASSERT_NE(g_pViewRestricted->GetList().GetSafeHwnd(), nullptr);
+        // The restricted list comes with its first show (Show).
     }
     void TearDown() override
     {
@@ -179,7 +178,11 @@ TEST_F(LockedLists, EachPaneShowsItsOwnItemsAndTheClosingRow)
     Rec(product).SetLevels(0, 2, 0);     // the product's own folder, read-only by standard
     (void)plain;
 
+    // Made by its first show, after the items: the list reads the tree as it is then.
+    EXPECT_EQ(g_pViewRestricted, nullptr);
     Show(kPaneRestricted);
+    ASSERT_NE(g_pViewRestricted, nullptr);
+    EXPECT_NE(g_pViewRestricted, g_pViewLocked);
     EXPECT_EQ(Paths(g_pViewRestricted), L"Q:\\Closed|Q:\\Closed\\Inner|Q:\\Plain\\Doc.txt|Q:\\ReadOnly|");
     EXPECT_EQ(g_pViewLocked->GetRowCount(), 0);
     CHTMLListCtrl& restricted = g_pViewRestricted->GetList();

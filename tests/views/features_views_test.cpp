@@ -194,6 +194,9 @@ protected:
         ASSERT_TRUE(app->AddConsoleDocTemplate());
         app->OnFileNew();
         ASSERT_NE(g_pMainFrame, nullptr);
+        // The panes made by their first show, shown as the user's menu shows them.
+        g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_RESTRICTED);
+        g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
         view = g_pViewFolders;
         ASSERT_TRUE(view && g_pViewFilters && g_pViewTrusted && g_pViewOptions && g_pViewLocked && g_pViewRestricted);
         Pump();

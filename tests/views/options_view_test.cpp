@@ -28,6 +28,9 @@ protected:
         SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         ConsoleFixture::SetUp();
+        // The pane is made by its first show.
+        g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
+        Pump();
         options = g_pViewOptions;
         ASSERT_NE(options, nullptr);
         ASSERT_NE(options->GetList().GetSafeHwnd(), nullptr);
@@ -156,6 +159,9 @@ TEST_F(OptionsView, EveryClickOrSelectionMoveInTheListMarksTheDocumentModified)
         {"a click that only selects a row", [&] { ClickRow(1); }},
         {"a click on the selected row again", [&] { ClickRow(1); }},
         {"a click beside every row", [&] {
+             // A frame tall enough for room below the rows in the shown pane.
+             g_pMainFrame->SetWindowPos(nullptr, 0, 0, 800, 1000, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+             g_pMainFrame->RecalcLayout();
              const RECT* last = List().GetItemRect(List().GetItemCount() - 1);
              CRect client;
              List().GetClientRect(&client);

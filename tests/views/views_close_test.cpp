@@ -24,7 +24,6 @@ protected:
         ConsoleFixture::SetUp();
         ASSERT_NE(g_pViewFilters, nullptr);
         ASSERT_NE(g_pViewTrusted, nullptr);
-        ASSERT_NE(g_pViewOptions, nullptr);
     }
     void TearDown() override
     {
@@ -70,7 +69,7 @@ TEST_F(ViewsClose, PanesNeverShownTakeTheClose)
 {
     g_pMainFrame->ResetOnClose();
     EXPECT_EQ(g_pViewTrusted->GetList().GetItemCount(), 0);
-    EXPECT_EQ(g_pViewOptions->GetList().GetItemCount(), 0);
+    EXPECT_EQ(g_pViewOptions, nullptr) << "the options pane is made by its first show only";
 }
 
 }  // namespace

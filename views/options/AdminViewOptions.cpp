@@ -89,6 +89,9 @@ BOOL CAdminViewOptions::TranslateAccel(MSG* /*msg*/)
 void CAdminViewOptions::OnInitialUpdate()
 {
     CreateList();
+    // Made on its first show, the view shows the options as the application holds them then.
+    if (!loaded_)
+        LoadOptions();
     CView::OnInitialUpdate();
 }
 
