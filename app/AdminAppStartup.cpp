@@ -6,6 +6,7 @@
 #include "app/frame/PaneViews.h"
 #include "app/startup/BackupFolder.h"
 #include "app/startup/DamagedFile.h"
+#include "app/startup/StartupPreparation.h"
 #include "app/startup/StartupSequence.h"
 #include "kit/splash/MakerMessage.h"
 #include "kit/splash/Splash.h"
@@ -104,6 +105,7 @@ public:
     }
     bool CheckMasterPassword() override
     {
+        BeginStartupPreparations();
         if (!CheckMasterPW(::GetDesktopWindow(), nullptr, &app_.masterPW))
             return false;
         SetKeyPW(&app_.masterPW);

@@ -3,9 +3,12 @@
 #include "app/AdminApp.h"
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserDialogs.h"
+#include "app/startup/StartupPreparation.h"
 #include "views/copyuser/DlgCopyUser.h"
 #include "views/filters/AdminViewFilters.h"
+#include "views/filters/PredefinedFilters.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/folders/SensitiveFolders.h"
 #include "views/locked/AdminViewLocked.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
@@ -23,5 +26,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
     SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
     SetCopyUserRunner(RunCopyUserDialog);
+    AddStartupPreparation(&SystemFolders::PrepareKnown);
+    AddStartupPreparation([] { FolderPlaceholders::Prepare(AfxGetInstanceHandle()); });
     return AfxWinMain(instance, previous, commandLine, show);
 }

@@ -135,6 +135,30 @@ TEST(PredefinedFilters, ThisComputersFolders)
     EXPECT_EQ(v.programShort, ShortOf(v.program));
 }
 
+// The start-up asks for the values while the master-password question is up; the filters view
+// takes that answer, and asks again for another program or once it is taken.
+TEST(PredefinedFilters, PreparedFoldersAreThisComputersForTheirProgramOnly)
+{
+    const HINSTANCE program = ::GetModuleHandleW(nullptr);
+    const FolderPlaceholders now = FolderPlaceholders::OfThisComputer(program);
+    FolderPlaceholders::Prepare(program);
+    for (const FolderPlaceholders& taken :
+         {FolderPlaceholders::Prepared(program), FolderPlaceholders::Prepared(program)})
+    {
+        EXPECT_EQ(taken.program, now.program);
+        EXPECT_EQ(taken.programShort, now.programShort);
+        EXPECT_EQ(taken.windows, now.windows);
+        EXPECT_EQ(taken.system, now.system);
+        EXPECT_EQ(taken.programFiles, now.programFiles);
+        EXPECT_EQ(taken.programFilesShort, now.programFilesShort);
+    }
+
+    // A preparation for another module is not this program's answer.
+    FolderPlaceholders::Prepare(::GetModuleHandleW(L"kernel32.dll"));
+    EXPECT_EQ(FolderPlaceholders::Prepared(program).program, now.program);
+    EXPECT_NE(FolderPlaceholders::Prepared(::GetModuleHandleW(L"kernel32.dll")).program, now.program);
+}
+
 TEST(PredefinedFilters, MissingDefinitionsAndTranslationsAndLookups)
 {
     PredefinedFilterList list;

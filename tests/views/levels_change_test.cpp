@@ -114,6 +114,40 @@ TEST_F(Levels, FoldersComeFromTheSystem)
     EXPECT_FALSE(folders.programFiles.empty());
 }
 
+// The start-up asks for the shell's folders before the program's folder is set: the reading made
+// then is the one Known gives, with the program's own folders as they are when it is used.
+TEST_F(Levels, APreparedReadingOfTheFoldersTakesTheProgramFolderOfItsUse)
+{
+    const std::wstring home = GetHomeDir();
+    SystemFolders::PrepareKnown();
+    wchar_t elsewhere[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, elsewhere), 0u);
+    SetHomeDir(elsewhere);
+    const SystemFolders known = SystemFolders::Known(nullptr);
+    const SystemFolders fresh = SystemFolders::FromSystem(nullptr);
+    SetHomeDir(home.c_str());
+    SystemFolders::Known(nullptr);
+
+    EXPECT_EQ(known.program, fresh.program);
+    EXPECT_NE(known.program, folders.program);
+    const std::pair<const wchar_t*, std::wstring SystemFolders::*> fields[] = {
+        {L"windows", &SystemFolders::windows},
+        {L"system", &SystemFolders::system},
+        {L"working", &SystemFolders::working},
+        {L"commonAppData", &SystemFolders::commonAppData},
+        {L"appData", &SystemFolders::appData},
+        {L"programFiles", &SystemFolders::programFiles},
+        {L"programFilesX86", &SystemFolders::programFilesX86},
+        {L"commonDesktop", &SystemFolders::commonDesktop},
+        {L"profile", &SystemFolders::profile},
+        {L"profiles", &SystemFolders::profiles},
+        {L"documents", &SystemFolders::documents},
+        {L"desktop", &SystemFolders::desktop},
+    };
+    for (const auto& [name, field] : fields)
+        EXPECT_EQ(known.*field, fresh.*field) << std::wstring(name);
+}
+
 TEST_F(Levels, NewConfigurationGivesStandardFoldersTheirLevels)
 {
     const std::vector<StandardFolder> table = StandardFolderTable(folders);

@@ -14,7 +14,7 @@ void CAdminViewFilters::BuildPredefinedList()
     const bool english = GetMyProductInfo()->IsLangEN() != FALSE;
     predefined_.Build(
         [](UINT id) { return std::wstring(ResStr(id, nullptr, 0).GetText()); },
-        FolderPlaceholders::OfThisComputer(AfxGetInstanceHandle()),
+        FolderPlaceholders::Prepared(AfxGetInstanceHandle()),
         [english](UINT id, std::wstring* name, std::wstring* comments) {
             if (english)
                 return;

@@ -1,5 +1,6 @@
 #include "views/filters/PredefinedFilters.h"
 
+#include <future>
 #include <iterator>
 #include <utility>
 #include "platform/core/PathServices.h"
@@ -99,6 +100,38 @@ FolderPlaceholders FolderPlaceholders::OfThisComputer(HINSTANCE program)
         values.programFilesShort = FolderOf(buffer, true);
     }
     return values;
+}
+
+namespace {
+
+struct PreparedPlaceholders {
+    HINSTANCE program = nullptr;
+    std::future<FolderPlaceholders> values;
+};
+
+PreparedPlaceholders& Preparation()
+{
+    static PreparedPlaceholders prepared;
+    return prepared;
+}
+
+}  // namespace
+
+void FolderPlaceholders::Prepare(HINSTANCE program)
+{
+    PreparedPlaceholders& prepared = Preparation();
+    if (prepared.values.valid())
+        return;
+    prepared.program = program;
+    prepared.values = std::async(std::launch::async, [program] { return OfThisComputer(program); });
+}
+
+FolderPlaceholders FolderPlaceholders::Prepared(HINSTANCE program)
+{
+    PreparedPlaceholders& prepared = Preparation();
+    if (prepared.values.valid() && prepared.program == program)
+        return prepared.values.get();
+    return OfThisComputer(program);
 }
 
 PredefinedFilter ParsePredefinedFilter(const std::wstring& definition)

@@ -28,6 +28,11 @@ struct FolderPlaceholders {
 
     // The values on this computer.
     static FolderPlaceholders OfThisComputer(HINSTANCE program);
+    // Starts asking for them on a thread of its own: the start-up asks while the master-password
+    // question is up, and the first Prepared for the same program takes that answer.
+    static void Prepare(HINSTANCE program);
+    // As OfThisComputer, from the preparation when one was begun for the program.
+    static FolderPlaceholders Prepared(HINSTANCE program);
 };
 
 struct PredefinedFilter {

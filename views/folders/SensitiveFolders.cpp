@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <future>
+
 #include "platform/core/Folders.h"
 #include "platform/core/Messages.h"
 #include "platform/util/PathUtil.h"
@@ -85,9 +87,8 @@ std::wstring CoreName(int number)
     return qx::core::MessageText(number);
 }
 
-}  // namespace
-
-SystemFolders SystemFolders::FromSystem(HWND owner)
+// The folders the system and the shell name: all of a reading but the program's own two.
+SystemFolders ReadShellFolders(HWND owner)
 {
     SystemFolders folders;
     wchar_t path[MAX_PATH] = {};
@@ -95,9 +96,6 @@ SystemFolders SystemFolders::FromSystem(HWND owner)
         folders.windows = WithoutBackSlash(path);
     if (::GetSystemDirectoryW(path, MAX_PATH) != 0)
         folders.system = WithoutBackSlash(path);
-    folders.program = WithoutBackSlash(GetHomeDir());
-    if (WorkingFolder(0, path))
-        folders.working = WithoutBackSlash(path);
     folders.commonAppData = Special(owner, CSIDL_COMMON_APPDATA);
     folders.appData = Special(owner, CSIDL_APPDATA);
     folders.programFiles = Special(owner, CSIDL_PROGRAM_FILES);
@@ -112,6 +110,37 @@ SystemFolders SystemFolders::FromSystem(HWND owner)
     return folders;
 }
 
+// The program's folder and the product's working folder, which the start-up sets on the way.
+void AddProgramFolders(SystemFolders& folders)
+{
+    folders.program = WithoutBackSlash(GetHomeDir());
+    wchar_t path[MAX_PATH] = {};
+    if (WorkingFolder(0, path))
+        folders.working = WithoutBackSlash(path);
+}
+
+std::future<SystemFolders>& PreparedShellFolders()
+{
+    static std::future<SystemFolders> prepared;
+    return prepared;
+}
+
+}  // namespace
+
+SystemFolders SystemFolders::FromSystem(HWND owner)
+{
+    SystemFolders folders = ReadShellFolders(owner);
+    AddProgramFolders(folders);
+    return folders;
+}
+
+void SystemFolders::PrepareKnown()
+{
+    std::future<SystemFolders>& prepared = PreparedShellFolders();
+    if (!prepared.valid())
+        prepared = std::async(std::launch::async, [] { return ReadShellFolders(nullptr); });
+}
+
 const SystemFolders& SystemFolders::Known(HWND owner)
 {
     static std::wstring programFolder;
@@ -119,7 +148,9 @@ const SystemFolders& SystemFolders::Known(HWND owner)
     const std::wstring program = WithoutBackSlash(GetHomeDir());
     if (programFolder.empty() || programFolder != program)
     {
-        known = FromSystem(owner);
+        std::future<SystemFolders>& prepared = PreparedShellFolders();
+        known = prepared.valid() ? prepared.get() : ReadShellFolders(owner);
+        AddProgramFolders(known);
         programFolder = program;
     }
     return known;

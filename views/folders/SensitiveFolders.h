@@ -31,6 +31,10 @@ struct SystemFolders
     // The same, asked of the system once for the program's folder: the locations do not move
     // while the console runs, and asking costs a dozen registry calls.
     static const SystemFolders& Known(HWND owner);
+    // Starts asking the system for the shell's folders on a thread of its own, for the first
+    // Known: the start-up asks while the master-password question is up. The program's and the
+    // working folder are read by Known itself, as they are then.
+    static void PrepareKnown();
 };
 
 struct StandardFolder
