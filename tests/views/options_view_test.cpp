@@ -308,3 +308,42 @@ TEST_F(OptionsView, TheContextMenuOffersRestoreDefaults)
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].choices, std::vector<std::wstring>{L"Restore default options..."});
 }
+
+// A console whose options pane was never shown: the application's options are the only copy.
+class OptionsFirstShow : public viewtest::ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
+        ConsoleFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ConsoleFixture::TearDown();
+        SetPaneViewClass(kPaneOptions, nullptr);
+    }
+};
+
+// What a loaded file or the temporary-password wizard changed while the pane was not made is
+// what the pane shows when the menu first shows it, and what a save gives back.
+TEST_F(OptionsFirstShow, ThePaneShowsTheOptionsTheApplicationHoldsWhenItIsMade)
+{
+    ASSERT_EQ(g_pViewOptions, nullptr);
+    AppOpts2& held = GetAdminApp()->protOptions;
+    const DWORD withoutRow = ~OptionRowMask();
+    held.SetAll(withoutRow | kProtOptTrayIcon | kProtOptTempPasswords);
+    held.purgeHours = 17;
+
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
+    Pump();
+    ASSERT_NE(g_pViewOptions, nullptr);
+    EXPECT_EQ(g_pMainFrame->GetActiveView(), g_pViewOptions);
+    for (const OptionRowDef& row : kOptionRows)
+        EXPECT_EQ(g_pViewOptions->IsOptionChecked(row.bit), row.bit == kProtOptTrayIcon || row.bit == kProtOptTempPasswords)
+            << std::hex << row.bit;
+
+    g_pViewOptions->SaveOptions();
+    EXPECT_EQ(held.GetAll(), withoutRow | kProtOptTrayIcon | kProtOptTempPasswords);
+    EXPECT_EQ(held.purgeHours, 17);
+}
