@@ -4,12 +4,12 @@
 // is drawn both ways a window draws text: as one string (static texts, buttons, menus, captions)
 // and through the script processor with its font fallback, the way an edit box draws.
 #include "platform/util/Lang.h"
+#include "tests/kit/dib_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <usp10.h>
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,39 +63,23 @@ std::vector<ConsoleFont> ConsoleFonts()
     return fonts;
 }
 
-// One character drawn black on white into a bitmap of its own; the pixels, to compare.
+// One character drawn black on white on a surface of its own; the pixels, to compare.
 class GlyphCanvas
 {
 public:
-    GlyphCanvas()
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB};
-        dc_ = ::CreateCompatibleDC(nullptr);
-        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
-        old_ = ::SelectObject(dc_, bitmap_);
-    }
-    ~GlyphCanvas()
-    {
-        ::SelectObject(dc_, old_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-    GlyphCanvas(const GlyphCanvas&) = delete;
-    GlyphCanvas& operator=(const GlyphCanvas&) = delete;
+    bool Ready() const { return surface_.Ready(); }
 
-    bool Ready() const { return pixels_ != nullptr; }
-
-    std::vector<uint32_t> Draw(HFONT font, wchar_t letter, bool scriptProcessor)
+    std::vector<DWORD> Draw(HFONT font, wchar_t letter, bool scriptProcessor)
     {
+        HDC dc = surface_.dc();
         const RECT all = {0, 0, kWidth, kHeight};
-        ::FillRect(dc_, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-        HGDIOBJ before = ::SelectObject(dc_, font);
+        ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        HGDIOBJ before = ::SelectObject(dc, font);
         if (scriptProcessor)
         {
             // As an edit box lays out its lines.
             SCRIPT_STRING_ANALYSIS analysis = nullptr;
-            if (SUCCEEDED(::ScriptStringAnalyse(dc_, &letter, 1, 18, -1, SSA_LINK | SSA_FALLBACK | SSA_GLYPHS, -1,
+            if (SUCCEEDED(::ScriptStringAnalyse(dc, &letter, 1, 18, -1, SSA_LINK | SSA_FALLBACK | SSA_GLYPHS, -1,
                                                 nullptr, nullptr, nullptr, nullptr, nullptr, &analysis)))
             {
                 ::ScriptStringOut(analysis, kMargin, kMargin, 0, nullptr, 0, 0, FALSE);
@@ -104,21 +88,17 @@ public:
         }
         else
         {
-            ::TextOutW(dc_, kMargin, kMargin, &letter, 1);
+            ::TextOutW(dc, kMargin, kMargin, &letter, 1);
         }
-        ::SelectObject(dc_, before);
-        ::GdiFlush();
-        return std::vector<uint32_t>(pixels_, pixels_ + kWidth * kHeight);
+        ::SelectObject(dc, before);
+        return surface_.Pixels();
     }
 
 private:
     static constexpr int kWidth = 48;
     static constexpr int kHeight = 40;
     static constexpr int kMargin = 6;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    uint32_t* pixels_ = nullptr;
+    dibtest::Surface surface_{kWidth, kHeight};
 };
 
 std::string Hex(wchar_t letter)
@@ -181,7 +161,7 @@ TEST(LangGlyphs, EveryLetterOfEveryLanguageHasAGlyphInEachFontOfTheConsole)
         for (bool scriptProcessor : {false, true})
         {
             // A noncharacter: what the font draws for a letter it has no glyph for.
-            const std::vector<uint32_t> box = canvas.Draw(handle, L'\xFFFF', scriptProcessor);
+            const std::vector<DWORD> box = canvas.Draw(handle, L'\xFFFF', scriptProcessor);
             std::string missing;
             int count = 0;
             for (const auto& [letter, where] : letters)
