@@ -32,13 +32,15 @@ namespace {
 
 using StepFn = double (*)(const Case&);
 
-// One row of the table per step; `against` names an earlier step of the table, or is null.
+// One row of the table per step; `against` names an earlier step of the table, or is null, and
+// `alsoAgainst` a second one the row is measured against as well.
 // The document steps run in this order: the reload, the save and the compile work on what the
 // load read; the settings import reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
     const char* against;
+    const char* alsoAgainst = nullptr;
 };
 
 const Step kSteps[] = {
@@ -47,8 +49,11 @@ const Step kSteps[] = {
     {"document load", LoadDocument, "bytes parse"},
     {"document reload", ReloadDocument, "bytes parse"},
     {"bare save", BareSave, nullptr},
+    // What the console's save does beyond the bare one that is not its own work: the file
+    // written beside the old one and put in its place, the old one kept.
+    {"bare kept save", BareKeptSave, "bare save"},
     {"tree file save", SaveTreeFile, "bare save"},
-    {"document save", SaveDocument, "bare save"},
+    {"document save", SaveDocument, "bare save", "bare kept save"},
     {"image compile", CompileImage, "document load"},
     {"settings export", ExportSettings, nullptr},
     {"settings import", ImportSettings, nullptr},
@@ -217,17 +222,19 @@ int wmain(int argc, wchar_t** argv) {
             const Spread time = SpreadOf(seconds[i]);
             perItem[step.name].push_back(time.median / items);
             std::printf("%-16s %7d %24s %10.2f", step.name, items, Format(time, 1000, 1).c_str(), time.median * 1e6 / items);
-            size_t anchor = kStepCount;
-            for (size_t a = 0; step.against && a < kStepCount; ++a)
-                if (std::strcmp(kSteps[a].name, step.against) == 0)
-                    anchor = a;
             const bool bareStep = step.run == FillBareTree || step.run == ClearBareTree;
-            const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
-            if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
-                std::vector<double> ratios;
-                for (size_t r = 0; r < seconds[i].size(); ++r)
-                    ratios.push_back(seconds[i][r] / against[r]);
-                std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), step.against);
+            for (const char* name : {step.against, step.alsoAgainst}) {
+                size_t anchor = kStepCount;
+                for (size_t a = 0; name && a < kStepCount; ++a)
+                    if (std::strcmp(kSteps[a].name, name) == 0)
+                        anchor = a;
+                const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
+                if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
+                    std::vector<double> ratios;
+                    for (size_t r = 0; r < seconds[i].size(); ++r)
+                        ratios.push_back(seconds[i][r] / against[r]);
+                    std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), name);
+                }
             }
             std::printf("\n");
         }
