@@ -31,6 +31,7 @@
 #include "views/folders/MissingItems.h"
 
 using viewtest::ConsoleFixture;
+using viewtest::FileBytes;
 using viewtest::ScratchFolder;
 
 namespace {
@@ -697,21 +698,6 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
     ASSERT_TRUE(record->HasPasswords());
     EXPECT_EQ(record->passwords->GetCount(), 8000u);
     EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
-}
-
-// The bytes of a file; empty when it cannot be read.
-std::string FileBytes(const std::wstring& path)
-{
-    std::string bytes;
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read != 0)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
 }
 
 // The document's save makes the folder items while it writes the file, never holding them: the
