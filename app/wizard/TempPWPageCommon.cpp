@@ -142,11 +142,13 @@ void TempPWPageCommon::InitExpirationPage()
 void TempPWPageCommon::InitPasswordPage()
 {
     TempPasswordState& state = TempPasswordWizardState();
+    // A password reads left to right in every language; a mirrored box would show it reversed,
+    // and so the password and the date that the details put among the language's words.
+    KeepDlgItemLeftToRight(GetHwnd(), IDC_TEMPPW_TEXT);
+    KeepDlgItemUnmirrored(GetHwnd(), IDC_TEMPPW_DETAILS);
     password_.Attach(GetHwnd(), IDC_TEMPPW_TEXT);
     details_.Attach(GetHwnd(), IDC_TEMPPW_DETAILS);
     details_.SetReadOnly(TRUE);
-    // A password reads left to right in every language; a mirrored box would show it reversed.
-    KeepDlgItemLeftToRight(GetHwnd(), IDC_TEMPPW_TEXT);
     if (state.mode == 1) {
         SetBold(title_, 42246);
         MoveCtrlToSlot(IDC_TEMPPW_VERIFY, IDC_TEMPPW_COPY);

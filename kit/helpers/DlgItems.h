@@ -13,3 +13,7 @@ BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lPa
 // are Latin by nature (a password, a path), which a mirrored edit box would show reversed. Of a
 // combo box, only its edit box.
 BOOL KeepDlgItemLeftToRight(HWND dialog, int id);
+// In a mirrored window: lays the child out left to right but keeps it reading and aligned right
+// to left, for an edit box whose text mixes the language's words with Latin ones (a password, a
+// date), which a mirrored edit box under Wine shows reversed. Elsewhere it does nothing.
+BOOL KeepDlgItemUnmirrored(HWND dialog, int id);

@@ -11,37 +11,57 @@ std::mutex g_mutex;
 Responder g_responder;
 MessageBoxLanguage g_language;
 
-// While a message box of this thread comes up, its buttons take the language's words.
-thread_local HHOOK t_buttonHook = nullptr;
-
-LRESULT CALLBACK ButtonTextHook(int code, WPARAM wParam, LPARAM lParam)
+bool IsRightToLeft()
 {
-    if (code == HCBT_ACTIVATE) {
-        HWND box = reinterpret_cast<HWND>(wParam);
-        wchar_t kind[16] = {};
-        ::GetClassNameW(box, kind, ARRAYSIZE(kind));
-        if (wcscmp(kind, L"#32770") == 0 && g_language.buttonText) {
-            for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, IDCLOSE, IDHELP, IDTRYAGAIN,
-                           IDCONTINUE}) {
-                HWND button = ::GetDlgItem(box, id);
-                const wchar_t* text = button ? g_language.buttonText(id) : nullptr;
-                if (text && *text)
-                    ::SetWindowTextW(button, text);
-            }
+    return g_language.rightToLeft && g_language.rightToLeft();
+}
+
+bool IsDialogBox(HWND window)
+{
+    wchar_t kind[16] = {};
+    ::GetClassNameW(window, kind, ARRAYSIZE(kind));
+    return wcscmp(kind, L"#32770") == 0;
+}
+
+// While a message box of this thread comes up it takes the language's button words and, in a
+// language written right to left, the mirrored layout. The process's default layout mirrors it on
+// Windows already; Wine's message box ignores that default and clears a layout given while the box
+// is made, so the box is marked when its first control is made, before anything is placed in it.
+thread_local HHOOK t_languageHook = nullptr;
+
+LRESULT CALLBACK LanguageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && IsRightToLeft()) {
+        const CREATESTRUCTW* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        HWND box = create && (create->style & WS_CHILD) ? create->hwndParent : nullptr;
+        if (box && IsDialogBox(box) && !(::GetWindowLongPtrW(box, GWL_STYLE) & WS_CHILD)) {
+            const LONG_PTR exStyle = ::GetWindowLongPtrW(box, GWL_EXSTYLE);
+            if (!(exStyle & WS_EX_LAYOUTRTL))
+                ::SetWindowLongPtrW(box, GWL_EXSTYLE, exStyle | WS_EX_LAYOUTRTL);
         }
     }
-    return ::CallNextHookEx(t_buttonHook, code, wParam, lParam);
+    if (code == HCBT_ACTIVATE && g_language.buttonText && IsDialogBox(window)) {
+        for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, IDCLOSE, IDHELP, IDTRYAGAIN,
+                       IDCONTINUE}) {
+            HWND button = ::GetDlgItem(window, id);
+            const wchar_t* text = button ? g_language.buttonText(id) : nullptr;
+            if (text && *text)
+                ::SetWindowTextW(button, text);
+        }
+    }
+    return ::CallNextHookEx(t_languageHook, code, wParam, lParam);
 }
 
 int ShowMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style)
 {
-    const bool translated = g_language.buttonText && !t_buttonHook;
-    if (translated)
-        t_buttonHook = ::SetWindowsHookExW(WH_CBT, ButtonTextHook, nullptr, ::GetCurrentThreadId());
+    const bool hooked = (g_language.buttonText || IsRightToLeft()) && !t_languageHook;
+    if (hooked)
+        t_languageHook = ::SetWindowsHookExW(WH_CBT, LanguageHook, nullptr, ::GetCurrentThreadId());
     const int result = ::MessageBoxW(owner, text, caption, MessageBoxStyleForLanguage(style));
-    if (translated && t_buttonHook) {
-        ::UnhookWindowsHookEx(t_buttonHook);
-        t_buttonHook = nullptr;
+    if (hooked && t_languageHook) {
+        ::UnhookWindowsHookEx(t_languageHook);
+        t_languageHook = nullptr;
     }
     return result;
 }
@@ -55,7 +75,7 @@ void SetMessageBoxLanguage(const MessageBoxLanguage& language)
 
 UINT MessageBoxStyleForLanguage(UINT style)
 {
-    if (g_language.rightToLeft && g_language.rightToLeft())
+    if (IsRightToLeft())
         style |= MB_RTLREADING | MB_RIGHT;
     return style;
 }

@@ -226,6 +226,13 @@ struct ArabicLoaded {
     ~ArabicLoaded() { LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish); }
 };
 
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 bool ReadsLeftToRight(HWND window)
 {
     return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) == 0;
@@ -306,7 +313,10 @@ TEST(TempPasswordSheet, GeneratesThenVerifiesAPasswordForAnyFolder)
     EXPECT_FALSE(app.uiOptions.IsOn(kAppOptPwLockOnClose)) << "a cancel stores nothing";
 }
 
-TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightOnAMirroredPage)
+// The details mix the language's words with the password and the date: the box is laid out
+// unmirrored (a mirrored edit box under Wine shows Latin text reversed) and reads and aligns right
+// to left; it is the same read-only box, holding the details, where the page has it.
+TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightAndTheDetailsRightToLeftOnAMirroredPage)
 {
     CAdminApp app;
     app.protOptions.Set(kProtOptTempPasswords, TRUE);
@@ -317,19 +327,37 @@ TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightOnAMirr
     boxes.answers = {IDYES};   // "cancel without completing?"
     bool pageMirrored = false;
     bool passwordLeftToRight = false;
+    LONG_PTR detailsStyle = 0, detailsExStyle = 0;
+    std::wstring password, details;
+    int nextAfterDetails = 0;
     SheetDriver generate;
     generate.steps = {
         {IDC_TEMPPW_YEAR, [](HWND sheet, HWND) { Press(sheet, PSBTN_NEXT); }},
         {IDC_TEMPPW_DETAILS,
          [&](HWND sheet, HWND page) {
              pageMirrored = !ReadsLeftToRight(page);
-             passwordLeftToRight = ReadsLeftToRight(::GetDlgItem(page, IDC_TEMPPW_TEXT));
+             HWND passwordBox = ::GetDlgItem(page, IDC_TEMPPW_TEXT);
+             HWND detailsBox = ::GetDlgItem(page, IDC_TEMPPW_DETAILS);
+             passwordLeftToRight = ReadsLeftToRight(passwordBox);
+             detailsStyle = ::GetWindowLongPtrW(detailsBox, GWL_STYLE);
+             detailsExStyle = ::GetWindowLongPtrW(detailsBox, GWL_EXSTYLE);
+             password = WindowText(passwordBox);
+             details = WindowText(detailsBox);
+             nextAfterDetails = ::GetDlgCtrlID(::GetWindow(detailsBox, GW_HWNDNEXT));
              Press(sheet, PSBTN_CANCEL);
          }},
     };
     generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); });
     EXPECT_TRUE(pageMirrored);
     EXPECT_TRUE(passwordLeftToRight);
+    EXPECT_EQ(detailsExStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), WS_EX_RTLREADING);
+    EXPECT_TRUE(detailsStyle & ES_RIGHT);
+    EXPECT_TRUE(detailsStyle & ES_READONLY);
+    EXPECT_TRUE(detailsStyle & ES_MULTILINE);
+    EXPECT_TRUE(detailsStyle & WS_VSCROLL);
+    ASSERT_FALSE(password.empty());
+    EXPECT_NE(details.find(password), std::wstring::npos);
+    EXPECT_EQ(nextAfterDetails, IDC_TEMPPW_COPY_DETAILS);   // its place in the tab order
 }
 
 } // namespace

@@ -60,6 +60,60 @@ TEST_F(LangMessageBox, TheButtonsCarryTheLoadedLanguagesWords)
     EXPECT_EQ(ButtonsOfARealBox(MB_YESNOCANCEL | MB_ICONQUESTION), want);
 }
 
+struct BoxLayout {
+    bool mirrored = false;
+    RECT icon{};
+    RECT text{};
+};
+BoxLayout g_layout;
+
+BOOL CALLBACK ReadStatic(HWND child, LPARAM)
+{
+    wchar_t kind[16] = {};
+    ::GetClassNameW(child, kind, ARRAYSIZE(kind));
+    if (_wcsicmp(kind, L"Static") != 0)
+        return TRUE;
+    const bool icon = (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+    ::GetWindowRect(child, icon ? &g_layout.icon : &g_layout.text);
+    return TRUE;
+}
+
+// Shows a real box with an icon, reads where its icon and its text lie on the screen, then closes it.
+BoxLayout LayoutOfARealBox()
+{
+    g_layout = {};
+    auto tick = [](HWND, UINT, UINT_PTR, DWORD) {
+        g_box = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindBox, 0);
+        if (!g_box)
+            return;
+        g_layout.mirrored = (::GetWindowLongW(g_box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+        ::EnumChildWindows(g_box, ReadStatic, 0);
+        ::PostMessageW(::GetDlgItem(g_box, IDOK), BM_CLICK, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, tick);
+    qx::prompt::Message(nullptr, L"Text", L"Quorvex", MB_OK | MB_ICONSTOP);
+    ::KillTimer(nullptr, timer);
+    return g_layout;
+}
+
+TEST_F(LangMessageBox, ARightToLeftLanguageMirrorsARealBoxAndALeftToRightOneDoesNot)
+{
+    const struct {
+        UINT resId;
+        bool rightToLeft;
+    } cases[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        const BoxLayout box = LayoutOfARealBox();
+        EXPECT_EQ(box.mirrored, c.rightToLeft) << c.resId;
+        ASSERT_LT(box.icon.left, box.icon.right) << c.resId;
+        ASSERT_LT(box.text.left, box.text.right) << c.resId;
+        // The icon stands where a reader begins: at the right in a mirrored box.
+        EXPECT_EQ(box.icon.left > box.text.left, c.rightToLeft) << c.resId;
+    }
+}
+
 TEST_F(LangMessageBox, ARightToLeftLanguageReadsAndAlignsTheBoxRightToLeft)
 {
     const struct {
