@@ -34,8 +34,9 @@ using StepFn = double (*)(const Case&);
 
 // One row of the table per step; `against` names an earlier step of the table, or is null, and
 // `alsoAgainst` a second one the row is measured against as well.
-// The document steps run in this order: the reload, the save and the compile work on what the
-// load read; the settings import reads the file that the export wrote.
+// The document steps run in this order: the reload and the save work on what the load read, the
+// compile on the image's form of the configuration, which it reads first; the settings import
+// reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
@@ -54,7 +55,7 @@ const Step kSteps[] = {
     {"bare kept save", BareKeptSave, "bare save"},
     {"tree file save", SaveTreeFile, "bare save"},
     {"document save", SaveDocument, "bare save", "bare kept save"},
-    {"image compile", CompileImage, "document load"},
+    {"image compile", CompileImage, nullptr},
     {"settings export", ExportSettings, nullptr},
     {"settings import", ImportSettings, nullptr},
     {"bare tree fill", FillBareTree, "bytes parse"},
@@ -175,7 +176,9 @@ int wmain(int argc, wchar_t** argv) {
         c.items = items;
         c.file = folder + L"\\Quorvex.QX";
         c.scratch = folder + L"\\scratch.QX";
-        if (!WriteConsoleConfiguration(items, c.file)) {
+        c.imageFile = folder + L"\\image.QX";
+        if (!WriteConsoleConfiguration(items, c.file) ||
+            !WriteConsoleConfiguration(items, c.imageFile, Density::FitsTheImage)) {
             std::printf("cannot write the configuration of %d items\n", items);
             status = 1;
             break;
@@ -251,6 +254,7 @@ int wmain(int argc, wchar_t** argv) {
         }
         ::DeleteFileW(c.file.c_str());
         ::DeleteFileW(c.scratch.c_str());
+        ::DeleteFileW(c.imageFile.c_str());
     }
     // Per-item growth from each size to the next: 1.00 is linear.
     for (size_t k = 1; k < sizes.size(); ++k) {

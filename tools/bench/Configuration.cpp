@@ -75,7 +75,7 @@ void Fill(XmlTree& tree, XmlTree* list, int depth, int thin, int& left, int& ser
 
 } // namespace
 
-void BuildConfiguration(XmlTree& tree, int items) {
+void BuildConfiguration(XmlTree& tree, int items, Density density) {
     XmlTree* root = tree.AddSubTree(tree.AddItem(L"Quorvex"));
     XmlTreeItem* info = root->AddItem(L"Info");
     info->SetAttrib(L"Version", L"21.4");
@@ -96,7 +96,7 @@ void BuildConfiguration(XmlTree& tree, int items) {
     }());
     int left = items, serial = 0, folderCount = 0;
     while (left > 0)
-        Fill(tree, drive, 1, Thinning(items), left, serial, folderCount);
+        Fill(tree, drive, 1, density == Density::FitsTheImage ? Thinning(items) : 1, left, serial, folderCount);
     root->AddItem(L"Options")->SetBody(L"Options=00000002");
 }
 

@@ -12,6 +12,7 @@ struct Case {
     int items = 0;
     std::wstring file;     // the protection file the case saved
     std::wstring scratch;  // a file the steps may write
+    std::wstring imageFile;  // the protection file of the same tree that fits the image
 };
 
 double SaveTreeFile(const Case& c);   // the configuration tree written to the file
