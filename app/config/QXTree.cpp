@@ -41,6 +41,11 @@ XmlTree* QXTree::AddSection(XmlTree* list, const wchar_t* name)
     return list->AddSubTree(section);
 }
 
+void QXTree::AddStreamedSection(XmlTree* list, const wchar_t* name, XmlStreamedList::Producer produce)
+{
+    list->AddItem(name)->SetChild(new XmlStreamedList(std::move(produce)));
+}
+
 XmlTree* QXTree::FindSection(XmlTree* list, const wchar_t* name)
 {
     if (list == nullptr)

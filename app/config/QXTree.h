@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include "platform/core/XmlElementSink.h"
 #include "platform/core/XmlTree.h"
 
 class CStringList;
@@ -28,6 +29,9 @@ public:
 
     // An element with that name and an empty child list; returns the child list.
     static XmlTree* AddSection(XmlTree* list, const wchar_t* name);
+    // An element with that name whose list the producer makes while the tree is written to a
+    // file (XmlStreamedList): for a section the tree is built only to be written.
+    static void AddStreamedSection(XmlTree* list, const wchar_t* name, XmlStreamedList::Producer produce);
     // The child list of the first element of that name; none when absent or without one.
     static XmlTree* FindSection(XmlTree* list, const wchar_t* name);
 
@@ -56,6 +60,9 @@ public:
     // "AltName" is written only when not empty.
     static XmlTreeItem* AddFolderItem(XmlTree* list, const wchar_t* name, const wchar_t* altName,
                                       DWORD flags, const wchar_t* attr);
+    // The same element made through a sink; it is the sink's current element after.
+    static void PutFolderItem(XmlElementSink& sink, const wchar_t* name, const wchar_t* altName, DWORD flags,
+                              const wchar_t* attr);
     // With a name buffer, reads "Name", "AltName" (buffers of nameSize characters) and
     // "Flags". Returns the length of "Attr", copied when a buffer is given.
     static int ReadFolderItem(const XmlTreeItem* element, wchar_t* name, wchar_t* altName, int nameSize,

@@ -13,13 +13,20 @@ constexpr int kHashDigits = 64;
 XmlTreeItem* QXTree::AddFolderItem(XmlTree* list, const wchar_t* name, const wchar_t* altName,
                                    DWORD flags, const wchar_t* attr)
 {
-    XmlTreeItem* item = list->AddItem(kElemItem);
-    item->SetAttrib(kAttrName, name);
+    XmlTreeSink sink(list);
+    PutFolderItem(sink, name, altName, flags, attr);
+    return sink.Current();
+}
+
+void QXTree::PutFolderItem(XmlElementSink& sink, const wchar_t* name, const wchar_t* altName, DWORD flags,
+                           const wchar_t* attr)
+{
+    sink.Element(kElemItem);
+    sink.Attribute(kAttrName, name);
     if (altName != nullptr && altName[0] != L'\0')
-        item->SetAttrib(kAttrAltName, altName);
-    item->SetAttribUInt(kAttrFlags, flags);
-    item->SetAttrib(kAttrAttr, attr);
-    return item;
+        sink.Attribute(kAttrAltName, altName);
+    sink.AttributeUInt(kAttrFlags, flags);
+    sink.Attribute(kAttrAttr, attr);
 }
 
 int QXTree::ReadFolderItem(const XmlTreeItem* element, wchar_t* name, wchar_t* altName, int nameSize,

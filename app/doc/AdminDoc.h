@@ -42,7 +42,9 @@ public:
     // Writes the configuration to path and posts command 34102; TRUE when the file was written.
     BOOL WriteFile(const wchar_t* path);
     BOOL LoadSections(QXTree* tree);
-    BOOL SaveSections(QXTree* tree);
+    // Every section into tree; for a tree that is only written to a file (forFile), the folder
+    // items are made while it is written.
+    BOOL SaveSections(QXTree* tree, bool forFile = false);
 
     // Start over: the protection file in use, its "-prev" copy and the legacy archive go.
     void DeleteProtectionFiles();

@@ -53,7 +53,7 @@ BOOL CAdminDoc::ReadFile(const wchar_t* path)
 BOOL CAdminDoc::WriteTreeFile(const wchar_t* path)
 {
     QXTree tree;
-    return SaveSections(&tree) && WriteTreeToFile(&tree, path, 2);
+    return SaveSections(&tree, true) && WriteTreeToFile(&tree, path, 2);
 }
 
 BOOL CAdminDoc::WriteFile(const wchar_t* path)
@@ -87,7 +87,7 @@ BOOL CAdminDoc::LoadSections(QXTree* tree)
     });
 }
 
-BOOL CAdminDoc::SaveSections(QXTree* tree)
+BOOL CAdminDoc::SaveSections(QXTree* tree, bool forFile)
 {
     CMainFrame* frame = g_pMainFrame;
     if (!frame)
@@ -98,7 +98,12 @@ BOOL CAdminDoc::SaveSections(QXTree* tree)
         frame->WritePasswordSection(tree);
         frame->WriteUserListSection(tree);
         if (FolderViewPart* folders = GetFolderViewPart())
-            folders->SaveToTree(tree);
+        {
+            if (forFile)
+                folders->SaveToTreeForFile(tree);
+            else
+                folders->SaveToTree(tree);
+        }
         if (FilterViewPart* filters = GetFilterViewPart())
             filters->SaveToTree(tree);
         if (TrustedViewPart* trusted = GetTrustedViewPart())

@@ -28,6 +28,9 @@ public:
 
     virtual void LoadFromTree(XmlTree* tree) = 0;   // throws the format exception when malformed
     virtual void SaveToTree(XmlTree* tree) = 0;
+    // The section for a tree that is only written to a file: its items may be made while the
+    // file is written (XmlStreamedList) rather than held in the tree.
+    virtual void SaveToTreeForFile(XmlTree* tree) { SaveToTree(tree); }
     virtual BOOL CanSave() { return TRUE; }
     // While set, a load keeps every folder and file the disk lacks, without asking and whatever
     // the standing answers say: what is read then is a configuration the console held already.

@@ -1,6 +1,7 @@
 #include "platform/core/TempPassword.h"
 
 #include "platform/core/Crypto.h"
+#include "platform/util/Lang.h"
 
 #include <cwchar>
 #include <string>
@@ -212,8 +213,12 @@ BOOL OTP_GetExpirationText(const OTP_EXPIRATION* expiration, wchar_t* out, int s
     out[0] = L'\0';
     const SYSTEMTIME st = ToSystemTime(*expiration);
     wchar_t date[128] = {}, time[64] = {};
-    if (!::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &st, nullptr, date, 128) ||
-        !::GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, time, 64))
+    // In the console's language, as the details around it are.
+    const wchar_t* locale = GetLangLocaleName();
+    if (!locale)
+        locale = LOCALE_NAME_USER_DEFAULT;
+    if (!::GetDateFormatEx(locale, DATE_LONGDATE, &st, nullptr, date, 128, nullptr) ||
+        !::GetTimeFormatEx(locale, TIME_NOSECONDS, &st, nullptr, time, 64))
         return FALSE;
     std::wstring text = std::wstring(date) + L" " + time;
     if (!expiration->local)

@@ -27,5 +27,7 @@ BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path);
 
 // Writes the tree in the given format (2 is the only one). FALSE when the tree holds a name
 // that cannot be written or the file cannot be written. A tree that cannot be written leaves
-// the file as it was; a file that could not be written whole is removed.
+// the file as it was; a file that could not be written whole is removed. A streamed list
+// (XmlElementSink.h) is made and checked as it is written: one that cannot be written, or whose
+// producer fails, fails the write, and the file is removed.
 BOOL WriteTreeToFile(XmlTree* tree, const wchar_t* path, int format);

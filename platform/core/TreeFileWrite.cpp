@@ -4,17 +4,20 @@
 // tree's order and then the markers, elements without content closed in their start tag.
 //
 // The tree is checked whole before the file is opened, so a tree that cannot be written leaves
-// the file as it was; the text then goes out through one buffer of fixed size, written to the
+// the file as it was (a streamed list is checked as its elements come, and the file goes when
+// one cannot be written); the text then goes out through one buffer of fixed size, written to the
 // file each time it fills: a buffer of the whole text would cost a fresh page of memory for
 // every few thousand characters of a large tree.
 #include "platform/core/TreeFile.h"
 
 #include "platform/core/TreeFileFormat.h"
+#include "platform/core/XmlElementSink.h"
 #include "platform/core/XmlTree.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace qx::core::treefile;
 
@@ -88,6 +91,9 @@ public:
         Flush();
         return ok_;
     }
+
+    // The text cannot be written whole: the file goes.
+    void Fail() { ok_ = false; }
 
     void Raw(const char* text, size_t length) {
         char* p = Room(length);
@@ -195,6 +201,10 @@ public:
             Attribute(L"qxt:body", 8, marked.data(), marked.size());
         }
         if (child) {
+            if (const XmlStreamedList* streamed = child->Streamed()) {
+                WriteStreamed(*streamed, name, nameLength, depth);
+                return;
+            }
             if (!child->GetHeadPos()) {
                 Attribute(L"qxt:empty", 9, L"1", 1);
                 Raw("/>");
@@ -213,6 +223,10 @@ public:
         Put(name, nameLength, Escape::Text);
         Raw('>');
     }
+
+    // The element's start tag is written up to its attributes; its list comes from the
+    // producer and the element is closed after it.
+    void WriteStreamed(const XmlStreamedList& list, const wchar_t* name, size_t nameLength, int depth);
 
 private:
     static bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -256,6 +270,155 @@ private:
     size_t used_ = 0;
     bool ok_ = true;
 };
+
+// The elements of a streamed list written as they come, each in the form WriteItem gives the
+// same element held in a tree. An element's start tag is written at once; how it ends waits
+// for its body, its list and the element after it.
+class StreamSink final : public XmlElementSink {
+public:
+    // The list of the element named name, at the depth, whose start tag is written up to its
+    // attributes.
+    StreamSink(TextWriter& writer, const wchar_t* name, size_t nameLength, int depth) : writer_(writer) {
+        open_.push_back({std::wstring(name, nameLength), depth, 0});
+    }
+
+    void Element(const wchar_t* name) override {
+        if (failed_)
+            return;
+        EndCurrent();
+        List& list = open_.back();
+        if (list.depth + 1 > kMaxDepth || !IsWritableName(name))
+            return Fail();
+        if (list.elements++ == 0)
+            writer_.Raw('>');
+        writer_.Indent(list.depth + 1);
+        writer_.Raw('<');
+        current_.name = name;
+        writer_.Put(current_.name.data(), current_.name.size(), Escape::Text);
+        current_.body.clear();
+        current_.open = true;
+    }
+
+    void Attribute(const wchar_t* name, const wchar_t* value) override {
+        if (failed_)
+            return;
+        if (!current_.open || !IsWritableName(name) || !IsWritableText(value))
+            return Fail();
+        writer_.Attribute(name, value);
+    }
+
+    void Body(const wchar_t* text) override {
+        if (failed_)
+            return;
+        if (!current_.open || !IsWritableText(text))
+            return Fail();
+        current_.body = text;
+    }
+
+    void BeginList() override {
+        if (failed_)
+            return;
+        if (!current_.open)
+            return Fail();
+        // The body of an element with a list goes into the marker.
+        if (!current_.body.empty()) {
+            const std::wstring marked = EscapeMarked(current_.body);
+            writer_.Attribute(L"qxt:body", 8, marked.data(), marked.size());
+        }
+        open_.push_back({std::move(current_.name), open_.back().depth + 1, 0});
+        current_.open = false;
+    }
+
+    void EndList() override {
+        if (failed_)
+            return;
+        if (open_.size() < 2)
+            return Fail();
+        CloseList();
+    }
+
+    // Closes the element the sink was made for; false when the list could not be written.
+    bool Finish() {
+        if (failed_)
+            return false;
+        if (open_.size() != 1)
+            return Fail(), false;
+        CloseList();
+        return true;
+    }
+
+private:
+    struct List {
+        std::wstring name;  // of the element the list belongs to
+        int depth;          // of that element
+        size_t elements;
+    };
+    struct Current {
+        std::wstring name;
+        std::wstring body;
+        bool open = false;
+    };
+
+    void Fail() {
+        failed_ = true;
+        writer_.Fail();
+    }
+
+    // The current element ends without a list.
+    void EndCurrent() {
+        if (!current_.open)
+            return;
+        current_.open = false;
+        const std::wstring& body = current_.body;
+        if (body.empty()) {
+            writer_.Raw("/>");
+        } else if (body.find(L'\r') != std::wstring::npos) {
+            const std::wstring marked = EscapeMarked(body);
+            writer_.Attribute(L"qxt:body", 8, marked.data(), marked.size());
+            writer_.Raw("/>");
+        } else {
+            writer_.Raw('>');
+            writer_.Put(body.data(), body.size(), Escape::Text);
+            Close(current_.name);
+        }
+    }
+
+    // The innermost open list ends, and with it its element.
+    void CloseList() {
+        EndCurrent();
+        List list = std::move(open_.back());
+        open_.pop_back();
+        if (list.elements == 0) {
+            writer_.Attribute(L"qxt:empty", 9, L"1", 1);
+            writer_.Raw("/>");
+        } else {
+            writer_.Indent(list.depth);
+            Close(list.name);
+        }
+    }
+
+    void Close(const std::wstring& name) {
+        writer_.Raw("</");
+        writer_.Put(name.data(), name.size(), Escape::Text);
+        writer_.Raw('>');
+    }
+
+    TextWriter& writer_;
+    std::vector<List> open_;
+    Current current_;
+    bool failed_ = false;
+};
+
+void TextWriter::WriteStreamed(const XmlStreamedList& list, const wchar_t* name, size_t nameLength, int depth) {
+    StreamSink sink(*this, name, nameLength, depth);
+    bool produced = false;
+    try {
+        produced = list.Produce(sink);
+    } catch (...) {
+    }
+    if (!sink.Finish() || !produced)
+        Fail();
+}
 
 void WriteDocument(TextWriter& writer, const XmlTree* tree) {
     writer.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");

@@ -1,5 +1,7 @@
 #include "platform/core/XmlTree.h"
 
+#include "platform/core/DecimalText.h"
+
 #include <algorithm>
 #include <climits>
 #include <cwchar>
@@ -14,24 +16,8 @@ void CSTree::SetChild(XmlTree* child) {
     child_ = child;
 }
 
-namespace {
-
-// The decimal digits of a number, written backwards from the end of a buffer; returns the
-// first digit. Room for the 20 digits of the largest number, a sign and the zero.
-constexpr size_t kNumberSize = 24;
-wchar_t* FormatDecimal(unsigned long long value, bool negative, wchar_t (&buffer)[kNumberSize]) {
-    wchar_t* p = buffer + kNumberSize;
-    *--p = L'\0';
-    do {
-        *--p = static_cast<wchar_t>(L'0' + value % 10);
-        value /= 10;
-    } while (value);
-    if (negative)
-        *--p = L'-';
-    return p;
-}
-
-} // namespace
+using qx::core::FormatDecimal;
+using qx::core::kDecimalTextSize;
 
 XmlTreeItem::XmlTreeItem(const wchar_t* name, const wchar_t* body)
     : name_(name ? name : L""), body_(body ? body : L"") {}
@@ -126,7 +112,7 @@ bool XmlTreeItem::HasAttrib(const wchar_t* name) const {
 }
 
 void XmlTreeItem::SetAttribInt(const wchar_t* name, int value) {
-    wchar_t buffer[kNumberSize];
+    wchar_t buffer[kDecimalTextSize];
     const long long wide = value;
     SetAttrib(name, FormatDecimal(static_cast<unsigned long long>(wide < 0 ? -wide : wide), wide < 0, buffer));
 }
@@ -143,7 +129,7 @@ int XmlTreeItem::GetAttribInt(const wchar_t* name) const {
 }
 
 void XmlTreeItem::SetAttribUInt(const wchar_t* name, UINT value) {
-    wchar_t buffer[kNumberSize];
+    wchar_t buffer[kDecimalTextSize];
     SetAttrib(name, FormatDecimal(value, false, buffer));
 }
 
@@ -247,3 +233,19 @@ XmlTreeItem* XmlTree::GetNextItem(POSITION& pos) const {
 XmlTreeItem* XmlTree::GetItemAt(POSITION pos) const {
     return static_cast<XmlTreeItem*>(GetAt(pos));
 }
+
+namespace qx::core {
+
+wchar_t* FormatDecimal(unsigned long long value, bool negative, wchar_t (&buffer)[kDecimalTextSize]) {
+    wchar_t* p = buffer + kDecimalTextSize;
+    *--p = L'\0';
+    do {
+        *--p = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (negative)
+        *--p = L'-';
+    return p;
+}
+
+} // namespace qx::core

@@ -13,6 +13,7 @@
 
 class XmlTree;
 class XmlTreeItem;
+class XmlStreamedList;
 
 // A tree node: at most one child list, owned by the node.
 class CSTree {
@@ -119,6 +120,9 @@ public:
     virtual int CountAll() const;
     // The item factory: a new element with that name and body.
     virtual XmlTreeItem* CreateItem(const wchar_t* name, const wchar_t* body);
+    // The list as one whose elements are made while the file is written (XmlElementSink.h);
+    // null for a list that holds its elements.
+    virtual const XmlStreamedList* Streamed() const { return nullptr; }
 
     // Typed walking: the element at pos, pos moving on.
     XmlTreeItem* GetNextItem(POSITION& pos) const;

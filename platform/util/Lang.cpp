@@ -11,21 +11,21 @@
 namespace {
 
 const LangInfo kLanguages[] = {
-    {L"EN", 23500, L"English", FALSE},
-    {L"DE", 23501, L"Deutsch", FALSE},
-    {L"FR", 23502, L"Fran\u00E7ais", FALSE},
-    {L"ES", 23503, L"Espa\u00F1ol", FALSE},
-    {L"IT", 23504, L"Italiano", FALSE},
-    {L"NL", 23505, L"Nederlands", FALSE},
-    {L"PT", 23506, L"Portugu\u00EAs", FALSE},
-    {L"RU", 23507, L"\u0420\u0443\u0441\u0441\u043A\u0438\u0439", FALSE},
-    {L"PL", 23508, L"Polski", FALSE},
-    {L"JA", 23509, L"\u65E5\u672C\u8A9E", FALSE},
-    {L"ZH", 23510, L"\u4E2D\u6587", FALSE},
-    {L"KO", 23511, L"\uD55C\uAD6D\uC5B4", FALSE},
-    {L"TR", 23512, L"T\u00FCrk\u00E7e", FALSE},
-    {L"AR", 23513, L"\u0627\u0644\u0639\u0631\u0628\u064A\u0629", TRUE},
-    {L"HE", 23515, L"\u05E2\u05D1\u05E8\u05D9\u05EA", TRUE},
+    {L"EN", 23500, L"English", FALSE, L"en-US"},
+    {L"DE", 23501, L"Deutsch", FALSE, L"de-DE"},
+    {L"FR", 23502, L"Fran\u00E7ais", FALSE, L"fr-FR"},
+    {L"ES", 23503, L"Espa\u00F1ol", FALSE, L"es-ES"},
+    {L"IT", 23504, L"Italiano", FALSE, L"it-IT"},
+    {L"NL", 23505, L"Nederlands", FALSE, L"nl-NL"},
+    {L"PT", 23506, L"Portugu\u00EAs", FALSE, L"pt-BR"},
+    {L"RU", 23507, L"\u0420\u0443\u0441\u0441\u043A\u0438\u0439", FALSE, L"ru-RU"},
+    {L"PL", 23508, L"Polski", FALSE, L"pl-PL"},
+    {L"JA", 23509, L"\u65E5\u672C\u8A9E", FALSE, L"ja-JP"},
+    {L"ZH", 23510, L"\u4E2D\u6587", FALSE, L"zh-CN"},
+    {L"KO", 23511, L"\uD55C\uAD6D\uC5B4", FALSE, L"ko-KR"},
+    {L"TR", 23512, L"T\u00FCrk\u00E7e", FALSE, L"tr-TR"},
+    {L"AR", 23513, L"\u0627\u0644\u0639\u0631\u0628\u064A\u0629", TRUE, L"ar-EG"},
+    {L"HE", 23515, L"\u05E2\u05D1\u05E8\u05D9\u05EA", TRUE, L"he-IL"},
 };
 
 const wchar_t kResourceType[] = L"LANG_DATA";
@@ -265,6 +265,18 @@ const wchar_t* GetLangButtonText(int buttonId)
             return FindString(entry.textId);
     }
     return nullptr;
+}
+
+const wchar_t* GetLangLocaleName()
+{
+    const LangInfo* lang = FindLangByResID(GetLoadedLangResID());
+    if (!lang)
+        lang = FindLangByResID(kLangResEnglish);
+    wchar_t user[LOCALE_NAME_MAX_LENGTH] = {};
+    if (::GetUserDefaultLocaleName(user, LOCALE_NAME_MAX_LENGTH) > 0 && _wcsnicmp(user, lang->code, 2) == 0 &&
+        (user[2] == L'-' || user[2] == L'\0'))
+        return nullptr;
+    return lang->locale;
 }
 
 BOOL LangSetupRTL()

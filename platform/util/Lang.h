@@ -17,6 +17,7 @@ struct LangInfo
     UINT resId;            // the console table's resource id
     const wchar_t* name;   // the language's own name for itself
     BOOL rtl;              // written right to left
+    const wchar_t* locale; // the locale whose date and time words it shows (Gregorian calendar)
 };
 
 inline constexpr UINT kLangResEnglish = 23500;
@@ -59,6 +60,11 @@ BOOL IsValidLangTable(const void* data, DWORD size);
 // The loaded language's word for a standard button of a message box (IDOK, IDCANCEL, IDYES, IDNO,
 // IDCLOSE, IDRETRY, IDHELP); null for another button or when no table holds it.
 const wchar_t* GetLangButtonText(int buttonId);
+
+// The locale that dates, times and their words are shown in: the user's own when it speaks the
+// language being served (so the user's regional choices hold), else the language's own. Null
+// stands for the user's locale (LOCALE_NAME_USER_DEFAULT).
+const wchar_t* GetLangLocaleName();
 
 // Non-zero when the language being served (resId 0) or the language of resId is written right to
 // left.

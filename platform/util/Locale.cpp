@@ -1,6 +1,14 @@
 #include "platform/util/Locale.h"
 
+#include "platform/util/Lang.h"
 #include "platform/util/TextUtil.h"
+
+// The words follow the console's language (see GetLangLocaleName).
+static const wchar_t* LangLocale()
+{
+    const wchar_t* name = GetLangLocaleName();
+    return name ? name : LOCALE_NAME_USER_DEFAULT;
+}
 
 static bool LocaleText(LCTYPE type, wchar_t* out, int size)
 {
@@ -8,7 +16,7 @@ static bool LocaleText(LCTYPE type, wchar_t* out, int size)
         return false;
     out[0] = L'\0';
     wchar_t text[80];
-    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, ARRAYSIZE(text)) <= 0 || !text[0])
+    if (::GetLocaleInfoEx(LangLocale(), type, text, ARRAYSIZE(text)) <= 0 || !text[0])
         return false;
     return CopyText(out, static_cast<size_t>(size), text);
 }

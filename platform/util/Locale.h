@@ -1,4 +1,5 @@
-// Date and time words of the user's locale, for the lists where an expiration is chosen.
+// Date and time words in the console's language (GetLangLocaleName), for the lists where an
+// expiration is chosen.
 #pragma once
 
 #include <windows.h>

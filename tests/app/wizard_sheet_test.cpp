@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -358,6 +359,45 @@ TEST(TempPasswordSheet, InARightToLeftLanguageThePasswordReadsLeftToRightAndTheD
     ASSERT_FALSE(password.empty());
     EXPECT_NE(details.find(password), std::wstring::npos);
     EXPECT_EQ(nextAfterDetails, IDC_TEMPPW_COPY_DETAILS);   // its place in the tab order
+}
+
+// The expiration's words are the console's language's, not those of the locale the system speaks.
+TEST(TempPasswordSheet, TheExpirationIsWrittenInTheLoadedLanguage)
+{
+    static const wchar_t* const kGermanMonths[] = {L"Januar", L"Februar", L"M\u00E4rz", L"April", L"Mai", L"Juni",
+                                                  L"Juli", L"August", L"September", L"Oktober", L"November",
+                                                  L"Dezember"};
+    CAdminApp app;
+    app.protOptions.Set(kProtOptTempPasswords, TRUE);
+    app.protOptions.SetTempPWKey(424242);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23501));
+    BoxAnswers boxes;
+    boxes.answers = {IDYES};   // "cancel without completing?"
+    std::wstring month, details;
+    SheetDriver generate;
+    generate.steps = {
+        {IDC_TEMPPW_YEAR,
+         [&](HWND sheet, HWND page) {
+             month = WindowText(::GetDlgItem(page, IDC_TEMPPW_MONTH));
+             Press(sheet, PSBTN_NEXT);
+         }},
+        {IDC_TEMPPW_DETAILS,
+         [&](HWND sheet, HWND page) {
+             details = WindowText(::GetDlgItem(page, IDC_TEMPPW_DETAILS));
+             Press(sheet, PSBTN_CANCEL);
+         }},
+    };
+    generate.Run([] { return RunTempPasswordWizard(nullptr, 0, nullptr); });
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    const std::wstring german = kGermanMonths[now.wMonth - 1];
+    wchar_t listed[64];
+    std::swprintf(listed, 64, L"%02d-%ls", now.wMonth, german.c_str());
+    EXPECT_EQ(month, listed);
+    // The expiration lies at most a day ahead: its month is this one or the next.
+    const std::wstring next = kGermanMonths[now.wMonth % 12];
+    EXPECT_TRUE(details.find(german) != std::wstring::npos || details.find(next) != std::wstring::npos) << details;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/TreeFile.h"
+#include "platform/core/XmlElementSink.h"
 #include "platform/core/XmlTree.h"
 #include "tests/core/TempFolder.h"
 #include "tests/core/TreeTestHelpers.h"
@@ -161,6 +162,122 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
         ASSERT_TRUE(ReadTreeFromFile(&back, path.c_str())) << g.what;
         EXPECT_EQ(DumpTree(&back), DumpTree(&tree)) << g.what;
     }
+}
+
+// The same tree with the list of each top element streamed: made through the sink while the
+// file is written, from the held tree's list.
+void StreamEachTopList(const XmlTree& held, XmlTree& streamed) {
+    for (POSITION pos = held.GetHeadPos(); pos;) {
+        const XmlTreeItem* item = held.GetNextItem(pos);
+        XmlTreeItem* copy = streamed.AddItem(item->GetName(), item->GetBody());
+        item->ForEachAttrib([copy](const wchar_t* name, size_t, const wchar_t* value, size_t) {
+            copy->SetAttrib(name, value);
+            return true;
+        });
+        if (const XmlTree* list = item->GetChild())
+            copy->SetChild(new XmlStreamedList([list](XmlElementSink& sink) {
+                sink.PutList(list);
+                return true;
+            }));
+    }
+}
+
+// A list streamed into the file gives the bytes the same list held in the tree gives, in every
+// form an element takes; the same elements put into a tree give the tree.
+TEST(TreeFile, AStreamedListWritesTheSameBytesAsAHeldOne) {
+    struct Case {
+        const char* what;
+        void (*build)(XmlTree&);
+        int resource;
+    };
+    const Case cases[] = {
+        {"demanding tree", BuildDemandingTree, 950},
+        {"every escaped character", BuildEscapingTree, 951},
+    };
+    TempFolder folder;
+    const std::wstring path = folder.File(L"streamed.QX");
+    for (const Case& c : cases) {
+        XmlTree held, streamed;
+        c.build(held);
+        StreamEachTopList(held, streamed);
+        ASSERT_TRUE(WriteTreeToFile(&streamed, path.c_str(), 2)) << c.what;
+        EXPECT_EQ(folder.ReadFile(L"streamed.QX"), GoldenTreeFile(c.resource)) << c.what;
+
+        XmlTree rebuilt;
+        XmlTreeSink sink(&rebuilt);
+        sink.PutList(&held);
+        EXPECT_EQ(DumpTree(&rebuilt), DumpTree(&held)) << c.what;
+    }
+
+    // A streamed list that makes nothing is an empty list, as a held one.
+    XmlTree held, streamed;
+    held.AddSubTree(held.AddItem(L"Empty"));
+    streamed.AddItem(L"Empty")->SetChild(new XmlStreamedList([](XmlElementSink&) { return true; }));
+    ASSERT_TRUE(WriteTreeToFile(&held, path.c_str(), 2));
+    const std::string expected = folder.ReadFile(L"streamed.QX");
+    ASSERT_TRUE(WriteTreeToFile(&streamed, path.c_str(), 2));
+    EXPECT_EQ(folder.ReadFile(L"streamed.QX"), expected);
+}
+
+// A streamed list is checked as it is written: what it cannot carry, a producer that fails or
+// throws, or lists left unbalanced fail the write, and no file is left behind.
+TEST(TreeFile, AStreamedListThatCannotBeWrittenLeavesNoFile) {
+    using Produce = bool (*)(XmlElementSink&);
+    struct Case {
+        const char* what;
+        Produce produce;
+    };
+    const Case cases[] = {
+        {"element name", [](XmlElementSink& s) { return s.Element(L"Bad name"), true; }},
+        {"attribute name", [](XmlElementSink& s) { return s.Element(L"A"), s.Attribute(L"xmlns", L"v"), true; }},
+        {"attribute value", [](XmlElementSink& s) { return s.Element(L"A"), s.Attribute(L"V", L"bell\a"), true; }},
+        {"body", [](XmlElementSink& s) { return s.Element(L"A"), s.Body(L"\x01"), true; }},
+        {"attribute after the list", [](XmlElementSink& s) {
+             s.Element(L"A");
+             s.BeginList();
+             s.EndList();
+             s.Attribute(L"V", L"late");
+             return true;
+         }},
+        {"list left open", [](XmlElementSink& s) { return s.Element(L"A"), s.BeginList(), true; }},
+        {"list ended twice", [](XmlElementSink& s) { return s.Element(L"A"), s.EndList(), true; }},
+        {"producer failed", [](XmlElementSink& s) { return s.Element(L"A"), false; }},
+        {"producer threw", [](XmlElementSink& s) -> bool {
+             s.Element(L"A");
+             throw 1;
+         }},
+        {"too deep", [](XmlElementSink& s) {
+             for (int depth = 2; depth <= kMaxTreeFileDepth + 1; ++depth) {
+                 s.Element(L"Level");
+                 s.BeginList();
+             }
+             for (int depth = 2; depth <= kMaxTreeFileDepth + 1; ++depth)
+                 s.EndList();
+             return true;
+         }},
+    };
+    TempFolder folder;
+    const std::wstring path = folder.File(L"streamed.QX");
+    for (const Case& c : cases) {
+        XmlTree tree;
+        tree.AddItem(L"Top")->SetChild(new XmlStreamedList(c.produce));
+        EXPECT_FALSE(WriteTreeToFile(&tree, path.c_str(), 2)) << c.what;
+        EXPECT_EQ(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.what;
+    }
+
+    // The deepest list a file holds is written.
+    XmlTree deepest;
+    deepest.AddItem(L"Top")->SetChild(new XmlStreamedList([](XmlElementSink& s) {
+        for (int depth = 2; depth <= kMaxTreeFileDepth; ++depth) {
+            s.Element(L"Level");
+            if (depth < kMaxTreeFileDepth)
+                s.BeginList();
+        }
+        for (int depth = 3; depth <= kMaxTreeFileDepth; ++depth)
+            s.EndList();
+        return true;
+    }));
+    EXPECT_TRUE(WriteTreeToFile(&deepest, path.c_str(), 2));
 }
 
 // A file cannot be half written: a tree refused part-way leaves no file behind, and leaves a

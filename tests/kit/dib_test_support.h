@@ -11,7 +11,7 @@ namespace dibtest {
 class Surface
 {
 public:
-    Surface(int width, int height) : width_(width)
+    Surface(int width, int height) : width_(width), height_(height)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -40,9 +40,17 @@ public:
         const DWORD bgra = pixels_[y * width_ + x];
         return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
     }
+    bool Ready() const { return pixels_ != nullptr; }
+    // Every pixel, row by row, to compare two drawings.
+    std::vector<DWORD> Pixels() const
+    {
+        ::GdiFlush();
+        return std::vector<DWORD>(pixels_, pixels_ + width_ * height_);
+    }
 
 private:
     int width_;
+    int height_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ old_ = nullptr;

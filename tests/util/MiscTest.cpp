@@ -1,5 +1,6 @@
 // The smaller helpers: the progress window, the wait cursor, user names, locale words, the font
 // record and the option handed to the monitor.
+#include "platform/util/Lang.h"
 #include "platform/util/Locale.h"
 #include "platform/util/LogFont.h"
 #include "platform/util/Monitor.h"
@@ -109,6 +110,33 @@ TEST(Locale, MonthNamesAndDayHalves)
     ASSERT_TRUE(GetAMPMStr(am, pm, 15));
     EXPECT_NE(L'\0', am[0]);
     EXPECT_STRNE(am, pm);
+}
+
+// The words of the expiration lists follow the console's language, whatever the user's locale
+// speaks (a user's locale that speaks the language keeps its own words and choices).
+TEST(Locale, MonthNamesFollowTheLoadedLanguage)
+{
+    const struct {
+        UINT resId;
+        const wchar_t* march;
+    } cases[] = {
+        {23501, L"M\u00E4rz"}, {23502, L"mars"}, {23509, L"3\u6708"}, {23513, L"\u0645\u0627\u0631\u0633"},
+        {kLangResEnglish, L"March"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        wchar_t name[40];
+        ASSERT_TRUE(GetMonthStr(3, name, 40)) << c.resId;
+        EXPECT_STREQ(name, c.march) << c.resId;
+    }
+    wchar_t user[LOCALE_NAME_MAX_LENGTH] = {};
+    ASSERT_GT(::GetUserDefaultLocaleName(user, LOCALE_NAME_MAX_LENGTH), 0);
+    const LangInfo* own = FindLangByCode(std::wstring(user, 2).c_str());
+    if (own != nullptr) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), own->resId));
+        EXPECT_EQ(GetLangLocaleName(), nullptr) << "the user's own locale speaks " << own->resId;
+        LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    }
 }
 
 TEST(LogFont, RecordRoundTripsAndDamagedValuesAreRefused)

@@ -31,6 +31,7 @@
 #include "views/folders/MissingItems.h"
 
 using viewtest::ConsoleFixture;
+using viewtest::FileBytes;
 using viewtest::ScratchFolder;
 
 namespace {
@@ -697,6 +698,73 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
     ASSERT_TRUE(record->HasPasswords());
     EXPECT_EQ(record->passwords->GetCount(), 8000u);
     EXPECT_EQ(record->passwords->GetCapacity(), 8000u) << "sized once";
+}
+
+// The document's save makes the folder items while it writes the file, never holding them: the
+// file has the bytes its sections give when held as a tree, in each form an item takes (short
+// name, levels of users, passwords, a legacy lock, a kept folder whose children are all left
+// out, a file).
+TEST_F(FolderSection, TheSavedFileHoldsTheSectionsAsAHeldTreeWritesThem)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    QXTree tree;
+    XmlTree* list = ChainTo(tree, scratch.Path());
+    XmlTree* levels = list->AddSubTree(QXTree::AddFolderItem(list, L"levels", L"LEVELS~1", 0, L"2,1;3:3,3"));
+    levels->AddSubTree(QXTree::AddFolderItem(levels, L"plain", nullptr, 0, L"0,0"));
+    QXTree::AddFolderItem(list, L"file.txt", nullptr, 0x80, L"3,0");
+    XmlTree* locked = list->AddSubTree(QXTree::AddFolderItem(list, L"locked", nullptr, 0, L"0,0"));
+    QXTree::AddPasswordItem(locked, FolderPasswordEntry::kAnyLocalUser, std::wstring(64, L'A').c_str());
+    QXTree::AddFolderItem(locked, L"inner.doc", nullptr, 0x80, L"0,0;2:1,1");
+    XmlTree* legacy = list->AddSubTree(QXTree::AddFolderItem(list, L"old", nullptr, 0, L"0,0"));
+    QXTree::AddLegacyPasswordItem(legacy, 0x1234);
+    view->LoadFromTree(&tree);
+
+    const std::wstring saved = scratch.Sub(L"saved.QX");
+    const std::wstring held = scratch.Sub(L"held.QX");
+    ASSERT_TRUE(g_pDocument->OnSaveDocument(saved.c_str()));
+    Pump();
+    QXTree sections;
+    ASSERT_TRUE(g_pDocument->SaveSections(&sections));
+    ASSERT_TRUE(WriteTreeToFile(&sections, held.c_str(), 2));
+    const std::string bytes = FileBytes(saved);
+    EXPECT_EQ(bytes, FileBytes(held));
+    for (const char* form : {"AltName=\"LEVELS~1\"", "qxt:empty=\"1\"", "<Password Flags=", "Legacy=\"4660\"",
+                             "Name=\"inner.doc\""})
+        EXPECT_NE(bytes.find(form), std::string::npos) << form;
+}
+
+// A save's work is proportional to the tree: what it allocates and what it asks the tree control
+// (every message to it is a walk of its own under Wine) per item stay the same from a small
+// tree to one eight times as large.
+TEST_F(FolderSection, ASaveAllocatesAndAsksInLinearTime)
+{
+    app->uiOptions.SetAll(kAppOptKeepMissing);
+    const std::wstring saved = scratch.Sub(L"saved.QX");
+    enum class Counted { Messages, Allocations };
+    auto save = [&](Counted counted) {
+        return [&, counted](int count) -> std::uint64_t {
+            QXTree tree;
+            XmlTree* list = ChainTo(tree, scratch.Path());
+            for (int i = 0; i < count; ++i)
+            {
+                const std::wstring name = L"folder" + std::to_wstring(i);
+                XmlTree* below = list->AddSubTree(QXTree::AddFolderItem(list, name.c_str(), nullptr, 0, L"0,0;2:1,1"));
+                QXTree::AddFolderItem(below, L"file.doc", nullptr, 0x80, L"3,0");
+            }
+            view->LoadFromTree(&tree);
+            const qx::test::MessageCount messages(Tree().GetSafeHwnd());
+            const qx::test::AllocationCount allocations;
+            // What the document's save does but for the replacement of the file.
+            QXTree sections;
+            EXPECT_TRUE(g_pDocument->SaveSections(&sections, true) && WriteTreeToFile(&sections, saved.c_str(), 2));
+            return counted == Counted::Messages ? messages.Count() : allocations.Calls();
+        };
+    };
+    for (const Counted counted : {Counted::Messages, Counted::Allocations})
+    {
+        SCOPED_TRACE(counted == Counted::Messages ? "tree messages" : "allocations");
+        EXPECT_LT(qx::test::PerItemGrowth(250, 2000, save(counted)), 3.0);
+    }
 }
 
 // At start-up the console's progress window is up before the load: the question about a missing

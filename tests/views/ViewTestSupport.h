@@ -48,4 +48,7 @@ protected:
     CAdminViewFolders* view = nullptr;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::wstring& path);
+
 }  // namespace viewtest

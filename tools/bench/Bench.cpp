@@ -32,13 +32,16 @@ namespace {
 
 using StepFn = double (*)(const Case&);
 
-// One row of the table per step; `against` names an earlier step of the table, or is null.
-// The document steps run in this order: the reload, the save and the compile work on what the
-// load read; the settings import reads the file that the export wrote.
+// One row of the table per step; `against` names an earlier step of the table, or is null, and
+// `alsoAgainst` a second one the row is measured against as well.
+// The document steps run in this order: the reload and the save work on what the load read, the
+// compile on the image's form of the configuration, which it reads first; the settings import
+// reads the file that the export wrote.
 struct Step {
     const char* name;
     StepFn run;
     const char* against;
+    const char* alsoAgainst = nullptr;
 };
 
 const Step kSteps[] = {
@@ -47,9 +50,12 @@ const Step kSteps[] = {
     {"document load", LoadDocument, "bytes parse"},
     {"document reload", ReloadDocument, "bytes parse"},
     {"bare save", BareSave, nullptr},
+    // What the console's save does beyond the bare one that is not its own work: the file
+    // written beside the old one and put in its place, the old one kept.
+    {"bare kept save", BareKeptSave, "bare save"},
     {"tree file save", SaveTreeFile, "bare save"},
-    {"document save", SaveDocument, "bare save"},
-    {"image compile", CompileImage, "document load"},
+    {"document save", SaveDocument, "bare save", "bare kept save"},
+    {"image compile", CompileImage, nullptr},
     {"settings export", ExportSettings, nullptr},
     {"settings import", ImportSettings, nullptr},
     {"bare tree fill", FillBareTree, "bytes parse"},
@@ -170,7 +176,9 @@ int wmain(int argc, wchar_t** argv) {
         c.items = items;
         c.file = folder + L"\\Quorvex.QX";
         c.scratch = folder + L"\\scratch.QX";
-        if (!WriteConsoleConfiguration(items, c.file)) {
+        c.imageFile = folder + L"\\image.QX";
+        if (!WriteConsoleConfiguration(items, c.file) ||
+            !WriteConsoleConfiguration(items, c.imageFile, Density::FitsTheImage)) {
             std::printf("cannot write the configuration of %d items\n", items);
             status = 1;
             break;
@@ -217,17 +225,19 @@ int wmain(int argc, wchar_t** argv) {
             const Spread time = SpreadOf(seconds[i]);
             perItem[step.name].push_back(time.median / items);
             std::printf("%-16s %7d %24s %10.2f", step.name, items, Format(time, 1000, 1).c_str(), time.median * 1e6 / items);
-            size_t anchor = kStepCount;
-            for (size_t a = 0; step.against && a < kStepCount; ++a)
-                if (std::strcmp(kSteps[a].name, step.against) == 0)
-                    anchor = a;
             const bool bareStep = step.run == FillBareTree || step.run == ClearBareTree;
-            const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
-            if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
-                std::vector<double> ratios;
-                for (size_t r = 0; r < seconds[i].size(); ++r)
-                    ratios.push_back(seconds[i][r] / against[r]);
-                std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), step.against);
+            for (const char* name : {step.against, step.alsoAgainst}) {
+                size_t anchor = kStepCount;
+                for (size_t a = 0; name && a < kStepCount; ++a)
+                    if (std::strcmp(kSteps[a].name, name) == 0)
+                        anchor = a;
+                const std::vector<double>& against = bareStep ? bareAnchor : seconds[anchor < kStepCount ? anchor : 0];
+                if (anchor < kStepCount && !failed[anchor] && against.size() == seconds[i].size()) {
+                    std::vector<double> ratios;
+                    for (size_t r = 0; r < seconds[i].size(); ++r)
+                        ratios.push_back(seconds[i][r] / against[r]);
+                    std::printf(" %24s x %s", Format(SpreadOf(ratios), 1, 2).c_str(), name);
+                }
             }
             std::printf("\n");
         }
@@ -244,6 +254,7 @@ int wmain(int argc, wchar_t** argv) {
         }
         ::DeleteFileW(c.file.c_str());
         ::DeleteFileW(c.scratch.c_str());
+        ::DeleteFileW(c.imageFile.c_str());
     }
     // Per-item growth from each size to the next: 1.00 is linear.
     for (size_t k = 1; k < sizes.size(); ++k) {

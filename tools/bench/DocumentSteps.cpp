@@ -83,9 +83,9 @@ size_t QuestionsAsked() {
     return g_questions;
 }
 
-bool WriteConsoleConfiguration(int items, const std::wstring& path) {
+bool WriteConsoleConfiguration(int items, const std::wstring& path, Density density) {
     QXTree tree;
-    BuildConfiguration(tree, items);
+    BuildConfiguration(tree, items, density);
     theApp.OnFileNew();
     Pump();
     CMainFrame* frame = g_pMainFrame;
@@ -96,8 +96,6 @@ bool WriteConsoleConfiguration(int items, const std::wstring& path) {
     folders->LoadFromTree(&tree);
     const BOOL saved = g_pDocument->OnSaveDocument(path.c_str());
     Pump();
-    // The compile builds the image of the file in use.
-    theApp.SetCurrentPath(path.c_str());
     return saved != FALSE;
 }
 
@@ -136,7 +134,15 @@ double SaveDocument(const Case& c) {
     return seconds;
 }
 
-double CompileImage(const Case&) {
+// The image of the form that fits it, read (not timed) after the other document steps.
+double CompileImage(const Case& c) {
+    theApp.OnFileNew();
+    Pump();
+    if (!g_pDocument->ReadFile(c.imageFile.c_str()))
+        return -1;
+    Pump();
+    // The compile builds the image of the file in use.
+    theApp.SetCurrentPath(c.imageFile.c_str());
     const double seconds = Timed([&] { return g_pMainFrame->CompileProtectionImage() != FALSE; });
     Pump();
     return seconds;

@@ -2,6 +2,7 @@
 // this process, with every question answered by the prompt layer.
 #pragma once
 
+#include "tools/bench/Configuration.h"
 #include "tools/bench/Steps.h"
 
 #include <string>
@@ -16,7 +17,7 @@ size_t QuestionsAsked();
 
 // The configuration of that many items, placed in the console's views and saved by its document
 // to path, so the file has every section the console writes.
-bool WriteConsoleConfiguration(int items, const std::wstring& path);
+bool WriteConsoleConfiguration(int items, const std::wstring& path, Density density = Density::Full);
 
 double LoadDocument(const Case& c);    // the case's file read into a new, empty document and its views
 double ReloadDocument(const Case& c);  // the case's file read again into the document that holds it

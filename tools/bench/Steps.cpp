@@ -1,5 +1,6 @@
 #include "tools/bench/Steps.h"
 
+#include "app/doc/FileReplace.h"
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
@@ -135,6 +136,25 @@ double BareSave(const Case& c) {
     ::VariantClear(&destination);
     doc->Release();
     return SUCCEEDED(hr) ? seconds : -1;
+}
+
+double BareKeptSave(const Case& c) {
+    IXMLDOMDocument2* doc = Parse(c.file);
+    if (!doc)
+        return -1;
+    Timer timer;
+    const bool saved = ReplaceFileKeepingPrev(c.scratch, c.scratch + L"-prev", [doc](const wchar_t* path) {
+        VARIANT destination;
+        ::VariantInit(&destination);
+        destination.vt = VT_BSTR;
+        destination.bstrVal = ::SysAllocString(path);
+        const HRESULT hr = doc->save(destination);
+        ::VariantClear(&destination);
+        return SUCCEEDED(hr);
+    });
+    const double seconds = timer.Seconds();
+    doc->Release();
+    return saved ? seconds : -1;
 }
 
 } // namespace qxbench

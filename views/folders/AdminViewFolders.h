@@ -47,6 +47,7 @@ class FolderTreeSnapshot;
 class FolderExportTree;
 class FolderTreeWalk;
 class ProtectionWizardHost;
+class XmlElementSink;
 class XmlTree;
 struct ItemMenuFacts;
 
@@ -73,6 +74,7 @@ public:
     void KeepMissingItems(BOOL keep) override { keepMissingItems_ = keep != FALSE; }
     void LoadFromTree(XmlTree* tree) override;
     void SaveToTree(XmlTree* tree) override;
+    void SaveToTreeForFile(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
     void ReleaseFolderTree() override;
     void RefreshItemLists() override;
@@ -102,6 +104,7 @@ public:
     void ReadFolderSection(XmlTree* list, HTREEITEM parent);
     // The item and its branch into list; for the root, each child in tree order.
     void WriteFolderSection(XmlTree* list, HTREEITEM item);
+    void WriteFolderSection(XmlElementSink& sink, HTREEITEM item);
 
     HTREEITEM GetRootItem();
     // The branch of top (null: the whole tree) read once for a pass over every item: from the

@@ -7,6 +7,7 @@
 #include "app/config/QXTree.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
+#include "platform/classlib/Exceptions.h"
 #include "platform/core/KeyPassword.h"
 #include "platform/util/Hex.h"
 #include "views/folders/FolderTree.h"
@@ -59,22 +60,22 @@ public:
     }
 
     // The top's branch; for the root, each of its children in tree order.
-    void WriteTop(XmlTree* list)
+    void WriteTop(XmlElementSink& sink)
     {
         const std::vector<FolderTreeSnapshot::Node>& nodes = snapshot_.Nodes();
         if (nodes.empty())
             return;
         if (nodes[0].item != root_)
         {
-            Write(list, 0);
+            Write(sink, 0);
             return;
         }
         for (int child = nodes[0].firstChild; child >= 0; child = nodes[child].nextSibling)
-            Write(list, child);
+            Write(sink, child);
     }
 
 private:
-    void Write(XmlTree* list, int index)
+    void Write(XmlElementSink& sink, int index)
     {
         const FolderTreeSnapshot::Node& node = snapshot_.Nodes()[static_cast<size_t>(index)];
         const FolderItemData* record = node.record;
@@ -90,15 +91,21 @@ private:
             attr_.resize(length);
             record->ToText(attr_.data(), attr_.size());
         }
-        XmlTreeItem* element = QXTree::AddFolderItem(list, name, record->GetAltName(), record->flags, attr_.data());
+        QXTree::PutFolderItem(sink, name, record->GetAltName(), record->flags, attr_.data());
 
         if (node.firstChild < 0 && !record->HasPasswords())
             return;
-        XmlTree* subtree = list->AddSubTree(element);
+        sink.BeginList();
         if (record->HasPasswords())
-            WritePasswords(subtree, *record);
+        {
+            // Few and small: made as a tree by the password elements' own writers, then passed on.
+            QXTree passwords;
+            WritePasswords(&passwords, *record);
+            sink.PutList(&passwords);
+        }
         for (int child = node.firstChild; child >= 0; child = snapshot_.Nodes()[child].nextSibling)
-            Write(subtree, child);
+            Write(sink, child);
+        sink.EndList();
     }
 
     std::unique_ptr<FolderTreeSnapshot> owned_;
@@ -117,9 +124,38 @@ void CAdminViewFolders::SaveToTree(XmlTree* tree)
     WriteFolderSection(QXTree::AddSection(root, kSectionFolders), GetRootItem());
 }
 
+void CAdminViewFolders::SaveToTreeForFile(XmlTree* tree)
+{
+    XmlTree* root = GetConfigRoot(tree);
+    CMainFrame::CheckFormat(root != nullptr);
+    // The items go into the file as the tree is read, never held as elements: a save of a large
+    // tree would otherwise build and free as many elements again as the tree has items.
+    QXTree::AddStreamedSection(root, kSectionFolders, [this](XmlElementSink& sink) {
+        try
+        {
+            WriteFolderSection(sink, GetRootItem());
+            return true;
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+        }
+        catch (...)
+        {
+        }
+        return false;
+    });
+}
+
 void CAdminViewFolders::WriteFolderSection(XmlTree* list, HTREEITEM item)
+{
+    XmlTreeSink sink(list);
+    WriteFolderSection(sink, item);
+}
+
+void CAdminViewFolders::WriteFolderSection(XmlElementSink& sink, HTREEITEM item)
 {
     if (item == nullptr)
         return;
-    SectionWriter(ReadTree(item, true), GetRootItem()).WriteTop(list);
+    SectionWriter(ReadTree(item, true), GetRootItem()).WriteTop(sink);
 }

@@ -272,7 +272,14 @@ void FolderTreeMirror::EraseBranch(HTREEITEM item)
     if (node == nullptr)
         return;
     Unlink(*node);
-    // The control deletes children before their parent; were one left, it goes with it.
+    // The control deletes children before their parent: the item is a leaf by now, and goes
+    // without a list of what lies below it.
+    if (node->first == nullptr)
+    {
+        nodes_.erase(item);
+        return;
+    }
+    // Were a child left, it goes with it.
     std::vector<Node*> pending{node};
     while (!pending.empty())
     {
