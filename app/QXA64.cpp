@@ -8,6 +8,7 @@
 #include "views/filters/AdminViewFilters.h"
 #include "views/filters/PredefinedFilters.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/SensitiveFolders.h"
 #include "views/locked/AdminViewLocked.h"
 #include "views/options/AdminViewOptions.h"
@@ -28,5 +29,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetCopyUserRunner(RunCopyUserDialog);
     AddStartupPreparation(&SystemFolders::PrepareKnown);
     AddStartupPreparation([] { FolderPlaceholders::Prepare(AfxGetInstanceHandle()); });
+    AddStartupPreparation(&PrepareFirstTreeListing);
     return AfxWinMain(instance, previous, commandLine, show);
 }

@@ -19,20 +19,13 @@
 #include "platform/util/ShellFolders.h"
 #include "platform/util/TextUtil.h"
 #include "platform/util/WaitCursor.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/folders/TreeNames.h"
 
 namespace {
 
 constexpr DWORD kDriveNetwork = 4;
-
-// One sub-folder as the disk listed it.
-struct DiskFolder
-{
-    std::wstring name;
-    std::wstring altName;
-    BOOL system = FALSE;
-};
 
 // Whether the folder has sub-folders is asked of the disk when the control first needs it (to
 // draw the item's button, or to expand it): a level holds many folders of which few are ever
@@ -90,17 +83,9 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
     PumpPendingMessages(tree.GetSafeHwnd());
     bool sawFolder = false;
     std::vector<DiskFolder> found;
-    ForEachFileObjectEx(FEFO_FOLDERS, path, nullptr,
-                        [&](int event, const wchar_t*, const WIN32_FIND_DATAW& data) {
-                            if (event != FEFO_EVENT_FOLDER || (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-                                return 1;
-                            sawFolder = true;
-                            const bool wanted = name == nullptr || TreeNamesEqual(name, data.cFileName);
-                            if (wanted)
-                                found.push_back({data.cFileName, data.cAlternateFileName,
-                                                 (data.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0});
-                            return name != nullptr && wanted ? 0 : 1;
-                        });
+    const DiskListing* listing = UsingDiskListing::Current();
+    if (listing == nullptr || !listing->FindLevel(path, name, found, sawFolder))
+        found = ReadDiskLevel(path, name, sawFolder);
 
     HTREEITEM result = nullptr;
     if (tree.GetChildItem(item) == nullptr)
@@ -151,40 +136,24 @@ void AddDriveItems(CTreeCtrl& tree)
         return;
     running = true;
 
-    LPITEMIDLIST drivesList = nullptr;
-    iShellFolder drives;
-    iEnumIDList entries;
-    const HWND owner = MainWindowOr(tree);
+    const DiskListing* listing = UsingDiskListing::Current();
+    const std::vector<DiskDrive> drives =
+        listing != nullptr ? listing->Drives()
+                           : ReadDriveList(MainWindowOr(tree), DriveTypeOf, [&] { PumpPendingMessages(tree.GetSafeHwnd()); });
     bool added = false;
-    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drivesList)) && drives.Bind(drivesList) &&
-        entries.Start(drives, owner, SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN))
+    for (const DiskDrive& drive : drives)
     {
-        while (LPITEMIDLIST entry = entries.Next())
-        {
-            PumpPendingMessages(tree.GetSafeHwnd());
-            const ULONG attributes = drives.GetAttributes(entry, 0xF2000000);
-            wchar_t name[kTreePathSize] = {};
-            drives.GetDisplayName(entry, SHGDN_FORPARSING, name, static_cast<int>(kTreePathSize));
-            FreePIDL(entry);
-            if (!IsRootFolder(name, 0))
-                continue;
-            StripBackSlash(name);
-            wchar_t device[kTreePathSize] = {};
-            if (!::QueryDosDeviceW(name, device, static_cast<DWORD>(kTreePathSize)))
-                device[0] = L'\0';
-            const UINT type = DriveTypeOf(name, device);
-            if (type != DRIVE_FIXED && type != DRIVE_REMOVABLE && type != DRIVE_CDROM && type != DRIVE_RAMDISK)
-                continue;
-            if (FindTreeItemByPath(tree, name, FALSE) != nullptr)
-                continue;
-            auto* record = new FolderItemData(name, device);
-            record->SetDriveType(type);
-            if (InsertRecordItem(tree, tree.GetRootItem(), TVI_LAST, record->GetName(),
-                                 (attributes & SFGAO_HASSUBFOLDER) ? 1 : 0, record) != nullptr)
-                added = true;
-        }
+        const UINT type = drive.type;
+        if (type != DRIVE_FIXED && type != DRIVE_REMOVABLE && type != DRIVE_CDROM && type != DRIVE_RAMDISK)
+            continue;
+        if (FindTreeItemByPath(tree, drive.name.c_str(), FALSE) != nullptr)
+            continue;
+        auto* record = new FolderItemData(drive.name.c_str(), drive.device.c_str());
+        record->SetDriveType(type);
+        if (InsertRecordItem(tree, tree.GetRootItem(), TVI_LAST, record->GetName(), drive.hasSubFolders ? 1 : 0,
+                             record) != nullptr)
+            added = true;
     }
-    FreePIDL(drivesList);
     // Drives go before the network nodes, in one order with every other root-level insertion.
     if (added)
         SortRootChildren(tree);

@@ -6,6 +6,7 @@
 #include "app/records/FolderItemData.h"
 #include "platform/util/WaitCursor.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/FolderTreeInsert.h"
 #include "views/trusted/TrustedDefaults.h"
 
@@ -47,6 +48,9 @@ private:
 void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
 {
     CSWaitCursor wait;
+    // The first tree of a start reads what it can from the listing read while the key was
+    // derived; later trees read the disk.
+    const UsingDiskListing listing(TakeFirstTreeListing());
     CTreeCtrl& tree = view->GetTreeCtrl();
     RedrawAtEnd redraw(tree);
     tree.DeleteAllItems();

@@ -127,6 +127,11 @@ std::future<SystemFolders>& PreparedShellFolders()
 
 }  // namespace
 
+SystemFolders SystemFolders::FromShell(HWND owner)
+{
+    return ReadShellFolders(owner);
+}
+
 SystemFolders SystemFolders::FromSystem(HWND owner)
 {
     SystemFolders folders = ReadShellFolders(owner);

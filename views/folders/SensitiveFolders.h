@@ -28,6 +28,8 @@ struct SystemFolders
 
     // Every path without a trailing backslash.
     static SystemFolders FromSystem(HWND owner);
+    // The same but for the program's and the working folder, which the start-up sets on the way.
+    static SystemFolders FromShell(HWND owner);
     // The same, asked of the system once for the program's folder: the locations do not move
     // while the console runs, and asking costs a dozen registry calls.
     static const SystemFolders& Known(HWND owner);

@@ -1,0 +1,221 @@
+#include "views/folders/DiskListing.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cwctype>
+#include <future>
+#include "platform/core/ShellHelpers.h"
+#include "platform/util/FileEnum.h"
+#include "platform/util/PathUtil.h"
+#include "platform/util/ShellFolders.h"
+#include "views/folders/SensitiveFolders.h"
+#include "views/folders/TreeNames.h"
+
+namespace {
+
+// A listing older than this is no longer the disk as the console starts.
+constexpr ULONGLONG kFreshForMs = 5000;
+
+std::wstring LevelKey(const wchar_t* path)
+{
+    std::wstring key = path;
+    for (wchar_t& c : key)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return key;
+}
+
+// The folder's last change of its entries, or false when it cannot be asked.
+bool LastChange(const std::wstring& path, FILETIME& out)
+{
+    // "C:" alone names the drive's current folder: its root is asked with the separator.
+    const std::wstring folder = !path.empty() && path.back() == L'\\' ? path : path + L"\\";
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!::GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data))
+        return false;
+    out = data.ftLastWriteTime;
+    return true;
+}
+
+// The folder's parents as the folder tree names them, from the drive down: "C:", "C:\Users", ...
+std::vector<std::wstring> ParentsOf(const std::wstring& folder)
+{
+    std::vector<std::wstring> parents;
+    for (size_t at = folder.find(L'\\'); at != std::wstring::npos; at = folder.find(L'\\', at + 1))
+        parents.push_back(folder.substr(0, at));
+    return parents;
+}
+
+// The folders whose parents the first tree reads: the standard folders, and the program's.
+std::vector<std::wstring> FirstTreeFolders()
+{
+    SystemFolders folders = SystemFolders::FromShell(nullptr);
+    wchar_t module[MAX_PATH] = {};
+    if (::GetModuleFileNameW(nullptr, module, MAX_PATH) != 0)
+    {
+        std::wstring program = module;
+        folders.program = program.substr(0, program.find_last_of(L'\\'));
+    }
+    std::vector<std::wstring> paths;
+    for (const StandardFolder& folder : StandardFolderTable(folders))
+        paths.push_back(folder.path);
+    return paths;
+}
+
+std::future<std::shared_ptr<DiskListing>>& PreparedFirstTreeListing()
+{
+    static std::future<std::shared_ptr<DiskListing>> prepared;
+    return prepared;
+}
+
+thread_local const DiskListing* t_current = nullptr;
+
+}  // namespace
+
+std::vector<DiskFolder> ReadDiskLevel(const wchar_t* path, const wchar_t* name, bool& sawFolder)
+{
+    sawFolder = false;
+    std::vector<DiskFolder> found;
+    ForEachFileObjectEx(FEFO_FOLDERS, path, nullptr,
+                        [&](int event, const wchar_t*, const WIN32_FIND_DATAW& data) {
+                            if (event != FEFO_EVENT_FOLDER || (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                                return 1;
+                            sawFolder = true;
+                            const bool wanted = name == nullptr || TreeNamesEqual(name, data.cFileName);
+                            if (wanted)
+                                found.push_back({data.cFileName, data.cAlternateFileName,
+                                                 (data.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0});
+                            return name != nullptr && wanted ? 0 : 1;
+                        });
+    return found;
+}
+
+std::vector<DiskDrive> ReadDriveList(HWND owner, const std::function<UINT(const wchar_t*, const wchar_t*)>& typeOf,
+                                     const std::function<void()>& pump)
+{
+    std::vector<DiskDrive> drives;
+    LPITEMIDLIST drivesList = nullptr;
+    iShellFolder folder;
+    iEnumIDList entries;
+    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drivesList)) && folder.Bind(drivesList) &&
+        entries.Start(folder, owner, SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN))
+    {
+        while (LPITEMIDLIST entry = entries.Next())
+        {
+            if (pump)
+                pump();
+            const ULONG attributes = folder.GetAttributes(entry, 0xF2000000);
+            wchar_t name[MAX_PATH] = {};
+            folder.GetDisplayName(entry, SHGDN_FORPARSING, name, MAX_PATH);
+            FreePIDL(entry);
+            if (!IsRootFolder(name, 0))
+                continue;
+            StripBackSlash(name);
+            wchar_t device[MAX_PATH] = {};
+            if (!::QueryDosDeviceW(name, device, MAX_PATH))
+                device[0] = L'\0';
+            drives.push_back({name, device, typeOf(name, device), (attributes & SFGAO_HASSUBFOLDER) ? TRUE : FALSE});
+        }
+    }
+    FreePIDL(drivesList);
+    return drives;
+}
+
+std::shared_ptr<DiskListing> DiskListing::Read(const std::vector<std::wstring>& folders)
+{
+    auto listing = std::make_shared<DiskListing>();
+    listing->drives_ = ReadDriveList(
+        nullptr, [](const wchar_t* drive, const wchar_t*) { return GetDriveTypeW(GetDrive(drive[0])); }, nullptr);
+    for (const DiskDrive& drive : listing->drives_)
+        if (drive.type == DRIVE_FIXED)
+            listing->AddLevel(drive.name);
+    for (const std::wstring& folder : folders)
+        for (const std::wstring& parent : ParentsOf(folder))
+            listing->AddLevel(parent);
+    listing->readAt_ = ::GetTickCount64();
+    return listing;
+}
+
+void DiskListing::AddLevel(const std::wstring& path)
+{
+    const std::wstring key = LevelKey(path.c_str());
+    if (levels_.count(key) != 0)
+        return;
+    Level level;
+    // The change is taken first: one made while the level is read shows as a later change.
+    if (!LastChange(path, level.changed))
+        return;
+    bool sawFolder = false;
+    level.folders = ReadDiskLevel(path.c_str(), nullptr, sawFolder);
+    levels_.emplace(key, std::move(level));
+}
+
+bool DiskListing::FindLevel(const wchar_t* path, const wchar_t* name, std::vector<DiskFolder>& out,
+                            bool& sawFolder) const
+{
+    const auto found = levels_.find(LevelKey(path));
+    if (found == levels_.end())
+        return false;
+    FILETIME now = {};
+    if (!LastChange(path, now) || ::CompareFileTime(&now, &found->second.changed) != 0)
+        return false;
+    out.clear();
+    sawFolder = !found->second.folders.empty();
+    for (const DiskFolder& folder : found->second.folders)
+    {
+        if (name != nullptr && !TreeNamesEqual(name, folder.name.c_str()))
+            continue;
+        out.push_back(folder);
+        if (name != nullptr)
+            break;
+    }
+    return true;
+}
+
+ULONGLONG DiskListing::Age() const
+{
+    return ::GetTickCount64() - readAt_;
+}
+
+void PrepareFirstTreeListing()
+{
+    std::future<std::shared_ptr<DiskListing>>& prepared = PreparedFirstTreeListing();
+    if (prepared.valid())
+        return;
+    prepared = std::async(std::launch::async, [] {
+        // The shell's drive list is asked through its objects, which want the thread in COM.
+        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        std::shared_ptr<DiskListing> listing = DiskListing::Read(FirstTreeFolders());
+        if (SUCCEEDED(com))
+            ::CoUninitialize();
+        return listing;
+    });
+}
+
+std::shared_ptr<const DiskListing> TakeFirstTreeListing()
+{
+    std::future<std::shared_ptr<DiskListing>>& prepared = PreparedFirstTreeListing();
+    if (!prepared.valid())
+        return nullptr;
+    std::shared_ptr<DiskListing> listing = prepared.get();
+    if (listing == nullptr || listing->Age() > kFreshForMs)
+        return nullptr;
+    return listing;
+}
+
+UsingDiskListing::UsingDiskListing(std::shared_ptr<const DiskListing> listing)
+    : listing_(std::move(listing)), previous_(t_current)
+{
+    if (listing_ != nullptr)
+        t_current = listing_.get();
+}
+
+UsingDiskListing::~UsingDiskListing()
+{
+    t_current = previous_;
+}
+
+const DiskListing* UsingDiskListing::Current()
+{
+    return t_current;
+}
