@@ -1,5 +1,6 @@
-// The tree of a new configuration: what a reset shows against what the disk holds, and that a
-// reset after a full tree gives the same tree, read from the disk again.
+// The tree of a new configuration: what a reset shows against what the disk holds, that a
+// reset after a full tree gives the same tree, read from the disk again, and that the first
+// tree of a start built from a listing read beforehand is the tree the disk gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "tests/common/MessageSequence.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/SensitiveFolders.h"
 #include "views/folders/TreeNames.h"
@@ -24,7 +26,7 @@ using viewtest::ScratchFolder;
 
 namespace {
 
-struct DiskFolder
+struct ListedFolder
 {
     std::wstring name;
     std::wstring altName;
@@ -32,9 +34,9 @@ struct DiskFolder
 };
 
 // The sub-folders of a folder as the disk lists them, links left out, in the tree's order.
-std::vector<DiskFolder> ListSubfolders(const std::wstring& folder)
+std::vector<ListedFolder> ListSubfolders(const std::wstring& folder)
 {
-    std::vector<DiskFolder> found;
+    std::vector<ListedFolder> found;
     WIN32_FIND_DATAW data;
     const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
     if (find == INVALID_HANDLE_VALUE)
@@ -48,7 +50,7 @@ std::vector<DiskFolder> ListSubfolders(const std::wstring& folder)
         found.push_back({name, data.cAlternateFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0});
     } while (::FindNextFileW(find, &data));
     ::FindClose(find);
-    std::sort(found.begin(), found.end(), [](const DiskFolder& a, const DiskFolder& b) {
+    std::sort(found.begin(), found.end(), [](const ListedFolder& a, const ListedFolder& b) {
         return CompareTreeNames(a.name.c_str(), b.name.c_str()) < 0;
     });
     return found;
@@ -140,7 +142,7 @@ TEST_F(FolderTreeReset, ANewTreeHoldsWhatTheDiskHolds)
         ++filledLevels;
         std::wstring expected;
         std::wstring shown;
-        for (const DiskFolder& folder : ListSubfolders(path))
+        for (const ListedFolder& folder : ListSubfolders(path))
             expected += folder.name + L"[" + folder.altName + L"]" + (folder.system ? L"s" : L"") + L"|";
         for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
         {
@@ -205,6 +207,94 @@ TEST_F(FolderTreeReset, AResetAfterAFullTreeReadsTheDiskAgain)
     view->ResetFolderTree(FALSE);
     EXPECT_EQ(FindTreeItemByPath(tree, made.c_str(), FALSE), nullptr) << "a removed folder goes";
     EXPECT_EQ(Dump(), fresh);
+}
+
+namespace {
+
+// The folders the first tree reads the parents of, as the start-up's listing names them.
+std::vector<std::wstring> StandardFolderPaths()
+{
+    std::vector<std::wstring> paths;
+    for (const StandardFolder& folder : StandardFolderTable(SystemFolders::FromSystem(nullptr)))
+        paths.push_back(folder.path);
+    return paths;
+}
+
+}  // namespace
+
+TEST_F(FolderTreeReset, ATreeFromAListingReadBeforeIsTheTreeTheDiskGives)
+{
+    view->ResetFolderTree(FALSE);
+    const std::wstring fromDisk = Dump();
+
+    const std::shared_ptr<const DiskListing> listing = DiskListing::Read(StandardFolderPaths());
+    ASSERT_FALSE(listing->Drives().empty());
+    // The listing holds what the reset reads: the fixed drives' first levels and the parents of
+    // the standard folders, so the tree below is built from it.
+    std::vector<std::wstring> levels;
+    for (const DiskDrive& drive : listing->Drives())
+        if (drive.type == DRIVE_FIXED)
+            levels.push_back(drive.name);
+    const std::wstring appData = SystemFolders::FromSystem(nullptr).appData;
+    for (size_t at = appData.find(L'\\'); at != std::wstring::npos; at = appData.find(L'\\', at + 1))
+        levels.push_back(appData.substr(0, at));
+    EXPECT_GE(levels.size(), 3u) << appData;
+    for (const std::wstring& level : levels)
+    {
+        std::vector<DiskFolder> folders;
+        bool sawFolder = false;
+        EXPECT_TRUE(listing->FindLevel(level.c_str(), nullptr, folders, sawFolder)) << level;
+    }
+    {
+        const UsingDiskListing using_(listing);
+        view->ResetFolderTree(FALSE);
+    }
+    EXPECT_EQ(Dump(), fromDisk);
+}
+
+TEST_F(FolderTreeReset, ALevelChangedSinceTheListingIsReadFromTheDiskAgain)
+{
+    const std::shared_ptr<const DiskListing> listing = DiskListing::Read(StandardFolderPaths());
+    wchar_t name[64];
+    std::swprintf(name, 64, L"C:\\qxlisting%lu", ::GetCurrentProcessId());
+    const std::wstring made = name;
+    ASSERT_TRUE(::CreateDirectoryW(made.c_str(), nullptr));
+    std::vector<DiskFolder> folders;
+    bool sawFolder = false;
+    EXPECT_FALSE(listing->FindLevel(L"C:", nullptr, folders, sawFolder)) << "a level changed since is not handed out";
+    {
+        const UsingDiskListing using_(listing);
+        view->ResetFolderTree(FALSE);
+    }
+    EXPECT_NE(FindTreeItemByPath(Tree(), made.c_str(), FALSE), nullptr) << "a folder made after the listing shows";
+    ::RemoveDirectoryW(made.c_str());
+}
+
+TEST_F(FolderTreeReset, TheStartUpsListingIsTakenByTheFirstResetOnly)
+{
+    PrepareFirstTreeListing();
+    view->ResetFolderTree(FALSE);
+    const std::wstring first = Dump();
+    EXPECT_EQ(TakeFirstTreeListing(), nullptr) << "the first reset took the listing";
+
+    // A folder made later, and the time of the last change of its parent put back: only a disk
+    // reading can show it, which is what every later reset does.
+    wchar_t name[64];
+    std::swprintf(name, 64, L"C:\\qxlater%lu", ::GetCurrentProcessId());
+    const std::wstring made = name;
+    WIN32_FILE_ATTRIBUTE_DATA before = {};
+    ASSERT_TRUE(::GetFileAttributesExW(L"C:\\", GetFileExInfoStandard, &before));
+    ASSERT_TRUE(::CreateDirectoryW(made.c_str(), nullptr));
+    const HANDLE root = ::CreateFileW(L"C:\\", FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(root, INVALID_HANDLE_VALUE);
+    ::SetFileTime(root, nullptr, nullptr, &before.ftLastWriteTime);
+    ::CloseHandle(root);
+    view->ResetFolderTree(FALSE);
+    EXPECT_NE(FindTreeItemByPath(Tree(), made.c_str(), FALSE), nullptr);
+    ::RemoveDirectoryW(made.c_str());
+    view->ResetFolderTree(FALSE);
+    EXPECT_EQ(Dump(), first);
 }
 
 namespace {
