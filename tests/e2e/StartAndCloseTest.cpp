@@ -1,6 +1,7 @@
 // The console's life from outside: a first start sets the master password and shows the main
 // window; a change applied through the menu reaches the protection file; the close asks about
-// the protection and leaves the settings file; a second console only brings the first forward;
+// the protection and leaves the settings file; a cancelled master-password question ends the
+// start; a second console only brings the first forward;
 // notifications posted by another process are not obeyed.
 #include "tests/e2e/ConsoleSession.h"
 
@@ -134,6 +135,49 @@ TEST_F(StartAndClose, BothQuestionsCancelledTheNextStartAsksAndKeepsTheFile)
             << console_.Windows();
         EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
     }
+}
+
+// The box the console shows after a wrong password: one of its dialogs without the password box.
+HWND WaitForWrongPasswordBox(ConsoleSession& console)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + 15000;
+    while (::GetTickCount64() < deadline) {
+        for (HWND dialog : auto_::FindWindows({.className = L"#32770", .processId = console.Process().Id()}))
+            if (auto_::FindChild(dialog, 100) == nullptr)
+                return dialog;
+        ::Sleep(50);
+    }
+    return nullptr;
+}
+
+TEST_F(StartAndClose, TheMasterPasswordQuestionCancelledAfterNoneOrAWrongPasswordEndsTheStart)
+{
+    FirstStart();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+
+    for (const bool wrongFirst : {false, true}) {
+        ASSERT_TRUE(console_.Start());
+        if (wrongFirst) {
+            ASSERT_TRUE(console_.AnswerPassword(L"not the password"));
+            const HWND box = WaitForWrongPasswordBox(console_);
+            ASSERT_NE(box, nullptr) << console_.Windows();
+            ASSERT_TRUE(auto_::ClickButton(box, IDOK));
+            ASSERT_TRUE(WaitUntilGone(box));
+        }
+        const HWND question = console_.WaitForPasswordQuestion();
+        ASSERT_NE(question, nullptr) << console_.Windows();
+        ASSERT_TRUE(auto_::ClickButton(question, IDCANCEL));
+        EXPECT_TRUE(console_.Process().WaitForEnd(kConsoleEndTimeoutMs).has_value())
+            << "the console still runs after the question was cancelled:\n" << auto_::ToUtf8(console_.Windows());
+    }
+
+    // Nothing of the ended starts stays in the way of the next.
+    ASSERT_TRUE(console_.Start());
+    ASSERT_TRUE(console_.AnswerPassword(kPassword));
+    ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 
 TEST_F(StartAndClose, ASecondConsoleEndsAndTheFirstStaysUntilItsClose)
