@@ -4,6 +4,7 @@
 #include "app/frame/PaneViews.h"
 #include "app/frame/UserDialogs.h"
 #include "app/startup/StartupPreparation.h"
+#include "app/startup/XmlParserAhead.h"
 #include "views/copyuser/DlgCopyUser.h"
 #include "views/filters/AdminViewFilters.h"
 #include "views/filters/PredefinedFilters.h"
@@ -30,5 +31,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     AddStartupPreparation(&SystemFolders::PrepareKnown);
     AddStartupPreparation([] { FolderPlaceholders::Prepare(AfxGetInstanceHandle()); });
     AddStartupPreparation(&PrepareFirstTreeListing);
+    AddStartupPreparation(&LoadXmlParserAhead);
     return AfxWinMain(instance, previous, commandLine, show);
 }

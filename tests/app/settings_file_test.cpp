@@ -1,6 +1,7 @@
 // The settings file moves the settings subtree between the registry and the disk, and neither a
 // file that cannot be read nor a file that cannot be written loses settings.
 #include "app/settings/SettingsFile.h"
+#include "app/startup/XmlParserAhead.h"
 
 #include "doc_test_support.h"
 #include "platform/core/RegTree.h"
@@ -113,6 +114,16 @@ TEST_F(SettingsFileTest, ExportMovesTheSubtreeToTheFileAndImportBringsItBack)
     EXPECT_EQ(1, GetSetting(L"Control Bars\\Bar-0", L"Visible"));
     EXPECT_FALSE(SubKeyThere(std::wstring(kSubKey) + L".importing"));
     EXPECT_FALSE(SubKeyThere(std::wstring(kSubKey) + L".replaced"));
+}
+
+TEST_F(SettingsFileTest, AfterTheParserWasLoadedAheadOnAThreadThatHasEndedTheImportReadsTheFile)
+{
+    PutSetting(nullptr, L"Top", 9);
+    ASSERT_TRUE(ExportSettingsFile(places, nullptr));
+    LoadXmlParserAhead();
+    WaitForXmlParserAhead();
+    ASSERT_TRUE(ImportSettingsFile(places));
+    EXPECT_EQ(9, GetSetting(nullptr, L"Top"));
 }
 
 TEST_F(SettingsFileTest, ImportReplacesTheWholeSubtree)

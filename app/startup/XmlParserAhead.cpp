@@ -1,0 +1,49 @@
+#include "app/startup/XmlParserAhead.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <future>
+
+namespace {
+
+std::future<void>& Loading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+void LoadParser()
+{
+    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    CLSID document = {};
+    IUnknown* made = nullptr;
+    if (SUCCEEDED(::CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &document)) &&
+        SUCCEEDED(::CoCreateInstance(document, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                     reinterpret_cast<void**>(&made))))
+    {
+        // The apartment's end would unload the library with this thread's last use of it: a
+        // reference of the process's own keeps it for the documents the start-up makes.
+        HMODULE module = nullptr;
+        ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, *reinterpret_cast<LPCWSTR*>(made), &module);
+        made->Release();
+    }
+    if (SUCCEEDED(com))
+        ::CoUninitialize();
+}
+
+}  // namespace
+
+void LoadXmlParserAhead()
+{
+    std::future<void>& loading = Loading();
+    if (!loading.valid())
+        loading = std::async(std::launch::async, LoadParser);
+}
+
+void WaitForXmlParserAhead()
+{
+    std::future<void>& loading = Loading();
+    if (loading.valid())
+        loading.wait();
+}
