@@ -97,13 +97,15 @@ BoxLayout LayoutOfARealBox()
     return g_layout;
 }
 
+// Arabic, Hebrew, German, English.
+const struct {
+    UINT resId;
+    bool rightToLeft;
+} kLanguageDirections[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
+
 TEST_F(LangMessageBox, ARightToLeftLanguageMirrorsARealBoxAndALeftToRightOneDoesNot)
 {
-    const struct {
-        UINT resId;
-        bool rightToLeft;
-    } cases[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
-    for (const auto& c : cases) {
+    for (const auto& c : kLanguageDirections) {
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
         const BoxLayout box = LayoutOfARealBox();
         EXPECT_EQ(box.mirrored, c.rightToLeft) << c.resId;
@@ -116,11 +118,7 @@ TEST_F(LangMessageBox, ARightToLeftLanguageMirrorsARealBoxAndALeftToRightOneDoes
 
 TEST_F(LangMessageBox, ARightToLeftLanguageReadsAndAlignsTheBoxRightToLeft)
 {
-    const struct {
-        UINT resId;
-        bool rightToLeft;
-    } cases[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
-    for (const auto& c : cases) {
+    for (const auto& c : kLanguageDirections) {
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
         const UINT style = qx::prompt::MessageBoxStyleForLanguage(MB_OK | MB_ICONSTOP);
         EXPECT_EQ((style & (MB_RTLREADING | MB_RIGHT)) == (MB_RTLREADING | MB_RIGHT), c.rightToLeft) << c.resId;

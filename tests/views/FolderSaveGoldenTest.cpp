@@ -70,17 +70,7 @@ protected:
         view->SaveToTree(&tree);
         const std::wstring path = scratch.Sub(L"saved.QX");
         EXPECT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2));
-        std::string bytes;
-        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                          nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return bytes;
-        char buffer[4096];
-        DWORD read = 0;
-        while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read != 0)
-            bytes.append(buffer, read);
-        ::CloseHandle(file);
-        return bytes;
+        return viewtest::FileBytes(path);
     }
 
     ScratchFolder scratch;
