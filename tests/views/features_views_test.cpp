@@ -3,6 +3,9 @@
 // set-up and by the font commands.
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,11 @@ protected:
         DlgAdvisor::Reset();
         locations = OwnLocations();
         ASSERT_GE(locations.size(), 3u);
+        // The product's folders are there on a computer it runs on (the start makes the data
+        // folder); a fresh test prefix has them only once some other test made them.
+        for (const std::wstring& path : locations)
+            if (path.size() < 4 || _wcsicmp(path.c_str() + path.size() - 4, L".lnk") != 0)
+                ::SHCreateDirectoryExW(nullptr, path.c_str(), nullptr);
         // A user of the list is current, and another pane is shown.
         CComboBox* combo = g_pMainFrame->GetUserCombo();
         ASSERT_NE(combo, nullptr);
