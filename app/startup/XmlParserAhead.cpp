@@ -1,5 +1,7 @@
 #include "app/startup/XmlParserAhead.h"
 
+#include "platform/core/Msxml6.h"
+
 #include <windows.h>
 #include <objbase.h>
 
@@ -16,16 +18,14 @@ std::future<void>& Loading()
 void LoadParser()
 {
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    CLSID document = {};
     IUnknown* made = nullptr;
-    if (SUCCEEDED(::CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &document)) &&
-        SUCCEEDED(::CoCreateInstance(document, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                     reinterpret_cast<void**>(&made))))
+    if (SUCCEEDED(::CoCreateInstance(qx::core::msxml6::kClsidDomDocument60, nullptr, CLSCTX_INPROC_SERVER,
+                                     IID_IUnknown, reinterpret_cast<void**>(&made))))
     {
         // The apartment's end would unload the library with this thread's last use of it: a
         // reference of the process's own keeps it for the documents the start-up makes.
         HMODULE module = nullptr;
-        ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, *reinterpret_cast<LPCWSTR*>(made), &module);
+        ::GetModuleHandleExW(0, qx::core::msxml6::kLibrary, &module);
         made->Release();
     }
     if (SUCCEEDED(com))

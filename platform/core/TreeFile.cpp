@@ -1,5 +1,6 @@
 #include "platform/core/TreeFile.h"
 
+#include "platform/core/Msxml6.h"
 #include "platform/core/TreeFileFormat.h"
 #include "platform/core/XmlTree.h"
 
@@ -13,13 +14,8 @@ using namespace qx::core::treefile;
 
 namespace {
 
-// MSXML 6's document class (msxml2.h stops at earlier versions).
-const CLSID kClsidDomDocument60 = {0x88d96a05, 0xf192, 0x11d4,
-                                   {0xa6, 0x5f, 0x00, 0x40, 0x96, 0x32, 0x51, 0xe5}};
-
-// IXMLDOMDocument2, whose identifier the import libraries do not carry.
-const IID kIidDomDocument2 = {0x2933bf95, 0x7b36, 0x11d2,
-                              {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
+using qx::core::msxml6::kClsidDomDocument60;
+using qx::core::msxml6::kIidDomDocument2;
 
 template <typename T>
 class Com {

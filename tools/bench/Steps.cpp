@@ -1,6 +1,7 @@
 #include "tools/bench/Steps.h"
 
 #include "app/doc/FileReplace.h"
+#include "platform/core/Msxml6.h"
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
@@ -14,8 +15,8 @@ namespace qxbench {
 
 namespace {
 
-const CLSID kClsidDomDocument60 = {0x88d96a05, 0xf192, 0x11d4,
-                                   {0xa6, 0x5f, 0x00, 0x40, 0x96, 0x32, 0x51, 0xe5}};
+using qx::core::msxml6::kClsidDomDocument60;
+using qx::core::msxml6::kIidDomDocument2;
 
 class Timer {
 public:
@@ -31,8 +32,6 @@ private:
     LARGE_INTEGER start_;
 };
 
-// IXMLDOMDocument2, whose identifier the import libraries do not carry.
-const IID kIidDomDocument2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
 
 // The case's file parsed from its bytes, with the settings the tree file's reader gives the
 // parser; null when it failed.
