@@ -218,7 +218,17 @@ void CAdminViewFolders::GetItemImage(const FolderItemData* record, int* image, i
 
 void CAdminViewFolders::ResetFolderTree(BOOL gpoMode)
 {
-    ::ResetFolderTree(this, gpoMode);
+    resettingTree_ = true;
+    try
+    {
+        ::ResetFolderTree(this, gpoMode);
+    }
+    catch (...)
+    {
+        resettingTree_ = false;
+        throw;
+    }
+    resettingTree_ = false;
 }
 
 void CAdminViewFolders::ReleaseFolderTree()

@@ -314,6 +314,9 @@ private:
     int heldLevelsUser_ = -1;
     // Set while the document puts back a configuration the tree held: see KeepMissingItems.
     bool keepMissingItems_ = false;
+    // While a new tree is made, its selection does not show in the status bar: the tree sets
+    // the idle text when it is complete.
+    bool resettingTree_ = false;
 };
 
 // The one folder tree view; set while it exists.

@@ -9,6 +9,7 @@
 #include "platform/util/FileEnum.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/ShellFolders.h"
+#include "platform/util/TextUtil.h"
 #include "views/folders/SensitiveFolders.h"
 #include "views/folders/TreeNames.h"
 
@@ -16,6 +17,16 @@ namespace {
 
 // A listing older than this is no longer the disk as the console starts.
 constexpr ULONGLONG kFreshForMs = 5000;
+
+// A level kept for a later tree changed at least this long before it was read: a folder's last
+// change is stored to the tick of the file system's clock (two seconds on some), and a change
+// made in the same tick as the reading would not show as a later change.
+constexpr ULONGLONG kSettledFor = 2 * 10000000ULL;  // in 100-nanosecond units
+
+ULONGLONG AsNumber(FILETIME time)
+{
+    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
 
 std::wstring LevelKey(const wchar_t* path)
 {
@@ -68,7 +79,19 @@ std::future<std::shared_ptr<DiskListing>>& PreparedFirstTreeListing()
     return prepared;
 }
 
+std::shared_ptr<const DiskListing>& KeptTreeListing()
+{
+    static std::shared_ptr<const DiskListing> kept;
+    return kept;
+}
+
 thread_local const DiskListing* t_current = nullptr;
+thread_local DiskListing* t_filling = nullptr;
+
+bool IsShownDriveType(UINT type)
+{
+    return type == DRIVE_FIXED || type == DRIVE_REMOVABLE || type == DRIVE_CDROM || type == DRIVE_RAMDISK;
+}
 
 }  // namespace
 
@@ -126,6 +149,7 @@ std::shared_ptr<DiskListing> DiskListing::Read(const std::vector<std::wstring>& 
     auto listing = std::make_shared<DiskListing>();
     listing->drives_ = ReadDriveList(
         nullptr, [](const wchar_t* drive, const wchar_t*) { return GetDriveTypeW(GetDrive(drive[0])); }, nullptr);
+    listing->drivesRead_ = true;
     for (const DiskDrive& drive : listing->drives_)
         if (drive.type == DRIVE_FIXED)
             listing->AddLevel(drive.name);
@@ -151,7 +175,7 @@ void DiskListing::AddLevel(const std::wstring& path)
 }
 
 bool DiskListing::FindLevel(const wchar_t* path, const wchar_t* name, std::vector<DiskFolder>& out,
-                            bool& sawFolder) const
+                            bool& sawFolder, FILETIME* changed) const
 {
     const auto found = levels_.find(LevelKey(path));
     if (found == levels_.end())
@@ -159,6 +183,8 @@ bool DiskListing::FindLevel(const wchar_t* path, const wchar_t* name, std::vecto
     FILETIME now = {};
     if (!LastChange(path, now) || ::CompareFileTime(&now, &found->second.changed) != 0)
         return false;
+    if (changed != nullptr)
+        *changed = found->second.changed;
     out.clear();
     sawFolder = !found->second.folders.empty();
     for (const DiskFolder& folder : found->second.folders)
@@ -172,9 +198,121 @@ bool DiskListing::FindLevel(const wchar_t* path, const wchar_t* name, std::vecto
     return true;
 }
 
+bool DiskListing::FindDrives(std::vector<DiskDrive>& out) const
+{
+    if (!drivesRead_)
+        return false;
+    if (drivesChecked_)
+    {
+        if (::GetLogicalDrives() != driveLetters_)
+            return false;
+        for (const DiskDrive& drive : drives_)
+        {
+            if (!IsShownDriveType(drive.type))
+                continue;
+            wchar_t device[MAX_PATH] = {};
+            if (drive.type != DRIVE_FIXED || !::QueryDosDeviceW(drive.name.c_str(), device, MAX_PATH) ||
+                drive.device != device)
+                return false;
+            std::vector<DiskFolder> folders;
+            bool sawFolder = false;
+            if (!FindLevel(drive.name.c_str(), nullptr, folders, sawFolder))
+                return false;
+        }
+    }
+    out = drives_;
+    return true;
+}
+
 ULONGLONG DiskListing::Age() const
 {
     return ::GetTickCount64() - readAt_;
+}
+
+void DiskListing::KeepDrives(std::vector<DiskDrive> drives, DWORD letters)
+{
+    drives_ = std::move(drives);
+    driveLetters_ = letters;
+    drivesRead_ = true;
+    drivesChecked_ = true;
+}
+
+void DiskListing::KeepLevel(const wchar_t* path, FILETIME changed, std::vector<DiskFolder> folders)
+{
+    if (!CanKeepLevel(path, changed))
+        return;
+    levels_[LevelKey(path)] = Level{changed, std::move(folders)};
+}
+
+bool DiskListing::CanKeepLevel(const wchar_t* path, FILETIME changed)
+{
+    FILETIME now = {};
+    ::GetSystemTimeAsFileTime(&now);
+    if (AsNumber(changed) + kSettledFor > AsNumber(now))
+        return false;
+    // Some file systems (the FAT family) leave a folder's last change as it was when its
+    // entries change.
+    const wchar_t letter = static_cast<wchar_t>(std::towupper(path[0]));
+    if (!IsAlphaChar(letter) || path[1] != L':')
+        return false;
+    const auto known = volumesKeepTimes_.find(letter);
+    if (known != volumesKeepTimes_.end())
+        return known->second;
+    // Asked through the root folder rather than the volume, which needs no right to the device.
+    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
+    const HANDLE folder = ::CreateFileW(root, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    wchar_t fileSystem[MAX_PATH] = {};
+    bool keeps = false;
+    if (folder != INVALID_HANDLE_VALUE)
+    {
+        keeps = ::GetVolumeInformationByHandleW(folder, nullptr, 0, nullptr, nullptr, nullptr, fileSystem, MAX_PATH) &&
+                (::lstrcmpiW(fileSystem, L"NTFS") == 0 || ::lstrcmpiW(fileSystem, L"ReFS") == 0);
+        ::CloseHandle(folder);
+    }
+    volumesKeepTimes_.emplace(letter, keeps);
+    return keeps;
+}
+
+std::vector<DiskFolder> ReadTreeLevel(const wchar_t* path, const wchar_t* name, bool& sawFolder)
+{
+    DiskListing* filling = UsingDiskListing::Filling();
+    // Only a level read whole is kept; the change is taken first, so that one made while the
+    // level is read shows as a later change.
+    const bool keep = filling != nullptr && name == nullptr;
+    std::vector<DiskFolder> found;
+    FILETIME changed = {};
+    const DiskListing* listing = UsingDiskListing::Current();
+    if (listing != nullptr && listing->FindLevel(path, name, found, sawFolder, &changed))
+    {
+        if (keep)
+            filling->KeepLevel(path, changed, found);
+        return found;
+    }
+    const bool changeKnown = keep && LastChange(path, changed);
+    found = ReadDiskLevel(path, name, sawFolder);
+    if (changeKnown)
+        filling->KeepLevel(path, changed, found);
+    return found;
+}
+
+std::vector<DiskDrive> ReadTreeDrives(HWND owner, const std::function<UINT(const wchar_t*, const wchar_t*)>& typeOf,
+                                      const std::function<void()>& pump)
+{
+    DiskListing* filling = UsingDiskListing::Filling();
+    std::vector<DiskDrive> drives;
+    const DiskListing* listing = UsingDiskListing::Current();
+    if (listing == nullptr || !listing->FindDrives(drives))
+    {
+        const DWORD letters = ::GetLogicalDrives();
+        drives = ReadDriveList(owner, typeOf, pump);
+        if (filling != nullptr)
+            filling->KeepDrives(drives, letters);
+        return drives;
+    }
+    if (filling != nullptr)
+        filling->KeepDrives(drives, ::GetLogicalDrives());
+    return drives;
 }
 
 void PrepareFirstTreeListing()
@@ -203,19 +341,37 @@ std::shared_ptr<const DiskListing> TakeFirstTreeListing()
     return listing;
 }
 
-UsingDiskListing::UsingDiskListing(std::shared_ptr<const DiskListing> listing)
-    : listing_(std::move(listing)), previous_(t_current)
+std::shared_ptr<const DiskListing> TakeKeptTreeListing()
+{
+    return std::move(KeptTreeListing());
+}
+
+void KeepTreeListing(std::shared_ptr<const DiskListing> listing)
+{
+    KeptTreeListing() = std::move(listing);
+}
+
+UsingDiskListing::UsingDiskListing(std::shared_ptr<const DiskListing> listing, DiskListing* filling)
+    : listing_(std::move(listing)), previous_(t_current), previousFilling_(t_filling)
 {
     if (listing_ != nullptr)
         t_current = listing_.get();
+    if (filling != nullptr)
+        t_filling = filling;
 }
 
 UsingDiskListing::~UsingDiskListing()
 {
     t_current = previous_;
+    t_filling = previousFilling_;
 }
 
 const DiskListing* UsingDiskListing::Current()
 {
     return t_current;
+}
+
+DiskListing* UsingDiskListing::Filling()
+{
+    return t_filling;
 }

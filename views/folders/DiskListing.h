@@ -1,7 +1,7 @@
 // What the folder tree reads from the disk, as plain data: one folder's sub-folders and the
 // shell's drive list. The first tree of a start can take them from a listing read on a thread of
-// its own while the master-password question is up and the key is derived; every other tree
-// reads the disk when it needs a level.
+// its own while the master-password question is up and the key is derived; each later new tree
+// (a reload, a new configuration) from what the tree before it read, where that still stands.
 #pragma once
 #include <windows.h>
 
@@ -48,11 +48,25 @@ public:
     // given (its parents' sub-folders), as the folder tree reads them to find it.
     static std::shared_ptr<DiskListing> Read(const std::vector<std::wstring>& folders);
 
-    // The level of the folder (as ReadDiskLevel gives it), if it was read and is unchanged.
-    bool FindLevel(const wchar_t* path, const wchar_t* name, std::vector<DiskFolder>& out, bool& sawFolder) const;
+    // The level of the folder (as ReadDiskLevel gives it), if it was read and is unchanged;
+    // changed, when given, receives the last change it was read at.
+    bool FindLevel(const wchar_t* path, const wchar_t* name, std::vector<DiskFolder>& out, bool& sawFolder,
+                   FILETIME* changed = nullptr) const;
+    // The drive list, if it was read and still stands: one read with the listing stands as it
+    // is; one kept from an earlier tree only while the same drive letters map to the same
+    // devices, every drive the tree shows is a fixed one (a removable drive's media can change
+    // under its letter) and each one's root level is unchanged.
+    bool FindDrives(std::vector<DiskDrive>& out) const;
     const std::vector<DiskDrive>& Drives() const { return drives_; }
     // Milliseconds since the listing was complete.
     ULONGLONG Age() const;
+
+    // A listing of what a tree reads, filled as it reads the disk (or an earlier listing), for
+    // the next tree: the drive list (letters is the drive letters in use, taken before it was
+    // read) and each level read whole (changed: its last change, taken before the reading).
+    void KeepDrives(std::vector<DiskDrive> drives, DWORD letters);
+    void KeepLevel(const wchar_t* path, FILETIME changed, std::vector<DiskFolder> folders);
+    size_t LevelCount() const { return levels_.size(); }
 
 private:
     struct Level
@@ -61,11 +75,26 @@ private:
         std::vector<DiskFolder> folders;
     };
     void AddLevel(const std::wstring& path);
+    // Whether the level's folder is on a volume that keeps its folders' last change up to date,
+    // and changed long enough before now that a change in the same tick cannot hide behind it.
+    bool CanKeepLevel(const wchar_t* path, FILETIME changed);
 
     std::vector<DiskDrive> drives_;
+    bool drivesRead_ = false;
+    bool drivesChecked_ = false;  // kept from an earlier tree: checked before they are handed out
+    DWORD driveLetters_ = 0;
     std::map<std::wstring, Level> levels_;  // by upper-case path
+    std::map<wchar_t, bool> volumesKeepTimes_;  // by drive letter
     ULONGLONG readAt_ = 0;
 };
+
+// One level for the folder tree: from the listing in use where it holds it unchanged, else
+// from the disk; kept in the listing being filled when it was read whole.
+std::vector<DiskFolder> ReadTreeLevel(const wchar_t* path, const wchar_t* name, bool& sawFolder);
+// The drive list for the folder tree, from the listing in use where it still stands, else from
+// the shell (as ReadDriveList); kept in the listing being filled.
+std::vector<DiskDrive> ReadTreeDrives(HWND owner, const std::function<UINT(const wchar_t*, const wchar_t*)>& typeOf,
+                                      const std::function<void()>& pump);
 
 // Starts reading the listing the first folder tree of this start needs, on a thread of its own.
 void PrepareFirstTreeListing();
@@ -73,20 +102,28 @@ void PrepareFirstTreeListing();
 // older than a few seconds (a snapshot of the disk as it was at start-up, not of a while ago).
 std::shared_ptr<const DiskListing> TakeFirstTreeListing();
 
+// What the last new folder tree read, for the next one to check and take; null when none was
+// kept since the start.
+std::shared_ptr<const DiskListing> TakeKeptTreeListing();
+void KeepTreeListing(std::shared_ptr<const DiskListing> listing);
+
 // While one lives, the folder tree's disk reads on this thread are answered from the listing
-// where it holds them.
+// where it holds them, and what the tree reads goes into the filling listing when one is given.
 class UsingDiskListing
 {
 public:
-    explicit UsingDiskListing(std::shared_ptr<const DiskListing> listing);
+    explicit UsingDiskListing(std::shared_ptr<const DiskListing> listing, DiskListing* filling = nullptr);
     ~UsingDiskListing();
     UsingDiskListing(const UsingDiskListing&) = delete;
     UsingDiskListing& operator=(const UsingDiskListing&) = delete;
 
     // The listing in use on this thread, or null.
     static const DiskListing* Current();
+    // The listing being filled on this thread, or null.
+    static DiskListing* Filling();
 
 private:
     std::shared_ptr<const DiskListing> listing_;
     const DiskListing* previous_;
+    DiskListing* previousFilling_;
 };

@@ -61,7 +61,8 @@ void CAdminViewFolders::OnSelChanged(NMHDR* header, LRESULT* result)
     }
     if (g_pMainFrame != nullptr)
         g_pMainFrame->selectionValid = 0;
-    ShowSelectedPath(change->itemNew.hItem);
+    if (!resettingTree_)
+        ShowSelectedPath(change->itemNew.hItem);
 }
 
 void CAdminViewFolders::ShowSelectedPath(HTREEITEM item)

@@ -82,10 +82,7 @@ HTREEITEM ExpandTreeItemFromDisk(CTreeCtrl& tree, HTREEITEM item, const wchar_t*
 
     PumpPendingMessages(tree.GetSafeHwnd());
     bool sawFolder = false;
-    std::vector<DiskFolder> found;
-    const DiskListing* listing = UsingDiskListing::Current();
-    if (listing == nullptr || !listing->FindLevel(path, name, found, sawFolder))
-        found = ReadDiskLevel(path, name, sawFolder);
+    std::vector<DiskFolder> found = ReadTreeLevel(path, name, sawFolder);
 
     HTREEITEM result = nullptr;
     if (tree.GetChildItem(item) == nullptr)
@@ -136,10 +133,8 @@ void AddDriveItems(CTreeCtrl& tree)
         return;
     running = true;
 
-    const DiskListing* listing = UsingDiskListing::Current();
     const std::vector<DiskDrive> drives =
-        listing != nullptr ? listing->Drives()
-                           : ReadDriveList(MainWindowOr(tree), DriveTypeOf, [&] { PumpPendingMessages(tree.GetSafeHwnd()); });
+        ReadTreeDrives(MainWindowOr(tree), DriveTypeOf, [&] { PumpPendingMessages(tree.GetSafeHwnd()); });
     bool added = false;
     for (const DiskDrive& drive : drives)
     {

@@ -10,6 +10,9 @@
 #include "views/folders/FolderTreeInsert.h"
 #include "views/trusted/TrustedDefaults.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // A visible tree is drawn once, when the new tree is complete, rather than at each deletion,
@@ -49,8 +52,13 @@ void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
 {
     CSWaitCursor wait;
     // The first tree of a start reads what it can from the listing read while the key was
-    // derived; later trees read the disk.
-    const UsingDiskListing listing(TakeFirstTreeListing());
+    // derived; each later tree from what the tree before it read, where that is unchanged. What
+    // this tree reads is kept for the next.
+    std::shared_ptr<const DiskListing> earlier = TakeFirstTreeListing();
+    if (earlier == nullptr)
+        earlier = TakeKeptTreeListing();
+    auto kept = std::make_shared<DiskListing>();
+    std::optional<UsingDiskListing> listing(std::in_place, std::move(earlier), kept.get());
     CTreeCtrl& tree = view->GetTreeCtrl();
     RedrawAtEnd redraw(tree);
     tree.DeleteAllItems();
@@ -82,6 +90,8 @@ void ResetFolderTree(CAdminViewFolders* view, BOOL gpoMode)
     // Standard folders are made from the disk, which a Group Policy tree never reads.
     if (!gpoMode && app->gpoMode == 0)
         view->ApplyStandardLevelsUnlessGpo();
+    listing.reset();
+    KeepTreeListing(std::move(kept));
     if (g_pMainFrame != nullptr)
     {
         SetDefaultTrustedPrograms(g_pMainFrame->trustedPrograms);
