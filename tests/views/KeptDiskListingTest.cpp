@@ -155,7 +155,8 @@ TEST(KeptDiskListing, AKeptDriveListIsHandedOutOnlyWhileTheDrivesAreUnchanged)
         if (c.rootKept)
             kept.KeepLevel(L"C:", LastChangeOf(L"C:\\"), {});
         std::vector<DiskDrive> out;
-        EXPECT_EQ(kept.FindDrives(out), c.handedOut) << c.what;
+        DWORD asked = 0;
+        EXPECT_EQ(kept.FindDrives(out, asked), c.handedOut) << c.what;
         if (c.handedOut)
             EXPECT_EQ(out.size(), c.drives.size()) << c.what;
     }

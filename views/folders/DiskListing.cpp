@@ -198,13 +198,15 @@ bool DiskListing::FindLevel(const wchar_t* path, const wchar_t* name, std::vecto
     return true;
 }
 
-bool DiskListing::FindDrives(std::vector<DiskDrive>& out) const
+bool DiskListing::FindDrives(std::vector<DiskDrive>& out, DWORD& letters) const
 {
+    letters = 0;
     if (!drivesRead_)
         return false;
     if (drivesChecked_)
     {
-        if (::GetLogicalDrives() != driveLetters_)
+        letters = ::GetLogicalDrives();
+        if (letters != driveLetters_)
             return false;
         for (const DiskDrive& drive : drives_)
         {
@@ -301,17 +303,17 @@ std::vector<DiskDrive> ReadTreeDrives(HWND owner, const std::function<UINT(const
 {
     DiskListing* filling = UsingDiskListing::Filling();
     std::vector<DiskDrive> drives;
+    // The letters in use are asked once (under Wine that costs as much as a few levels read):
+    // when the check of the listing in use asked them, its answer stands for the kept list too.
+    DWORD letters = 0;
     const DiskListing* listing = UsingDiskListing::Current();
-    if (listing == nullptr || !listing->FindDrives(drives))
-    {
-        const DWORD letters = ::GetLogicalDrives();
+    const bool found = listing != nullptr && listing->FindDrives(drives, letters);
+    if (filling != nullptr && letters == 0)
+        letters = ::GetLogicalDrives();
+    if (!found)
         drives = ReadDriveList(owner, typeOf, pump);
-        if (filling != nullptr)
-            filling->KeepDrives(drives, letters);
-        return drives;
-    }
     if (filling != nullptr)
-        filling->KeepDrives(drives, ::GetLogicalDrives());
+        filling->KeepDrives(drives, letters);
     return drives;
 }
 

@@ -55,8 +55,9 @@ public:
     // The drive list, if it was read and still stands: one read with the listing stands as it
     // is; one kept from an earlier tree only while the same drive letters map to the same
     // devices, every drive the tree shows is a fixed one (a removable drive's media can change
-    // under its letter) and each one's root level is unchanged.
-    bool FindDrives(std::vector<DiskDrive>& out) const;
+    // under its letter) and each one's root level is unchanged. letters receives the drive
+    // letters in use when they were asked for the check (0 when they were not).
+    bool FindDrives(std::vector<DiskDrive>& out, DWORD& letters) const;
     const std::vector<DiskDrive>& Drives() const { return drives_; }
     // Milliseconds since the listing was complete.
     ULONGLONG Age() const;
