@@ -262,6 +262,7 @@ HTREEITEM CAdminViewFolders::GetRootItem()
 
 LRESULT CAdminViewFolders::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    treeMirror_.BeforeMessage(message, lParam);
     const LRESULT result = CTreeView::DefWindowProc(message, wParam, lParam);
     treeMirror_.AfterMessage(m_hWnd, message, wParam, lParam, result);
     return result;

@@ -85,7 +85,8 @@ void FolderTreeMirror::AfterMessage(HWND tree, UINT message, WPARAM wParam, LPAR
         break;
     case TVM_DELETEITEM:
     {
-        // The deletion notifications took the items out; whatever they left goes now.
+        // The deletion notifications took the items out, or for the whole tree left them to go
+        // here at once; whatever they left goes now.
         const auto item = reinterpret_cast<HTREEITEM>(lParam);
         if (item == TVI_ROOT || item == nullptr)
             Clear();
@@ -261,9 +262,17 @@ void FolderTreeMirror::Unlink(Node& node)
     node.prev = node.next = nullptr;
 }
 
+void FolderTreeMirror::BeforeMessage(UINT message, LPARAM lParam)
+{
+    const auto item = reinterpret_cast<HTREEITEM>(lParam);
+    if (message == TVM_DELETEITEM && (item == TVI_ROOT || item == nullptr))
+        clearingAll_ = true;
+}
+
 void FolderTreeMirror::ItemDeleted(HTREEITEM item)
 {
-    EraseBranch(item);
+    if (!clearingAll_)
+        EraseBranch(item);
 }
 
 void FolderTreeMirror::EraseBranch(HTREEITEM item)
@@ -294,6 +303,7 @@ void FolderTreeMirror::EraseBranch(HTREEITEM item)
 
 void FolderTreeMirror::Clear()
 {
+    clearingAll_ = false;
     nodes_.clear();
     topFirst_ = topLast_ = nullptr;
     inStep_ = true;

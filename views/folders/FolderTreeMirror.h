@@ -43,6 +43,8 @@ public:
         const wchar_t* Label() const;
     };
 
+    // A message the control is about to handle.
+    void BeforeMessage(UINT message, LPARAM lParam);
     // What the control did with a message it has handled (result: what it returned).
     void AfterMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam, LRESULT result);
     // The control deletes the item (its deletion notification).
@@ -79,6 +81,8 @@ private:
     void LoseStep();
 
     std::unordered_map<HTREEITEM, Node> nodes_;
+    // While the control deletes every item, each one's deletion is left to the clearing after.
+    bool clearingAll_ = false;
     // The list of items without a parent.
     Node* topFirst_ = nullptr;
     Node* topLast_ = nullptr;
