@@ -102,6 +102,35 @@ TEST(KeptDiskListing, ALevelIsHandedOutAgainOnlyWhileItsFolderIsUnchanged)
     }
 }
 
+TEST(KeptDiskListing, AnExpandButtonsAnswerIsGivenAgainOnlyWhileItsFolderIsUnchanged)
+{
+    ScratchFolder scratch;
+    scratch.MakeFolder(L"Empty");
+    const std::wstring empty = scratch.Sub(L"Empty");
+    SettleFolder(empty);
+    auto kept = std::make_shared<DiskListing>();
+    {
+        const UsingDiskListing filling(nullptr, kept.get());
+        EXPECT_FALSE(TreeFolderHasSubfolders(empty.c_str()));
+        EXPECT_FALSE(TreeFolderHasSubfolders(scratch.Sub(L"Absent").c_str())) << "a folder the disk lacks";
+    }
+    ASSERT_TRUE(::CreateDirectoryW((empty + L"\\A").c_str(), nullptr));
+    SettleFolder(empty);
+    {
+        const UsingDiskListing using_(kept);
+        EXPECT_FALSE(TreeFolderHasSubfolders(empty.c_str())) << "the kept answer";
+    }
+    ASSERT_TRUE(::CreateDirectoryW((empty + L"\\B").c_str(), nullptr));
+    {
+        const UsingDiskListing using_(kept);
+        EXPECT_TRUE(TreeFolderHasSubfolders(empty.c_str())) << "asked of the disk again once it changed";
+    }
+    ASSERT_TRUE(::RemoveDirectoryW((empty + L"\\A").c_str()));
+    ASSERT_TRUE(::RemoveDirectoryW((empty + L"\\B").c_str()));
+    ASSERT_TRUE(::RemoveDirectoryW(empty.c_str()));
+    EXPECT_FALSE(TreeFolderHasSubfolders(empty.c_str())) << "a folder removed since";
+}
+
 TEST(KeptDiskListing, WhatCannotBeCheckedLaterIsNotKept)
 {
     ScratchFolder scratch;

@@ -8,8 +8,8 @@
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
-#include "platform/util/FileUtil.h"
 #include "platform/util/WaitCursor.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeInsert.h"
@@ -39,7 +39,7 @@ void CAdminViewFolders::OnGetDispInfo(NMHDR* header, LRESULT* result)
         {
             wchar_t path[kTreePathSize];
             GetItemPath(item.hItem, path);
-            item.cChildren = FolderExists(path) && IsFolderHasSubfolders(path) ? 1 : 0;
+            item.cChildren = TreeFolderHasSubfolders(path) ? 1 : 0;
             // The control keeps the answer, so the disk is asked once per item and not at each
             // paint. A question for the flag alone is answered for good; when the images are
             // asked with it (to paint the item), they stay callbacks and the flag is set on the

@@ -7,6 +7,7 @@
 #include <future>
 #include "platform/core/ShellHelpers.h"
 #include "platform/util/FileEnum.h"
+#include "platform/util/FileUtil.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/ShellFolders.h"
 #include "platform/util/TextUtil.h"
@@ -36,13 +37,14 @@ std::wstring LevelKey(const wchar_t* path)
     return key;
 }
 
-// The folder's last change of its entries, or false when it cannot be asked.
+// The folder's last change of its entries, or false when it cannot be asked or is no folder.
 bool LastChange(const std::wstring& path, FILETIME& out)
 {
     // "C:" alone names the drive's current folder: its root is asked with the separator.
     const std::wstring folder = !path.empty() && path.back() == L'\\' ? path : path + L"\\";
     WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!::GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data))
+    if (!::GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data) ||
+        !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     out = data.ftLastWriteTime;
     return true;
@@ -274,6 +276,45 @@ bool DiskListing::CanKeepLevel(const wchar_t* path, FILETIME changed)
     }
     volumesKeepTimes_.emplace(letter, keeps);
     return keeps;
+}
+
+bool DiskListing::FindHasSubfolders(const wchar_t* path, FILETIME now, bool& has) const
+{
+    const std::wstring key = LevelKey(path);
+    if (const auto found = subfolders_.find(key);
+        found != subfolders_.end() && ::CompareFileTime(&now, &found->second.changed) == 0)
+    {
+        has = found->second.has;
+        return true;
+    }
+    if (const auto level = levels_.find(key);
+        level != levels_.end() && ::CompareFileTime(&now, &level->second.changed) == 0)
+    {
+        has = !level->second.folders.empty();
+        return true;
+    }
+    return false;
+}
+
+void DiskListing::KeepHasSubfolders(const wchar_t* path, FILETIME changed, bool has)
+{
+    if (CanKeepLevel(path, changed))
+        subfolders_[LevelKey(path)] = SubfolderAnswer{changed, has};
+}
+
+bool TreeFolderHasSubfolders(const wchar_t* path)
+{
+    // The folder's last change answers whether it exists too.
+    FILETIME changed = {};
+    if (path == nullptr || path[0] == L'\0' || !LastChange(path, changed))
+        return false;
+    bool has = false;
+    const DiskListing* listing = UsingDiskListing::Current();
+    if (listing == nullptr || !listing->FindHasSubfolders(path, changed, has))
+        has = IsFolderHasSubfolders(path) != FALSE;
+    if (DiskListing* filling = UsingDiskListing::Filling())
+        filling->KeepHasSubfolders(path, changed, has);
+    return has;
 }
 
 std::vector<DiskFolder> ReadTreeLevel(const wchar_t* path, const wchar_t* name, bool& sawFolder)

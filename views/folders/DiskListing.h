@@ -68,6 +68,10 @@ public:
     void KeepDrives(std::vector<DiskDrive> drives, DWORD letters);
     void KeepLevel(const wchar_t* path, FILETIME changed, std::vector<DiskFolder> folders);
     size_t LevelCount() const { return levels_.size(); }
+    // Whether a folder holds sub-folders, as kept with its last change (now: its last change
+    // at the time of asking), or as a level kept of it gives it.
+    bool FindHasSubfolders(const wchar_t* path, FILETIME now, bool& has) const;
+    void KeepHasSubfolders(const wchar_t* path, FILETIME changed, bool has);
 
 private:
     struct Level
@@ -85,6 +89,12 @@ private:
     bool drivesChecked_ = false;  // kept from an earlier tree: checked before they are handed out
     DWORD driveLetters_ = 0;
     std::map<std::wstring, Level> levels_;  // by upper-case path
+    struct SubfolderAnswer
+    {
+        FILETIME changed = {};
+        bool has = false;
+    };
+    std::map<std::wstring, SubfolderAnswer> subfolders_;  // by upper-case path
     std::map<wchar_t, bool> volumesKeepTimes_;  // by drive letter
     ULONGLONG readAt_ = 0;
 };
@@ -92,6 +102,10 @@ private:
 // One level for the folder tree: from the listing in use where it holds it unchanged, else
 // from the disk; kept in the listing being filled when it was read whole.
 std::vector<DiskFolder> ReadTreeLevel(const wchar_t* path, const wchar_t* name, bool& sawFolder);
+// Whether the folder exists and holds a sub-folder (as FolderExists and IsFolderHasSubfolders),
+// for the folder tree's expand buttons: from the listing in use where it holds the answer for the
+// folder unchanged, else from the disk; kept in the listing being filled.
+bool TreeFolderHasSubfolders(const wchar_t* path);
 // The drive list for the folder tree, from the listing in use where it still stands, else from
 // the shell (as ReadDriveList); kept in the listing being filled.
 std::vector<DiskDrive> ReadTreeDrives(HWND owner, const std::function<UINT(const wchar_t*, const wchar_t*)>& typeOf,
