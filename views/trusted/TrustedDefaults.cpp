@@ -2,6 +2,10 @@
 
 #include <shlobj.h>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include "platform/classlib/Collections.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/ShellFolders.h"
@@ -35,6 +39,69 @@ std::wstring SpecialFolder(int csidl)
     wchar_t path[MAX_PATH] = {};
     return GetSpecialFolderPath(nullptr, csidl, path) ? path : L"";
 }
+
+// Whether each system program exists, asked of the disk again only once the folder that holds it
+// has changed: every new folder tree asks for all of them, and where names are matched without
+// case by reading the folder (as under Wine) each question reads all of System32.
+class KnownProgramFiles
+{
+public:
+    // One list's questions: each folder's last change is asked once for them all.
+    std::function<bool(const std::wstring&)> Asker()
+    {
+        auto seen = std::make_shared<std::map<std::wstring, std::optional<FILETIME>>>();
+        return [this, seen](const std::wstring& path) { return Exists(path, *seen); };
+    }
+
+private:
+    // A folder changed this recently may change again within the same tick of the file
+    // system's clock, which would leave the same last change behind.
+    static constexpr ULONGLONG kSettledFor = 2 * 10000000ULL;  // in 100-nanosecond units
+
+    struct Folder
+    {
+        FILETIME changed = {};
+        std::map<std::wstring, bool> files;
+    };
+
+    static std::optional<FILETIME> SettledChange(const std::wstring& folder)
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        if (!::GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data) ||
+            !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            return std::nullopt;
+        FILETIME now = {};
+        ::GetSystemTimeAsFileTime(&now);
+        const auto number = [](FILETIME t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+        if (number(data.ftLastWriteTime) + kSettledFor > number(now))
+            return std::nullopt;
+        return data.ftLastWriteTime;
+    }
+
+    bool Exists(const std::wstring& path, std::map<std::wstring, std::optional<FILETIME>>& seen)
+    {
+        const size_t slash = path.find_last_of(L'\\');
+        if (slash == std::wstring::npos)
+            return IsFileExists(path.c_str()) != FALSE;
+        const std::wstring folder = path.substr(0, slash);
+        auto change = seen.find(folder);
+        if (change == seen.end())
+            change = seen.emplace(folder, SettledChange(folder)).first;
+        if (!change->second)
+            return IsFileExists(path.c_str()) != FALSE;
+        Folder& known = folders_[folder];
+        if (::CompareFileTime(&known.changed, &*change->second) != 0)
+            known = Folder{*change->second, {}};
+        const auto answer = known.files.find(path);
+        if (answer != known.files.end())
+            return answer->second;
+        const bool exists = IsFileExists(path.c_str()) != FALSE;
+        known.files.emplace(path, exists);
+        return exists;
+    }
+
+    std::map<std::wstring, Folder> folders_;
+};
 
 }  // namespace
 
@@ -70,8 +137,8 @@ std::vector<std::wstring> DefaultTrustedProgramsIn(const TrustedDefaultFolders& 
 void SetDefaultTrustedPrograms(CStringList& programs)
 {
     programs.RemoveAll();
-    const auto exists = [](const std::wstring& path) { return IsFileExists(path.c_str()) != FALSE; };
-    for (const std::wstring& path : DefaultTrustedProgramsIn(GetTrustedDefaultFolders(), exists))
+    static KnownProgramFiles known;
+    for (const std::wstring& path : DefaultTrustedProgramsIn(GetTrustedDefaultFolders(), known.Asker()))
         programs.AddTail(path.c_str());
 }
 
