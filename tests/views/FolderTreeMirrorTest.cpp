@@ -94,6 +94,7 @@ TEST_F(FolderTreeMirrorTest, FollowsEveryChangeTheConsoleMakesToTheControl)
         {"a branch deleted", [&] { Tree().DeleteItem(Item(L"C:\\Mirror Area\\Inner")); }},
         {"a level read again from the disk", [&] { view->ReloadChildren(Item(L"C:\\windows")); }},
         {"a new tree", [&] { view->ResetFolderTree(FALSE); }},
+        {"a branch deleted after the whole tree was", [&] { Tree().DeleteItem(Item(L"C:\\windows")); }},
     };
     for (const auto& step : changes)
     {
