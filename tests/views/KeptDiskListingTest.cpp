@@ -15,32 +15,9 @@
 
 using viewtest::ConsoleFixture;
 using viewtest::ScratchFolder;
+using viewtest::SettleFolder;
 
 namespace {
-
-FILETIME AnHourAgo()
-{
-    FILETIME now = {};
-    ::GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER value = {};
-    value.LowPart = now.dwLowDateTime;
-    value.HighPart = now.dwHighDateTime;
-    value.QuadPart -= 3600ULL * 10000000ULL;
-    return FILETIME{value.LowPart, value.HighPart};
-}
-
-// Puts the folder's last change back to one moment an hour before the test, as if nothing had
-// changed in it since.
-void SettleFolder(const std::wstring& folder)
-{
-    static const FILETIME settled = AnHourAgo();
-    const HANDLE handle = ::CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << folder;
-    EXPECT_TRUE(::SetFileTime(handle, nullptr, nullptr, &settled));
-    ::CloseHandle(handle);
-}
 
 std::wstring Names(std::vector<DiskFolder> folders)
 {

@@ -125,4 +125,21 @@ std::wstring ConsoleFixture::ChildLabels(HTREEITEM item)
     return labels;
 }
 
+void SettleFolder(const std::wstring& folder, int hoursAgo)
+{
+    static const ULONGLONG start = [] {
+        FILETIME now = {};
+        ::GetSystemTimeAsFileTime(&now);
+        return (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    }();
+    const ULONGLONG moment = start - static_cast<ULONGLONG>(hoursAgo) * 3600ULL * 10000000ULL;
+    const FILETIME settled = {static_cast<DWORD>(moment), static_cast<DWORD>(moment >> 32)};
+    const HANDLE handle = ::CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << testing::PrintToString(folder);
+    EXPECT_TRUE(::SetFileTime(handle, nullptr, nullptr, &settled));
+    ::CloseHandle(handle);
+}
+
 }  // namespace viewtest

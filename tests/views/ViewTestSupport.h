@@ -51,4 +51,8 @@ protected:
 // The bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::wstring& path);
 
+// Puts the folder's last change back to a moment some hours before the test run (the same
+// moment at every call with the same hours), as if nothing had changed in it since.
+void SettleFolder(const std::wstring& folder, int hoursAgo = 1);
+
 }  // namespace viewtest

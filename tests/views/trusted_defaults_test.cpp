@@ -117,25 +117,6 @@ bool Lists(const CStringList& programs, const std::wstring& path)
     return false;
 }
 
-// Puts the folder's last change back to a moment an hour ago, as if nothing had changed in it
-// since.
-void SettleFolder(const std::wstring& folder)
-{
-    FILETIME now = {};
-    ::GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER value = {};
-    value.LowPart = now.dwLowDateTime;
-    value.HighPart = now.dwHighDateTime;
-    value.QuadPart -= 3600ULL * 10000000ULL;
-    const FILETIME before = {value.LowPart, value.HighPart};
-    const HANDLE handle = ::CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << testing::PrintToString(folder);
-    EXPECT_TRUE(::SetFileTime(handle, nullptr, nullptr, &before));
-    ::CloseHandle(handle);
-}
-
 }  // namespace
 
 // Which programs exist is asked of the disk once while their folder is unchanged: a program put
@@ -145,7 +126,7 @@ TEST(TrustedDefaults, AProgramPutInPlaceOrRemovedShowsInTheNextList)
     const std::wstring system = GetTrustedDefaultFolders().windows + L"\\System32";
     const std::wstring program = system + L"\\msdtc.exe";
     ASSERT_FALSE(ExistsOnDisk(program)) << "the test's computer has no such program to begin with";
-    SettleFolder(system);
+    viewtest::SettleFolder(system, 2);
     CStringList programs;
     SetDefaultTrustedPrograms(programs);
     EXPECT_FALSE(Lists(programs, program));
@@ -156,7 +137,7 @@ TEST(TrustedDefaults, AProgramPutInPlaceOrRemovedShowsInTheNextList)
     SetDefaultTrustedPrograms(programs);
     EXPECT_TRUE(Lists(programs, program)) << "put in place";
 
-    SettleFolder(system);
+    viewtest::SettleFolder(system, 1);
     SetDefaultTrustedPrograms(programs);
     ASSERT_TRUE(::DeleteFileW(program.c_str()));
     SetDefaultTrustedPrograms(programs);
