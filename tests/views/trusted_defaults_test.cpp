@@ -120,13 +120,14 @@ bool Lists(const CStringList& programs, const std::wstring& path)
 }  // namespace
 
 // Which programs exist is asked of the disk once while their folder is unchanged: a program put
-// in place or removed since shows in the next list.
+// in place or removed since shows in the next list (each change here with the folder's last
+// change set to a settled moment, so that the list is kept again).
 TEST(TrustedDefaults, AProgramPutInPlaceOrRemovedShowsInTheNextList)
 {
     const std::wstring system = GetTrustedDefaultFolders().windows + L"\\System32";
     const std::wstring program = system + L"\\msdtc.exe";
     ASSERT_FALSE(ExistsOnDisk(program)) << "the test's computer has no such program to begin with";
-    viewtest::SettleFolder(system, 2);
+    viewtest::SettleFolder(system, 3);
     CStringList programs;
     SetDefaultTrustedPrograms(programs);
     EXPECT_FALSE(Lists(programs, program));
@@ -134,12 +135,12 @@ TEST(TrustedDefaults, AProgramPutInPlaceOrRemovedShowsInTheNextList)
     const HANDLE made = ::CreateFileW(program.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     ASSERT_NE(made, INVALID_HANDLE_VALUE);
     ::CloseHandle(made);
+    viewtest::SettleFolder(system, 2);
     SetDefaultTrustedPrograms(programs);
     EXPECT_TRUE(Lists(programs, program)) << "put in place";
 
-    viewtest::SettleFolder(system, 1);
-    SetDefaultTrustedPrograms(programs);
     ASSERT_TRUE(::DeleteFileW(program.c_str()));
+    viewtest::SettleFolder(system, 1);
     SetDefaultTrustedPrograms(programs);
     EXPECT_FALSE(Lists(programs, program)) << "removed";
 }
