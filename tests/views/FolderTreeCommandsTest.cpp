@@ -332,7 +332,7 @@ TEST_F(TreeCommands, InPlaceRenameDecisions)
     {
         const HTREEITEM item = Item(scratch.Sub(current.c_str()));
         ASSERT_NE(item, nullptr) << c.what;
-        wcscpy_s(Rec(item).altName, L"DATA~1");
+        Rec(item).SetAltName(L"DATA~1");
         Select(item);
         ClearModified();
         ScriptedResponder script;
