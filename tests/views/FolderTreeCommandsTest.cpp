@@ -363,6 +363,10 @@ TEST_F(TreeCommands, InPlaceRenameDecisions)
         {
             EXPECT_STREQ(Rec(item).GetAltName(), L"DATA~1") << c.what << ": the short name stays";
         }
+        else
+        {
+            EXPECT_STREQ(Rec(item).GetAltName(), L"") << c.what << ": the new name is its own short name";
+        }
         current = c.nameAfter;
     }
     EXPECT_TRUE(ExistsWithExactName(scratch.Sub(L"ARCHIVE\\inside.txt")));
