@@ -67,9 +67,16 @@ SysProgress::~SysProgress()
 {
     WaitForWindow();
     if (wnd_)
+    {
+        // The window is gone when the message returns; what the thread does after it touches
+        // nothing of this object, and its end is not waited for.
         ::SendMessageW(wnd_, kEndWindow, 0, 0);
-    if (thread_.joinable())
+        thread_.detach();
+    }
+    else if (thread_.joinable())
+    {
         thread_.join();
+    }
     if (font_)
         ::DeleteObject(font_);
     if (madeEvent_)
@@ -84,10 +91,12 @@ void SysProgress::Run(std::wstring title, Placement placement)
         made_ = true;
     }
     // What was asked for while the window was being made.
-    if (wnd_)
+    const bool made = wnd_ != nullptr;
+    if (made)
         Apply();
+    // From here on the object may go at any time: only the loop's locals are used.
     ::SetEvent(madeEvent_);
-    if (!wnd_)
+    if (!made)
         return;
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
