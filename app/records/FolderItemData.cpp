@@ -1,27 +1,14 @@
 #include "app/records/FolderItemData.h"
 
-#include <strsafe.h>
 #include <cstring>
 #include "app/records/LegacyArchiveVersion.h"
 #include "kit/helpers/ReservedArchive.h"
 #include "platform/classlib/Archive.h"
 #include "platform/core/Folders.h"
 
-namespace {
-
-void CopyName(wchar_t* field, const wchar_t* text)
-{
-    field[0] = L'\0';
-    if (text != nullptr)
-        ::StringCchCopyW(field, FolderItemData::kNameSize, text);  // cut to fit
-}
-
-}  // namespace
-
 FolderItemData::FolderItemData(const wchar_t* longName, const wchar_t* alternativeName)
+    : name_(longName, kMaxNameLength), altName_(alternativeName, kMaxNameLength)
 {
-    CopyName(name, longName);
-    CopyName(altName, alternativeName);
     reserved2.Alloc(kMinReservedSize);
     effAccess = 1;
     effVisibility = 1;
@@ -67,7 +54,9 @@ void FolderItemData::ClearPasswords()
 
 void FolderItemData::UpdateAltName(const wchar_t* path)
 {
-    GetAltFileName(altName, static_cast<int>(kNameSize), path);
+    wchar_t shortName[kNameSize];
+    GetAltFileName(shortName, static_cast<int>(kNameSize), path);
+    SetAltName(shortName);
 }
 
 void FolderItemData::SetDriveType(DWORD type)

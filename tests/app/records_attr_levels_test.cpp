@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/records/AttrItemData.h"
 #include "app/records/FilterItemData.h"
 #include "app/records/FolderItemData.h"
@@ -191,6 +194,40 @@ TEST(FolderItemDataBasics, NamesAreCutAndEffectiveLevelsStartOpen)
     FilterItemData filter;
     EXPECT_FALSE(filter.IsTreeItem());
     EXPECT_FALSE(filter.IsFile());
+}
+
+TEST(FolderItemDataBasics, NamesSetLaterAreCutAndMayComeFromTheRecordItself)
+{
+    const std::wstring longest(259, L'x');
+    struct Case
+    {
+        const char* what;
+        std::function<void(FolderItemData&)> set;
+        std::wstring name;
+        std::wstring altName;
+    };
+    const Case cases[] = {
+        {"longer names cut to 259 characters",
+         [&](FolderItemData& r) {
+             r.SetName((longest + L"yz").c_str());
+             r.SetAltName((longest + L"!").c_str());
+         },
+         longest, longest},
+        {"null empties", [](FolderItemData& r) { r.SetName(nullptr); r.SetAltName(nullptr); }, L"", L""},
+        {"a name set from its own text", [](FolderItemData& r) { r.SetName(r.GetName()); }, L"Documents", L"DOCUME~1"},
+        {"from the end of its own text", [](FolderItemData& r) { r.SetName(r.GetName() + 4); }, L"ments", L"DOCUME~1"},
+        {"one name from the other", [](FolderItemData& r) { r.SetName(r.GetAltName()); r.SetAltName(L""); },
+         L"DOCUME~1", L""},
+    };
+    for (const Case& c : cases)
+    {
+        FolderItemData record(L"Documents", L"DOCUME~1");
+        c.set(record);
+        ASSERT_NE(record.GetName(), nullptr) << c.what;
+        ASSERT_NE(record.GetAltName(), nullptr) << c.what;
+        EXPECT_EQ(std::wstring(record.GetName()), c.name) << c.what;
+        EXPECT_EQ(std::wstring(record.GetAltName()), c.altName) << c.what;
+    }
 }
 
 TEST(FolderItemDataBasics, ResetDropsPasswordsWhileResetLevelsKeepsThem)

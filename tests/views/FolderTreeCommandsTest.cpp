@@ -332,7 +332,7 @@ TEST_F(TreeCommands, InPlaceRenameDecisions)
     {
         const HTREEITEM item = Item(scratch.Sub(current.c_str()));
         ASSERT_NE(item, nullptr) << c.what;
-        wcscpy_s(Rec(item).altName, L"DATA~1");
+        Rec(item).SetAltName(L"DATA~1");
         Select(item);
         ClearModified();
         ScriptedResponder script;
@@ -362,6 +362,10 @@ TEST_F(TreeCommands, InPlaceRenameDecisions)
         if (!c.modified)
         {
             EXPECT_STREQ(Rec(item).GetAltName(), L"DATA~1") << c.what << ": the short name stays";
+        }
+        else
+        {
+            EXPECT_STREQ(Rec(item).GetAltName(), L"") << c.what << ": the new name is its own short name";
         }
         current = c.nameAfter;
     }

@@ -83,7 +83,7 @@ TEST_F(FolderTreeMirrorTest, FollowsEveryChangeTheConsoleMakesToTheControl)
         {"a label and a record changed",
          [&] {
              const HTREEITEM alpha = Item(L"C:\\Mirror Area\\Alpha");
-             wcscpy(GetTreeItemRecord(Tree(), alpha)->name, L"Gamma");
+             GetTreeItemRecord(Tree(), alpha)->SetName(L"Gamma");
              Tree().SetItemText(alpha, L"Gamma");
          }},
         {"levels shown",

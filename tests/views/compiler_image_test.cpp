@@ -194,7 +194,7 @@ protected:
         {
             shortPath += std::wstring(L"\\") + shortName;
             *deepest = &Folder(shortPath.c_str());
-            std::wcscpy((*deepest)->name, longName.c_str());
+            (*deepest)->SetName(longName.c_str());
             path += L"\\" + longName;
         }
         return path;
@@ -424,7 +424,7 @@ TEST_F(CompiledImage, AFolderWhoseKeyDoesNotFitRefusesTheCompileNamingTheFolder)
     for (int level = 0; level < 30; ++level)
     {
         path += L"\\q" + std::to_wstring(10 + level);
-        std::wcscpy(Folder(path.c_str()).altName, L"LONGNAME.ALT");
+        Folder(path.c_str()).SetAltName(L"LONGNAME.ALT");
     }
     Lock(Folder(path.c_str()), FolderPasswordEntry::kAnyLocalUser);
     answers.Then(IDOK);
@@ -608,7 +608,7 @@ TEST_F(WrittenImage, ANetworkFolderWithANetworkPasswordAndAPathTheUnlockListCann
 {
     FolderItemData& share = Folder(L"\\\\qximgserver\\share\\QxImgLong");
     Lock(share, FolderPasswordEntry::kAnyNetworkUser);
-    std::wcscpy(share.name, std::wstring(250, L'N').c_str());
+    share.SetName(std::wstring(250, L'N').c_str());
     const std::wstring path = L"\\\\QXIMGSERVER\\SHARE\\" + std::wstring(250, L'N');
     UpdateClearList(nullptr, {});
     ::DeleteFileW(imagePath.c_str());

@@ -85,7 +85,7 @@ TEST(FolderPasswordItems, KeyThatDoesNotFitIsLeftOutRatherThanShortened)
     FolderPasswordItems one;
     EXPECT_EQ(CollectFolderPasswords(exact, one, nullptr), 1u);
     EXPECT_TRUE(one.empty());
-    exact.Rec(last).altName[14] = L'\0';                                            // 519
+    exact.Rec(last).SetAltName(std::wstring(14, L'A').c_str());                     // 519
     EXPECT_EQ(CollectFolderPasswords(exact, one, nullptr), 0u);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(std::wcslen(one[0]->path), 519u);

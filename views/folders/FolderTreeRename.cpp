@@ -30,9 +30,9 @@ constexpr int kRenameModeNetwork = 2;
 // The core library's rename keeps the object's attributes and short name settings.
 constexpr int kRenameKeepAttributes = 1;
 
-void SetRecordName(wchar_t* field, const wchar_t* text)
+void CopyRecordName(wchar_t* field, const wchar_t* text)
 {
-    CopyStringN(field, FolderItemData::kNameSize, text, FolderItemData::kNameSize - 1);
+    CopyStringN(field, FolderItemData::kNameSize, text, FolderItemData::kMaxNameLength);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ BOOL CAdminViewFolders::FinishInPlaceRename(HTREEITEM item, const wchar_t* text)
         return FALSE;
     }
     MarkDocModified();
-    SetRecordName(record->name, text);
+    record->SetName(text);
     record->UpdateAltName(newPath);
     return TRUE;
 }
@@ -154,8 +154,8 @@ void CAdminViewFolders::RenameInDialog(HTREEITEM item, FolderItemData* record)
                                                         : kRenameModeFolder;
     wchar_t name[FolderItemData::kNameSize];
     wchar_t altName[FolderItemData::kNameSize];
-    SetRecordName(name, record->GetName());
-    SetRecordName(altName, record->GetAltName());
+    CopyRecordName(name, record->GetName());
+    CopyRecordName(altName, record->GetAltName());
     for (;;)
     {
         if (!DoRename(main, mode, name, altName))
@@ -170,8 +170,8 @@ void CAdminViewFolders::RenameInDialog(HTREEITEM item, FolderItemData* record)
         }
         break;
     }
-    SetRecordName(record->name, name);
-    SetRecordName(record->altName, altName);
+    record->SetName(name);
+    record->SetAltName(altName);
     // The label is the record's name by callback.
     tree.SetItemText(item, LPSTR_TEXTCALLBACKW);
     MarkDocModified();
