@@ -82,6 +82,12 @@ bool WriteSubtree(const SettingsPlaces& places, int values) {
     return ok;
 }
 
+// A fresh subtree of the case's size for every run.
+bool WriteFreshSubtree(const SettingsPlaces& places, int values) {
+    ::RegDeleteTreeW(places.root, SubtreePath(places).c_str());
+    return WriteSubtree(places, values);
+}
+
 bool SubtreeThere(const SettingsPlaces& places) {
     HKEY key = nullptr;
     if (::RegOpenKeyExW(places.root, SubtreePath(places).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -179,8 +185,7 @@ bool MakeKey(HKEY parent, const wchar_t* name, const BareKey& content) {
 
 double BareRegistryRead(const Case& c) {
     const SettingsPlaces places = BarePlacesOf(c);
-    ::RegDeleteTreeW(places.root, SubtreePath(places).c_str());
-    if (!WriteSubtree(places, c.items))
+    if (!WriteFreshSubtree(places, c.items))
         return -1;
     const double start = Now();
     const bool ok = WalkSubtree(places, nullptr) &&
@@ -193,8 +198,7 @@ double BareRegistryWrite(const Case& c) {
     const SettingsPlaces places = BarePlacesOf(c);
     // The subtree as the export's walk gives it, which is the order the file holds it in.
     BareKey content;
-    ::RegDeleteTreeW(places.root, SubtreePath(places).c_str());
-    if (!WriteSubtree(places, c.items) || !WalkSubtree(places, &content))
+    if (!WriteFreshSubtree(places, c.items) || !WalkSubtree(places, &content))
         return -1;
     ::RegDeleteTreeW(places.root, SubtreePath(places).c_str());
     HKEY parent = nullptr;
@@ -212,9 +216,7 @@ double BareRegistryWrite(const Case& c) {
 
 double ExportSettings(const Case& c) {
     const SettingsPlaces places = PlacesOf(c);
-    // A fresh subtree of the case's size for every run.
-    ::RegDeleteTreeW(places.root, SubtreePath(places).c_str());
-    if (!WriteSubtree(places, c.items))
+    if (!WriteFreshSubtree(places, c.items))
         return -1;
     const double start = Now();
     const BOOL exported = ExportSettingsFile(places, nullptr);
