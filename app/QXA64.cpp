@@ -25,7 +25,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetPaneViewClass(kPaneRestricted, RUNTIME_CLASS(CAdminViewLocked));
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
     SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
-    SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+    UseTrustedPane(true);
     SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
     SetCopyUserRunner(RunCopyUserDialog);
     AddStartupPreparation(&SystemFolders::PrepareKnown);

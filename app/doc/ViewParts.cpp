@@ -7,6 +7,7 @@ namespace {
 FolderViewPart* g_folderPart = nullptr;
 FilterViewPart* g_filterPart = nullptr;
 TrustedViewPart* g_trustedPart = nullptr;
+TrustedViewPart* g_trustedListsPart = nullptr;
 OptionsViewPart* g_optionsPart = nullptr;
 ItemListPart* g_listParts[2] = {};
 
@@ -15,10 +16,11 @@ ItemListPart* g_listParts[2] = {};
 void SetFolderViewPart(FolderViewPart* part) { g_folderPart = part; }
 void SetFilterViewPart(FilterViewPart* part) { g_filterPart = part; }
 void SetTrustedViewPart(TrustedViewPart* part) { g_trustedPart = part; }
+void SetTrustedListsPart(TrustedViewPart* part) { g_trustedListsPart = part; }
 void SetOptionsViewPart(OptionsViewPart* part) { g_optionsPart = part; }
 FolderViewPart* GetFolderViewPart() { return g_folderPart; }
 FilterViewPart* GetFilterViewPart() { return g_filterPart; }
-TrustedViewPart* GetTrustedViewPart() { return g_trustedPart; }
+TrustedViewPart* GetTrustedViewPart() { return g_trustedPart ? g_trustedPart : g_trustedListsPart; }
 OptionsViewPart* GetOptionsViewPart() { return g_optionsPart; }
 
 void SetItemListPart(int pane, ItemListPart* part)

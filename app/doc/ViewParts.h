@@ -208,6 +208,10 @@ void SetFolderViewPart(FolderViewPart* part);
 void SetFilterViewPart(FilterViewPart* part);
 void SetTrustedViewPart(TrustedViewPart* part);
 void SetOptionsViewPart(OptionsViewPart* part);
+// What stands for the trusted pane while it is not made (it is made when first shown): the
+// main frame's lists are loaded, saved and reset through it. GetTrustedViewPart gives it while
+// no view is registered.
+void SetTrustedListsPart(TrustedViewPart* part);
 FolderViewPart* GetFolderViewPart();
 FilterViewPart* GetFilterViewPart();
 TrustedViewPart* GetTrustedViewPart();

@@ -61,7 +61,7 @@ BOOL CMainFrame::CreateOtherViews()
     if (!panes_[kPaneFolders])
         panes_[kPaneFolders] = GetActiveView();
 
-    for (int index : {kPaneLocked, kPaneFilters, kPaneTrusted}) {
+    for (int index : {kPaneLocked, kPaneFilters}) {
         if (panes_[index])
             continue;
         panes_[index] = CreatePane(index);

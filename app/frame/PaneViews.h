@@ -19,12 +19,12 @@ enum PaneIndex : int {
 };
 
 // The panes that show what another part holds (the restricted list the folder tree's items, the
-// options the application's) are made when they are first shown. The others are made with the
-// frame's document: the folder tree, the filters and the trusted lists hold a part of the
-// configuration, and the locked list is the first pane shown.
+// trusted lists the main frame's, the options the application's) are made when they are first
+// shown. The others are made with the frame's document: the folder tree and the filters hold a
+// part of the configuration, and the locked list is the first pane shown.
 constexpr bool IsPaneMadeOnFirstShow(int index)
 {
-    return index == kPaneRestricted || index == kPaneOptions;
+    return index == kPaneRestricted || index == kPaneTrusted || index == kPaneOptions;
 }
 
 // The id the shown view carries; a hidden view carries its own pane id.

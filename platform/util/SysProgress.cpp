@@ -4,13 +4,21 @@
 
 #include <commctrl.h>
 
-static const wchar_t kClassName[] = L"QXH64SysProgress";
+#include <algorithm>
 
-static ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
+namespace {
+
+const wchar_t kClassName[] = L"QXH64SysProgress";
+
+// Sent by the caller's thread to the window's: show what is wanted now; end the window.
+constexpr UINT kApplyWanted = WM_APP + 1;
+constexpr UINT kEndWindow = WM_APP + 2;
+
+ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
 {
     static ATOM atom = 0;
-    if (!atom)
-    {
+    static std::once_flag once;
+    std::call_once(once, [&] {
         WNDCLASSEXW wc{sizeof wc};
         wc.lpfnWndProc = proc;
         wc.hInstance = instance;
@@ -18,9 +26,11 @@ static ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kClassName;
         atom = ::RegisterClassExW(&wc);
-    }
+    });
     return atom;
 }
+
+} // namespace
 
 LRESULT CALLBACK SysProgress::WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -31,11 +41,72 @@ LRESULT CALLBACK SysProgress::WindowProc(HWND wnd, UINT message, WPARAM wParam, 
     case WM_CTLCOLORSTATIC:
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+    case kApplyWanted:
+        if (auto* progress = reinterpret_cast<SysProgress*>(::GetWindowLongPtrW(wnd, GWLP_USERDATA)))
+            progress->Apply();
+        return 0;
+    case kEndWindow:
+        ::DestroyWindow(wnd);
+        ::PostQuitMessage(0);
+        return 0;
     }
     return ::DefWindowProcW(wnd, message, wParam, lParam);
 }
 
 SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style) : owner_(owner), style_(style)
+{
+    // The sizes come from the caller's scaling object; the window's thread only uses them.
+    CDPI* dpi = PCDPI();
+    const Placement placement{dpi->ScaleX(12), dpi->ScaleX(380), dpi->ScaleY(18),
+                              dpi->ScaleY(4),  dpi->ScaleY(16),  dpi->ScaleY(4)};
+    madeEvent_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread(&SysProgress::Run, this, std::wstring(title ? title : L""), placement);
+}
+
+SysProgress::~SysProgress()
+{
+    WaitForWindow();
+    if (wnd_)
+    {
+        // The window is gone when the message returns; what the thread does after it touches
+        // nothing of this object, and its end is not waited for.
+        ::SendMessageW(wnd_, kEndWindow, 0, 0);
+        thread_.detach();
+    }
+    else if (thread_.joinable())
+    {
+        thread_.join();
+    }
+    if (font_)
+        ::DeleteObject(font_);
+    if (madeEvent_)
+        ::CloseHandle(madeEvent_);
+}
+
+void SysProgress::Run(std::wstring title, Placement placement)
+{
+    Make(title, placement);
+    {
+        std::lock_guard lock(mutex_);
+        made_ = true;
+    }
+    // What was asked for while the window was being made.
+    const bool made = wnd_ != nullptr;
+    if (made)
+        Apply();
+    // From here on the object may go at any time: only the loop's locals are used.
+    ::SetEvent(madeEvent_);
+    if (!made)
+        return;
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+void SysProgress::Make(const std::wstring& title, const Placement& placement)
 {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&icc);
@@ -44,12 +115,12 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style) : owner_
         return;
 
     DWORD exStyle = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
-    if (style & styleTopMost)
+    if (style_ & styleTopMost)
         exStyle |= WS_EX_TOPMOST;
-    DWORD wndStyle = WS_POPUP | WS_CAPTION | ((style & styleClassic) ? WS_BORDER : 0);
-    wnd_ = ::CreateWindowExW(exStyle, kClassName, title ? title : L"", wndStyle, 0, 0, 0, 0, owner, nullptr,
-                             instance, nullptr);
-    if (!wnd_)
+    DWORD wndStyle = WS_POPUP | WS_CAPTION | ((style_ & styleClassic) ? WS_BORDER : 0);
+    HWND wnd = ::CreateWindowExW(exStyle, kClassName, title.c_str(), wndStyle, 0, 0, 0, 0, owner_, nullptr,
+                                 instance, nullptr);
+    if (!wnd)
         return;
 
     NONCLIENTMETRICSW metrics{sizeof metrics};
@@ -59,41 +130,32 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style) : owner_
     {
         DWORD lineStyle = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         lineStyle |= i == 1 ? SS_PATHELLIPSIS : SS_ENDELLIPSIS;
-        lines_[i] = ::CreateWindowExW(0, L"STATIC", L"", lineStyle, 0, 0, 0, 0, wnd_, nullptr, instance, nullptr);
+        lines_[i] = ::CreateWindowExW(0, L"STATIC", L"", lineStyle, 0, 0, 0, 0, wnd, nullptr, instance, nullptr);
         if (font_)
             ::SendMessageW(lines_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
-    DWORD barStyle = WS_CHILD | WS_VISIBLE | ((style & styleMarquee) ? PBS_MARQUEE : 0);
-    bar_ = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", barStyle, 0, 0, 0, 0, wnd_, nullptr, instance, nullptr);
-    if (style & styleMarquee)
+    DWORD barStyle = WS_CHILD | WS_VISIBLE | ((style_ & styleMarquee) ? PBS_MARQUEE : 0);
+    bar_ = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", barStyle, 0, 0, 0, 0, wnd, nullptr, instance, nullptr);
+    if (style_ & styleMarquee)
         ::SendMessageW(bar_, PBM_SETMARQUEE, TRUE, 30);
-    Layout();
-}
-
-SysProgress::~SysProgress()
-{
-    if (wnd_)
-        ::DestroyWindow(wnd_);
-    if (font_)
-        ::DeleteObject(font_);
+    wnd_ = wnd;
+    Layout(placement);
+    ::SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 // Sizes the window for its two lines and the bar, then places it.
-void SysProgress::Layout()
+void SysProgress::Layout(const Placement& placement)
 {
-    CDPI* dpi = PCDPI();
-    int margin = dpi->ScaleX(12);
-    int width = dpi->ScaleX(380);
-    int lineHeight = dpi->ScaleY(18);
-    int barHeight = dpi->ScaleY(16);
+    const int margin = placement.margin;
+    const int width = placement.width;
     int y = margin;
     for (HWND line : lines_)
     {
-        ::MoveWindow(line, margin, y, width - 2 * margin, lineHeight, FALSE);
-        y += lineHeight + dpi->ScaleY(4);
+        ::MoveWindow(line, margin, y, width - 2 * margin, placement.lineHeight, FALSE);
+        y += placement.lineHeight + placement.lineGap;
     }
-    ::MoveWindow(bar_, margin, y + dpi->ScaleY(4), width - 2 * margin, barHeight, FALSE);
-    RECT rect{0, 0, width, y + barHeight + dpi->ScaleY(4) + margin};
+    ::MoveWindow(bar_, margin, y + placement.barGap, width - 2 * margin, placement.barHeight, FALSE);
+    RECT rect{0, 0, width, y + placement.barHeight + placement.barGap + margin};
     ::AdjustWindowRectEx(&rect, static_cast<DWORD>(::GetWindowLongPtrW(wnd_, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(::GetWindowLongPtrW(wnd_, GWL_EXSTYLE)));
     int cx = rect.right - rect.left;
@@ -112,12 +174,71 @@ void SysProgress::Layout()
     ::SetWindowPos(wnd_, nullptr, x, top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void SysProgress::Apply()
+{
+    Wanted wanted;
+    {
+        std::lock_guard lock(mutex_);
+        wanted = wanted_;
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        wchar_t shown[512] = {};
+        ::GetWindowTextW(lines_[i], shown, 512);
+        if (wanted.lines[i] != shown)
+        {
+            ::SetWindowTextW(lines_[i], wanted.lines[i].c_str());
+            ::UpdateWindow(lines_[i]);
+        }
+    }
+    if (wanted.visible != (::IsWindowVisible(wnd_) != FALSE))
+    {
+        ::ShowWindow(wnd_, wanted.visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+        if (wanted.visible)
+            ::UpdateWindow(wnd_);
+    }
+}
+
+// Once the window is made, the change is made on its thread before this returns.
+void SysProgress::AskApply() const
+{
+    bool made = false;
+    {
+        std::lock_guard lock(mutex_);
+        made = made_;
+    }
+    if (made && wnd_)
+        ::SendMessageW(wnd_, kApplyWanted, 0, 0);
+}
+
+void SysProgress::WaitForWindow() const
+{
+    if (!madeEvent_)
+        return;
+    // Messages sent to this thread meanwhile (the owner's, when it is one of this thread's
+    // windows) are answered.
+    while (::MsgWaitForMultipleObjects(1, &madeEvent_, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+    {
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+HWND SysProgress::GetHwnd() const
+{
+    WaitForWindow();
+    return wnd_;
+}
+
 void SysProgress::SetLine(int line, const wchar_t* text)
 {
-    if (!wnd_ || line < 1 || line > 2)
+    if (line < 1 || line > 2)
         return;
-    ::SetWindowTextW(lines_[line - 1], text ? text : L"");
-    ::UpdateWindow(lines_[line - 1]);
+    {
+        std::lock_guard lock(mutex_);
+        wanted_.lines[line - 1] = text ? text : L"";
+    }
+    AskApply();
 }
 
 int SysProgress::GetLine(int line, wchar_t* out, int size) const
@@ -125,21 +246,29 @@ int SysProgress::GetLine(int line, wchar_t* out, int size) const
     if (!out || size <= 0)
         return 0;
     out[0] = L'\0';
-    if (!wnd_ || line < 1 || line > 2)
+    if (line < 1 || line > 2 || !IsReady())
         return 0;
-    return ::GetWindowTextW(lines_[line - 1], out, size);
+    std::lock_guard lock(mutex_);
+    const std::wstring& text = wanted_.lines[line - 1];
+    const size_t copied = std::min(text.size(), static_cast<size_t>(size - 1));
+    text.copy(out, copied);
+    out[copied] = L'\0';
+    return static_cast<int>(copied);
 }
 
 void SysProgress::Show(BOOL show)
 {
-    if (!wnd_)
-        return;
-    ::ShowWindow(wnd_, show ? SW_SHOWNOACTIVATE : SW_HIDE);
-    if (show)
-        ::UpdateWindow(wnd_);
+    {
+        std::lock_guard lock(mutex_);
+        wanted_.visible = show != FALSE;
+    }
+    AskApply();
 }
 
 BOOL SysProgress::IsVisible() const
 {
-    return wnd_ && ::IsWindowVisible(wnd_);
+    std::lock_guard lock(mutex_);
+    if (made_)
+        return wnd_ && ::IsWindowVisible(wnd_);
+    return wanted_.visible;
 }

@@ -1,9 +1,14 @@
 // SysProgress: a small window that tells the user what a long operation is doing, with two lines
-// of text and a moving progress bar. It runs on the caller's thread: it repaints whenever the
-// caller pumps messages, and it cannot be closed by the user.
+// of text and a moving progress bar. The window lives on a thread of its own, so it is made
+// while the caller goes on and it repaints and moves its bar while the caller is busy; it cannot
+// be closed by the user.
 #pragma once
 
 #include <windows.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
 
 class SysProgress
 {
@@ -18,32 +23,62 @@ public:
     };
 
     SysProgress(HWND owner, const wchar_t* title, DWORD style);
+    // The window is gone when this returns.
     ~SysProgress();
     SysProgress(const SysProgress&) = delete;
     SysProgress& operator=(const SysProgress&) = delete;
 
-    BOOL IsReady() const { return wnd_ != nullptr; }
-    HWND GetHwnd() const { return wnd_; }
+    // These two wait until the window's thread has made it.
+    BOOL IsReady() const { return GetHwnd() != nullptr; }
+    HWND GetHwnd() const;
 
     // Sets line 1 or 2 (a path on line 2 is shortened in the middle to fit) and repaints it.
     void SetLine(int line, const wchar_t* text);
     // The text of line 1 or 2 as shown.
     int GetLine(int line, wchar_t* out, int size) const;
 
-    // Shows (non-zero) or hides the window; showing it does not take the focus.
+    // Shows (non-zero) or hides the window; showing it does not take the focus. Once the
+    // window is made, it has changed when this returns: a message box asked next is never
+    // under a progress window that is still on its way out.
     void Show(BOOL show);
     void ShowWindow() { Show(TRUE); }
     void HideWindow() { Show(FALSE); }
     BOOL IsVisible() const;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void Layout();
+    // What the caller asked for, applied by the window's thread.
+    struct Wanted
+    {
+        std::wstring lines[2];
+        bool visible = false;
+    };
+    struct Placement
+    {
+        int margin, width, lineHeight, lineGap, barHeight, barGap;
+    };
 
-    HWND wnd_ = nullptr;
+    static LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void Run(std::wstring title, Placement placement);
+    void Make(const std::wstring& title, const Placement& placement);
+    void Layout(const Placement& placement);
+    // On the window's thread: the window shows what is wanted.
+    void Apply();
+    void AskApply() const;
+    void WaitForWindow() const;
+
     HWND owner_ = nullptr;
+    DWORD style_ = 0;
+
+    mutable std::mutex mutex_;
+    Wanted wanted_;
+    bool made_ = false;   // the thread has made its window (or failed to)
+    mutable HANDLE madeEvent_ = nullptr;
+
+    // Only the window's thread writes these, before made_ is set.
+    HWND wnd_ = nullptr;
     HWND lines_[2] = {nullptr, nullptr};
     HWND bar_ = nullptr;
     HFONT font_ = nullptr;
-    DWORD style_ = 0;
+
+    std::thread thread_;
 };

@@ -1,6 +1,8 @@
 #include "platform/core/RegTree.h"
 #include "platform/core/TreeFile.h"
 #include "platform/util/RegKey.h"
+#include "tests/common/Growth.h"
+#include "tests/common/MemoryVisits.h"
 #include "tests/core/TempFolder.h"
 #include "tests/core/TreeTestHelpers.h"
 
@@ -111,6 +113,59 @@ TEST_F(RegistryTree, RefusesTreesThatAreNotRegistryTreesAndMissingKeys) {
                                nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(subkeys, 0u) << testing::PrintToString(name) << ": no key made of its parts";
     }
+}
+
+// A key with many values, as the settings of a large configuration have it, reads into a tree and
+// writes back with work proportional to its values: the tree's memory is watched while the read
+// builds it and while the write walks it, so a rescan of the key's list per value shows as visits
+// that grow with the key.
+TEST_F(RegistryTree, WideKeysReadAndWriteInLinearTime) {
+    RegKey root(HKEY_CURRENT_USER, kTestRoot, RegKey::modeWrite);
+    ASSERT_TRUE(root.IsReady());
+    const std::wstring widePath = std::wstring(kTestRoot) + L"\\Wide";
+    const auto valuesThere = [&] {
+        RegKey wide(HKEY_CURRENT_USER, widePath.c_str());
+        DWORD values = 0;
+        ::RegQueryInfoKeyW(wide.GetHandle(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                           nullptr, nullptr, nullptr);
+        return static_cast<int>(values);
+    };
+    const double readGrowth = qx::test::PerItemGrowth(500, 4000, [&](int count) -> std::uint64_t {
+        root.DelSubKey(L"Wide");
+        {
+            RegKey wide(HKEY_CURRENT_USER, widePath.c_str(), RegKey::modeWrite);
+            for (int i = 0; i < count; ++i)
+                EXPECT_TRUE(wide.PutString((L"Value " + std::to_wstring(i)).c_str(), L"text"));
+        }
+        qx::test::MemoryVisits visits;
+        RegXmlTree tree;
+        EXPECT_TRUE(ReadRegSubKeyToTree(root, L"Wide", &tree));
+        EXPECT_EQ(tree.CountAll(), count + 1);
+        return visits.Visits();
+    });
+    const double writeGrowth = qx::test::PerItemGrowth(500, 4000, [&](int count) -> std::uint64_t {
+        root.DelSubKey(L"Wide");
+        qx::test::MemoryVisits visits;
+        RegXmlTree tree;
+        XmlTreeItem* key = tree.AddItem(L"Key");
+        key->SetAttrib(L"Name", L"Wide");
+        XmlTree* values = tree.AddSubTree(key);
+        for (int i = 0; i < count; ++i) {
+            XmlTreeItem* value = values->AddItem(L"Value", L"text");
+            value->SetAttrib(L"Name", (L"Value " + std::to_wstring(i)).c_str());
+            value->SetAttribUInt(L"Type", REG_SZ);
+        }
+        // The values' data goes to the registry: it must not lie in watched memory.
+        visits.StopAllocating();
+        visits.Reset();
+        EXPECT_TRUE(WriteRegSubKeyFromTree(root, &tree));
+        const std::uint64_t walked = visits.Visits();
+        EXPECT_EQ(valuesThere(), count);
+        return walked;
+    });
+    // Eight times the values: a rescan of the key per value would give about 8.
+    EXPECT_LT(readGrowth, 3.0);
+    EXPECT_LT(writeGrowth, 3.0);
 }
 
 } // namespace

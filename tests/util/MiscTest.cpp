@@ -42,6 +42,37 @@ TEST(SysProgress, TwoLinesShownAndHiddenWithoutClosing)
     EXPECT_STREQ(L"Quorvex", title);
 }
 
+// The window lives on a thread of its own: it shows what was asked before it was made, it is
+// painted while the thread that asked for it pumps no message, a hide has taken effect when it
+// returns (a message box asked next is never under it), and it is gone with the object.
+TEST(SysProgress, PaintsOnItsOwnThreadAndGoesWithTheObject)
+{
+    HWND wnd = nullptr;
+    {
+        SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee | SysProgress::styleCentre);
+        progress.SetLine(1, L"Starting Quorvex...");
+        progress.Show(TRUE);
+        wnd = progress.GetHwnd();
+        ASSERT_NE(wnd, nullptr);
+        EXPECT_NE(::GetWindowThreadProcessId(wnd, nullptr), ::GetCurrentThreadId());
+        EXPECT_TRUE(::IsWindowVisible(wnd));
+        wchar_t text[64] = {};
+        ::GetWindowTextW(::GetWindow(wnd, GW_CHILD), text, 64);
+        EXPECT_STREQ(L"Starting Quorvex...", text);
+
+        ::InvalidateRect(wnd, nullptr, TRUE);
+        const ULONGLONG deadline = ::GetTickCount64() + 5000;
+        while (::GetUpdateRect(wnd, nullptr, FALSE) && ::GetTickCount64() < deadline)
+            ::Sleep(5);
+        EXPECT_FALSE(::GetUpdateRect(wnd, nullptr, FALSE)) << "painted while this thread pumps nothing";
+
+        progress.HideWindow();
+        EXPECT_FALSE(::IsWindowVisible(wnd));
+        EXPECT_FALSE(progress.IsVisible());
+    }
+    EXPECT_FALSE(::IsWindow(wnd));
+}
+
 TEST(WaitCursor, NestedCursorsUnwind)
 {
     EXPECT_EQ(0, CSWaitCursor::Depth());

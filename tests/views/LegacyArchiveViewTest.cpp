@@ -204,7 +204,7 @@ protected:
     void SetUp() override
     {
         SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
-        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        UseTrustedPane(true);
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         LegacyArchiveView::SetUp();
     }
@@ -212,7 +212,7 @@ protected:
     {
         LegacyArchiveView::TearDown();
         SetPaneViewClass(kPaneFilters, nullptr);
-        SetPaneViewClass(kPaneTrusted, nullptr);
+        UseTrustedPane(false);
         SetPaneViewClass(kPaneOptions, nullptr);
     }
 };

@@ -177,11 +177,12 @@ protected:
     void TearDown() override
     {
         ConsoleFixture::TearDown();
-        for (int pane : {kPaneLocked, kPaneRestricted, kPaneFilters, kPaneTrusted, kPaneOptions})
+        for (int pane : {kPaneLocked, kPaneRestricted, kPaneFilters, kPaneOptions})
             SetPaneViewClass(pane, nullptr);
+        UseTrustedPane(false);
     }
 
-    void MakeConsole(const LOGFONTW* custom)
+    void MakeConsole(const LOGFONTW* custom, bool showTrusted = true)
     {
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
         RunMonitor(nullptr);
@@ -197,16 +198,19 @@ protected:
         SetPaneViewClass(kPaneLocked, RUNTIME_CLASS(CAdminViewLocked));
         SetPaneViewClass(kPaneRestricted, RUNTIME_CLASS(CAdminViewLocked));
         SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
-        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        UseTrustedPane(true);
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         ASSERT_TRUE(app->AddConsoleDocTemplate());
         app->OnFileNew();
         ASSERT_NE(g_pMainFrame, nullptr);
         // The panes made by their first show, shown as the user's menu shows them.
         g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_RESTRICTED);
+        if (showTrusted)
+            g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
         g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
         view = g_pViewFolders;
-        ASSERT_TRUE(view && g_pViewFilters && g_pViewTrusted && g_pViewOptions && g_pViewLocked && g_pViewRestricted);
+        ASSERT_TRUE(view && g_pViewFilters && g_pViewOptions && g_pViewLocked && g_pViewRestricted);
+        ASSERT_EQ(g_pViewTrusted != nullptr, showTrusted);
         Pump();
         // The locked list's closing row (the computer), measured with the list's font.
         g_pMainFrame->SwitchView(kPaneLocked);
@@ -307,6 +311,22 @@ TEST_F(Fonts, ChosenFontReachesEveryViewAndACancelKeepsWhatWasThere)
     EXPECT_EQ(app->uiOptions.customFont.lfHeight, -40);
     EXPECT_EQ(Interface(), chosen);
     EXPECT_EQ(RowHeights(), custom);
+}
+
+// A pane made by its first show after the font was changed shows the font chosen.
+TEST_F(Fonts, APaneFirstShownAfterAFontChangeTakesTheChosenFont)
+{
+    MakeConsole(nullptr, false);
+    app->uiOptions.customFont = BigFont();
+    app->uiOptions.hasCustomFont = TRUE;
+    Choose(IDOK);
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
+    Pump();
+    ASSERT_NE(g_pViewTrusted, nullptr);
+    const int custom = g_pViewTrusted->GetList().FindItem(0)->height;
+
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FONT_SYSTEM);
+    EXPECT_LT(g_pViewTrusted->GetList().FindItem(0)->height, custom);
 }
 
 }  // namespace

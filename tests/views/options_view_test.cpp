@@ -25,7 +25,7 @@ class OptionsView : public viewtest::ConsoleFixture
 protected:
     void SetUp() override
     {
-        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        UseTrustedPane(true);
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         ConsoleFixture::SetUp();
         // The pane is made by its first show.
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         ConsoleFixture::TearDown();
-        SetPaneViewClass(kPaneTrusted, nullptr);
+        UseTrustedPane(false);
         SetPaneViewClass(kPaneOptions, nullptr);
     }
 

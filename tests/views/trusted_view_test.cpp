@@ -47,9 +47,12 @@ class TrustedView : public viewtest::ConsoleFixture
 protected:
     void SetUp() override
     {
-        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        UseTrustedPane(true);
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         ConsoleFixture::SetUp();
+        // The pane is made by its first show.
+        g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
+        Pump();
         trusted = g_pViewTrusted;
         ASSERT_NE(trusted, nullptr);
         ASSERT_NE(trusted->GetList().GetSafeHwnd(), nullptr);
@@ -58,7 +61,7 @@ protected:
     void TearDown() override
     {
         ConsoleFixture::TearDown();
-        SetPaneViewClass(kPaneTrusted, nullptr);
+        UseTrustedPane(false);
         SetPaneViewClass(kPaneOptions, nullptr);
     }
 
@@ -403,4 +406,73 @@ TEST_F(TrustedView, TheUserBarMarksATrustedUser)
     EXPECT_TRUE(frame->IsTrustedUser(L"ANN"));
     trusted->ShowLists();
     EXPECT_EQ(RowTexts(), L"User: ann");
+}
+
+namespace {
+
+// A console whose trusted pane was never shown: the main frame's lists are the only copy.
+class TrustedFirstShow : public viewtest::ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        UseTrustedPane(true);
+        ConsoleFixture::SetUp();
+        frame = g_pMainFrame;
+    }
+    void TearDown() override
+    {
+        ConsoleFixture::TearDown();
+        UseTrustedPane(false);
+    }
+
+    CMainFrame* frame = nullptr;
+    viewtest::ScratchFolder scratch;
+};
+
+}  // namespace
+
+// A file opened and saved while the pane was never made keeps its trusted lists as the file has
+// them (the compile reads them there); the pane that the menu first shows lists them, and a new
+// configuration gives the defaults back without it.
+TEST_F(TrustedFirstShow, TheListsOfAFileGoThroughTheSaveAndAreShownByTheFirstShow)
+{
+    ASSERT_EQ(g_pViewTrusted, nullptr);
+    g_pMainFrame->skipCompile = 1;
+    Fill(frame->trustedUsers, {L"zed", L"CORP\\ann"});
+    Fill(frame->trustedPrograms, {L"C:\\Tools\\b.exe", L"C:\\Tools\\A.exe"});
+    const std::wstring file = scratch.Sub(L"Quorvex.QX");
+    ASSERT_TRUE(g_pDocument->OnSaveDocument(file.c_str()));
+    Pump();
+
+    frame->trustedUsers.RemoveAll();
+    frame->trustedPrograms.RemoveAll();
+    ASSERT_TRUE(g_pDocument->OnOpenDocument(file.c_str()));
+    Pump();
+    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"zed", L"CORP\\ann"}));
+    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\Tools\\b.exe", L"C:\\Tools\\A.exe"}));
+    EXPECT_EQ(g_pViewTrusted, nullptr) << "a load makes no pane";
+
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
+    Pump();
+    ASSERT_NE(g_pViewTrusted, nullptr);
+    EXPECT_EQ(g_pMainFrame->GetActiveView(), g_pViewTrusted);
+    std::wstring rows;
+    CHTMLListCtrl& list = g_pViewTrusted->GetList();
+    for (int index = 0; index < list.GetItemCount(); ++index)
+        rows += (index ? L"|" : L"") + std::wstring(list.GetItemText(index).GetString());
+    EXPECT_EQ(rows, L"User: CORP\\ann|User: zed|C:\\Tools\\A.exe|C:\\Tools\\b.exe");
+}
+
+TEST_F(TrustedFirstShow, ANewConfigurationGivesTheDefaultsWithoutThePane)
+{
+    frame->trustedUsers.RemoveAll();
+    frame->trustedPrograms.RemoveAll();
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Pump();
+    EXPECT_EQ(g_pViewTrusted, nullptr);
+    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
+    CStringList defaults;
+    SetDefaultTrustedPrograms(defaults);
+    EXPECT_EQ(Texts(frame->trustedPrograms), Texts(defaults));
 }

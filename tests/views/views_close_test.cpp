@@ -19,17 +19,16 @@ protected:
     void SetUp() override
     {
         SetPaneViewClass(kPaneFilters, RUNTIME_CLASS(CAdminViewFilters));
-        SetPaneViewClass(kPaneTrusted, RUNTIME_CLASS(CAdminViewTrusted));
+        UseTrustedPane(true);
         SetPaneViewClass(kPaneOptions, RUNTIME_CLASS(CAdminViewOptions));
         ConsoleFixture::SetUp();
         ASSERT_NE(g_pViewFilters, nullptr);
-        ASSERT_NE(g_pViewTrusted, nullptr);
     }
     void TearDown() override
     {
         ConsoleFixture::TearDown();
         SetPaneViewClass(kPaneFilters, nullptr);
-        SetPaneViewClass(kPaneTrusted, nullptr);
+        UseTrustedPane(false);
         SetPaneViewClass(kPaneOptions, nullptr);
     }
 
@@ -68,7 +67,7 @@ TEST_F(ViewsClose, FiltersKeepTheirWidthsAndTheListsEmpty)
 TEST_F(ViewsClose, PanesNeverShownTakeTheClose)
 {
     g_pMainFrame->ResetOnClose();
-    EXPECT_EQ(g_pViewTrusted->GetList().GetItemCount(), 0);
+    EXPECT_EQ(g_pViewTrusted, nullptr) << "the trusted pane is made by its first show only";
     EXPECT_EQ(g_pViewOptions, nullptr) << "the options pane is made by its first show only";
 }
 

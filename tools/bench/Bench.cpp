@@ -36,7 +36,8 @@ using StepFn = double (*)(const Case&);
 // `alsoAgainst` a second one the row is measured against as well.
 // The document steps run in this order: the reload and the save work on what the load read, the
 // compile on the image's form of the configuration, which it reads first; the settings import
-// reads the file that the export wrote.
+// reads the file that the export wrote, and each settings step comes right after the bare
+// registry step it is measured against.
 struct Step {
     const char* name;
     StepFn run;
@@ -56,8 +57,10 @@ const Step kSteps[] = {
     {"tree file save", SaveTreeFile, "bare save"},
     {"document save", SaveDocument, "bare save", "bare kept save"},
     {"image compile", CompileImage, nullptr},
-    {"settings export", ExportSettings, nullptr},
-    {"settings import", ImportSettings, nullptr},
+    {"bare reg read", BareRegistryRead, nullptr},
+    {"settings export", ExportSettings, "bare reg read"},
+    {"bare reg write", BareRegistryWrite, nullptr},
+    {"settings import", ImportSettings, "bare reg write"},
     {"bare tree fill", FillBareTree, "bytes parse"},
     {"bare tree clear", ClearBareTree, "bytes parse"},
 };

@@ -5,7 +5,6 @@
 #include <cwchar>
 #include <iterator>
 #include <vector>
-#include "app/config/QXTree.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
 #include "kit/helpers/ImageLists.h"
@@ -15,11 +14,18 @@
 #include "platform/util/WindowUtil.h"
 #include "res/resource.h"
 #include "views/folders/AdminViewFolders.h"
-#include "views/trusted/TrustedDefaults.h"
 #include "views/trusted/TrustedListRow.h"
+#include "views/trusted/TrustedLists.h"
 #include "views/trusted/TrustedRowOrder.h"
 
 IMPLEMENT_DYNCREATE(CAdminViewTrusted, CView)
+
+void UseTrustedPane(bool use)
+{
+    static TrustedListsPart lists;
+    SetPaneViewClass(kPaneTrusted, use ? RUNTIME_CLASS(CAdminViewTrusted) : nullptr);
+    SetTrustedListsPart(use ? &lists : nullptr);
+}
 
 CAdminViewTrusted* g_pViewTrusted = nullptr;
 
@@ -92,20 +98,22 @@ void CAdminViewTrusted::OnInitialUpdate()
 {
     DragAcceptFiles(TRUE);
     TakeFolderViewSizeWhenEmpty(*this);
-    CreateList();
+    // Made by its first show: the lists were loaded into the main frame before.
+    if (CreateList())
+        ShowLists();
     CView::OnInitialUpdate();
 }
 
-void CAdminViewTrusted::CreateList()
+bool CAdminViewTrusted::CreateList()
 {
     if (list_.GetSafeHwnd() != nullptr)
-        return;
+        return false;
     // Made whatever the size of the view: a view made hidden before the frame is laid out has
     // an empty client area, and its list then takes its size from the first WM_SIZE.
     RECT client = {};
     GetClientRect(&client);
     if (!list_.CreateEx(this, client, kListId, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP))
-        return;
+        return false;
     list_.SetListStyle(list_.GetListStyle() | HTMLLIST_STYLE_GRIDLINES | HTMLLIST_STYLE_IMAGES);
     LoadImageListFromIcons(&images_, kRowIcons, static_cast<int>(std::size(kRowIcons)), 16, 16);
     list_.SetImageList(&images_);
@@ -113,6 +121,7 @@ void CAdminViewTrusted::CreateList()
     list_.SetImageMargins(10, 0);
     if (CFont* font = GetCustomViewFont())
         SetViewFont(font, FALSE);
+    return true;
 }
 
 void CAdminViewTrusted::OnActivateView(BOOL activate, CView* /*activated*/, CView* /*deactivated*/)
@@ -289,37 +298,22 @@ void CAdminViewTrusted::LoadFromTree(XmlTree* tree)
     ClearView();
     if (frame == nullptr)
         return;
-    XmlTree* root = GetConfigRoot(tree);
-    // A configuration without the users' section trusts no user: nothing is carried over from
-    // the configuration shown before it.
-    if (root == nullptr || QXTree::ReadTrustedUsers(root, frame->trustedUsers) == nullptr)
-        frame->trustedUsers.RemoveAll();
+    ReadTrustedSections(tree, *frame);
     AddEntries(frame->trustedUsers, TRUE);
-    // The programs' section keeps what the folder tree's reset put in when it is missing.
-    int notListed = 0;
-    if (root != nullptr)
-        QXTree::ReadTrustedPrograms(root, frame->trustedPrograms, &notListed);
-    frame->trustedNotListed = 0;
     AddEntries(frame->trustedPrograms, FALSE);
     frame->UpdateTrustedUserMark();
 }
 
 void CAdminViewTrusted::SaveToTree(XmlTree* tree)
 {
-    CMainFrame* frame = g_pMainFrame;
-    XmlTree* root = GetConfigRoot(tree);
-    if (frame == nullptr || root == nullptr)
-        return;
-    QXTree::AddTrustedUsers(root, frame->trustedUsers);
-    QXTree::AddTrustedPrograms(root, frame->trustedPrograms, frame->trustedNotListed);
+    if (g_pMainFrame != nullptr)
+        WriteTrustedSections(tree, *g_pMainFrame);
 }
 
 void CAdminViewTrusted::SetDefaultLists()
 {
-    if (g_pMainFrame == nullptr)
-        return;
-    SetDefaultTrustedAccounts(g_pMainFrame->trustedUsers);
-    SetDefaultTrustedPrograms(g_pMainFrame->trustedPrograms);
+    if (g_pMainFrame != nullptr)
+        SetDefaultTrustedLists(*g_pMainFrame);
 }
 
 void CAdminViewTrusted::ShowLists()

@@ -3,10 +3,12 @@
 // themselves live in the main frame (CMainFrame::trustedUsers, trustedPrograms and the flag
 // trustedNotListed), which the image compiler reads; the view shows them, loads and saves their
 // sections of the protection file, and writes both lists back from its rows after every change.
+// The pane is made when first shown; until then TrustedListsPart (TrustedLists.h) loads and
+// saves the lists.
 //
 // Where the parts live: AdminViewTrusted.cpp (construction, the list window, rows, the
-// sections and the document's side of the pane), AdminViewTrustedCommands.cpp (the commands
-// and the context menu).
+// document's side of the pane), TrustedLists.cpp (the sections), AdminViewTrustedCommands.cpp
+// (the commands and the context menu).
 #pragma once
 #include <windows.h>
 
@@ -94,7 +96,8 @@ private:
     int RowCount() const override { return list_.GetItemCount(); }
     const TrustedListRow* RowAt(int index) const override { return GetRow(index); }
 
-    void CreateList();
+    // True when the list window was made by this call.
+    bool CreateList();
     // Adds by typing in the core library's line editor: a user (command 32971) or a program.
     void AddByTyping(BOOL isUser);
     void ShowContextMenu(int rowUnderPointer);
@@ -105,3 +108,7 @@ private:
 };
 
 extern CAdminViewTrusted* g_pViewTrusted;
+
+// Names this view as the trusted pane's class, and what keeps the main frame's lists for the
+// document until the pane's first show (false: neither).
+void UseTrustedPane(bool use);
