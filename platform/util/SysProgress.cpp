@@ -10,9 +10,11 @@ namespace {
 
 const wchar_t kClassName[] = L"QXH64SysProgress";
 
-// Sent by the caller's thread to the window's: show what is wanted now; end the window.
+// Sent by the caller's thread to the window's: show what is wanted now; end the window. Posted
+// to the window thread: make the window of the SysProgress in lParam.
 constexpr UINT kApplyWanted = WM_APP + 1;
 constexpr UINT kEndWindow = WM_APP + 2;
+constexpr UINT kMakeWindow = WM_APP + 3;
 
 ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
 {
@@ -47,66 +49,94 @@ LRESULT CALLBACK SysProgress::WindowProc(HWND wnd, UINT message, WPARAM wParam, 
         return 0;
     case kEndWindow:
         ::DestroyWindow(wnd);
-        ::PostQuitMessage(0);
         return 0;
     }
     return ::DefWindowProcW(wnd, message, wParam, lParam);
 }
 
-SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style) : owner_(owner), style_(style)
+// The thread of every progress window, started with the first one and kept until the process
+// ends: a thread made for each window costs its start and its memory at every load.
+DWORD SysProgress::WindowThread()
+{
+    static DWORD id = 0;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        HANDLE started = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        DWORD threadId = 0;
+        if (HANDLE thread = ::CreateThread(nullptr, 0, RunWindowThread, started, 0, &threadId))
+        {
+            // Its queue is there once it has started, so nothing posted to it is lost.
+            ::WaitForSingleObject(started, INFINITE);
+            ::CloseHandle(thread);
+            id = threadId;
+        }
+        ::CloseHandle(started);
+    });
+    return id;
+}
+
+DWORD WINAPI SysProgress::RunWindowThread(void* started)
+{
+    MSG msg;
+    ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    ::SetEvent(static_cast<HANDLE>(started));
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
+    {
+        if (msg.hwnd == nullptr && msg.message == kMakeWindow)
+        {
+            reinterpret_cast<SysProgress*>(msg.lParam)->MakeOnWindowThread();
+            continue;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
+    : owner_(owner), style_(style), title_(title ? title : L"")
 {
     // The sizes come from the caller's scaling object; the window's thread only uses them.
     CDPI* dpi = PCDPI();
-    const Placement placement{dpi->ScaleX(12), dpi->ScaleX(380), dpi->ScaleY(18),
-                              dpi->ScaleY(4),  dpi->ScaleY(16),  dpi->ScaleY(4)};
+    placement_ = Placement{dpi->ScaleX(12), dpi->ScaleX(380), dpi->ScaleY(18),
+                           dpi->ScaleY(4),  dpi->ScaleY(16),  dpi->ScaleY(4)};
     madeEvent_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    thread_ = std::thread(&SysProgress::Run, this, std::wstring(title ? title : L""), placement);
+    const DWORD thread = WindowThread();
+    if (!thread || !::PostThreadMessageW(thread, kMakeWindow, 0, reinterpret_cast<LPARAM>(this)))
+    {
+        std::lock_guard lock(mutex_);
+        made_ = true;
+        ::SetEvent(madeEvent_);
+    }
 }
 
 SysProgress::~SysProgress()
 {
     WaitForWindow();
+    // The window is gone when the message returns.
     if (wnd_)
-    {
-        // The window is gone when the message returns; what the thread does after it touches
-        // nothing of this object, and its end is not waited for.
         ::SendMessageW(wnd_, kEndWindow, 0, 0);
-        thread_.detach();
-    }
-    else if (thread_.joinable())
-    {
-        thread_.join();
-    }
     if (font_)
         ::DeleteObject(font_);
     if (madeEvent_)
         ::CloseHandle(madeEvent_);
 }
 
-void SysProgress::Run(std::wstring title, Placement placement)
+void SysProgress::MakeOnWindowThread()
 {
-    Make(title, placement);
+    Make();
     {
         std::lock_guard lock(mutex_);
         made_ = true;
     }
     // What was asked for while the window was being made.
-    const bool made = wnd_ != nullptr;
-    if (made)
+    if (wnd_)
         Apply();
-    // From here on the object may go at any time: only the loop's locals are used.
+    // From here on the object may go at any time.
     ::SetEvent(madeEvent_);
-    if (!made)
-        return;
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
 }
 
-void SysProgress::Make(const std::wstring& title, const Placement& placement)
+void SysProgress::Make()
 {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&icc);
@@ -118,7 +148,7 @@ void SysProgress::Make(const std::wstring& title, const Placement& placement)
     if (style_ & styleTopMost)
         exStyle |= WS_EX_TOPMOST;
     DWORD wndStyle = WS_POPUP | WS_CAPTION | ((style_ & styleClassic) ? WS_BORDER : 0);
-    HWND wnd = ::CreateWindowExW(exStyle, kClassName, title.c_str(), wndStyle, 0, 0, 0, 0, owner_, nullptr,
+    HWND wnd = ::CreateWindowExW(exStyle, kClassName, title_.c_str(), wndStyle, 0, 0, 0, 0, owner_, nullptr,
                                  instance, nullptr);
     if (!wnd)
         return;
@@ -139,13 +169,14 @@ void SysProgress::Make(const std::wstring& title, const Placement& placement)
     if (style_ & styleMarquee)
         ::SendMessageW(bar_, PBM_SETMARQUEE, TRUE, 30);
     wnd_ = wnd;
-    Layout(placement);
+    Layout();
     ::SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 // Sizes the window for its two lines and the bar, then places it.
-void SysProgress::Layout(const Placement& placement)
+void SysProgress::Layout()
 {
+    const Placement& placement = placement_;
     const int margin = placement.margin;
     const int width = placement.width;
     int y = margin;

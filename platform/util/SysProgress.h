@@ -1,14 +1,13 @@
 // SysProgress: a small window that tells the user what a long operation is doing, with two lines
-// of text and a moving progress bar. The window lives on a thread of its own, so it is made
-// while the caller goes on and it repaints and moves its bar while the caller is busy; it cannot
-// be closed by the user.
+// of text and a moving progress bar. The windows live on a thread of their own, made once for the
+// process and kept for the next window, so a window is made while the caller goes on and it
+// repaints and moves its bar while the caller is busy; it cannot be closed by the user.
 #pragma once
 
 #include <windows.h>
 
 #include <mutex>
 #include <string>
-#include <thread>
 
 class SysProgress
 {
@@ -58,9 +57,12 @@ private:
     };
 
     static LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void Run(std::wstring title, Placement placement);
-    void Make(const std::wstring& title, const Placement& placement);
-    void Layout(const Placement& placement);
+    static DWORD WINAPI RunWindowThread(void* started);
+    static DWORD WindowThread();
+    // On the window thread: makes the window and shows what was asked for meanwhile.
+    void MakeOnWindowThread();
+    void Make();
+    void Layout();
     // On the window's thread: the window shows what is wanted.
     void Apply();
     void AskApply() const;
@@ -68,6 +70,8 @@ private:
 
     HWND owner_ = nullptr;
     DWORD style_ = 0;
+    std::wstring title_;
+    Placement placement_;
 
     mutable std::mutex mutex_;
     Wanted wanted_;
@@ -79,6 +83,4 @@ private:
     HWND lines_[2] = {nullptr, nullptr};
     HWND bar_ = nullptr;
     HFONT font_ = nullptr;
-
-    std::thread thread_;
 };

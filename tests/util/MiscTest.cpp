@@ -73,6 +73,39 @@ TEST(SysProgress, PaintsOnItsOwnThreadAndGoesWithTheObject)
     EXPECT_FALSE(::IsWindow(wnd));
 }
 
+// The windows' thread is started once and kept: each load shows a progress window, and a thread
+// started for each would cost its start and its memory every time. Two windows at once are two
+// windows of that one thread, and each goes with its own object.
+TEST(SysProgress, WindowsOneAfterAnotherAndSideBySideShareOneKeptThread)
+{
+    DWORD first = 0;
+    {
+        SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
+        ASSERT_TRUE(progress.IsReady());
+        first = ::GetWindowThreadProcessId(progress.GetHwnd(), nullptr);
+    }
+    SysProgress a(nullptr, L"Quorvex", SysProgress::styleMarquee);
+    HWND wndA = a.GetHwnd();
+    {
+        SysProgress b(nullptr, L"Quorvex", 0);
+        b.SetLine(1, L"Connecting...");
+        b.Show(TRUE);
+        HWND wndB = b.GetHwnd();
+        ASSERT_NE(wndA, nullptr);
+        ASSERT_NE(wndB, nullptr);
+        EXPECT_NE(wndA, wndB);
+        EXPECT_EQ(first, ::GetWindowThreadProcessId(wndA, nullptr));
+        EXPECT_EQ(first, ::GetWindowThreadProcessId(wndB, nullptr));
+        EXPECT_TRUE(::IsWindowVisible(wndB));
+        EXPECT_FALSE(::IsWindowVisible(wndA));
+    }
+    EXPECT_TRUE(::IsWindow(wndA));
+    a.SetLine(1, L"Still here");
+    wchar_t text[64] = {};
+    ::GetWindowTextW(::GetWindow(wndA, GW_CHILD), text, 64);
+    EXPECT_STREQ(L"Still here", text);
+}
+
 TEST(WaitCursor, NestedCursorsUnwind)
 {
     EXPECT_EQ(0, CSWaitCursor::Depth());

@@ -67,6 +67,10 @@ bool StartConsole() {
     // administrator who configures folders ahead of their creation would have it.
     theApp.uiOptions.SetAll(theApp.uiOptions.GetAll() | kAppOptKeepMissing);
     SetPaneViewClass(kPaneFolders, RUNTIME_CLASS(CAdminViewFolders));
+    // As the console's start-up does before its first document, so what the progress window
+    // keeps for the process is there before any step is measured.
+    theApp.ShowProgressWindow();
+    theApp.HideProgressWindow();
     theApp.AddConsoleDocTemplate();
     theApp.OnFileNew();
     Pump();
