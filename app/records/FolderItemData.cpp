@@ -1,4 +1,5 @@
 #include "app/records/FolderItemData.h"
+#include "app/records/RecordMemory.h"
 
 #include <cstring>
 #include "app/records/LegacyArchiveVersion.h"
@@ -110,4 +111,14 @@ void FolderItemData::Serialize(CArchive& ar)
         if (!stored.empty())
             std::memcpy(reserved2.data(), stored.data(), stored.size());
     }
+}
+
+void* FolderItemData::operator new(size_t size)
+{
+    return RecordMemory::Allocate(size);
+}
+
+void FolderItemData::operator delete(void* block)
+{
+    RecordMemory::Free(block);
 }

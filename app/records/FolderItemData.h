@@ -17,6 +17,9 @@ public:
     // Null names give empty ones; longer names are cut to 259 characters.
     FolderItemData(const wchar_t* longName, const wchar_t* alternativeName);
     ~FolderItemData() override;
+    // Records live in the records' memory (RecordMemory.h).
+    static void* operator new(size_t size);
+    static void operator delete(void* block);
 
     BOOL IsTreeItem() const override;
     void ResetUser(WORD user) override;

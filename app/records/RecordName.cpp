@@ -1,7 +1,14 @@
 #include "app/records/RecordName.h"
 
+#include "app/records/RecordMemory.h"
+
 #include <cwchar>
 #include <utility>
+
+RecordName::~RecordName()
+{
+    RecordMemory::Free(text_);
+}
 
 RecordName& RecordName::operator=(const RecordName& other)
 {
@@ -26,10 +33,10 @@ void RecordName::Set(const wchar_t* text, size_t maxLength)
     wchar_t* made = nullptr;
     if (length != 0)
     {
-        made = new wchar_t[length + 1];
+        made = static_cast<wchar_t*>(RecordMemory::Allocate((length + 1) * sizeof(wchar_t)));
         std::wmemcpy(made, text, length);
         made[length] = L'\0';
     }
-    delete[] text_;
+    RecordMemory::Free(text_);
     text_ = made;
 }

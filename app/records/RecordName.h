@@ -9,7 +9,7 @@ public:
     RecordName() = default;
     // Takes the first maxLength characters of text (null: empty).
     RecordName(const wchar_t* text, size_t maxLength) { Set(text, maxLength); }
-    ~RecordName() { delete[] text_; }
+    ~RecordName();
     RecordName(const RecordName& other) : RecordName(other.Get(), static_cast<size_t>(-1)) {}
     RecordName& operator=(const RecordName& other);
     RecordName(RecordName&& other) noexcept : text_(other.text_) { other.text_ = nullptr; }

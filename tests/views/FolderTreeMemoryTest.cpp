@@ -6,6 +6,7 @@
 #include "app/config/ConfigNames.h"
 #include "app/config/QXTree.h"
 #include "app/records/FolderItemData.h"
+#include "app/records/RecordMemory.h"
 #include "platform/core/Options.h"
 #include "tests/common/Allocations.h"
 #include "tests/views/ViewTestSupport.h"
@@ -31,7 +32,8 @@ protected:
 // Names are mostly short and alternative names mostly empty: each item's names take what they
 // need, so a whole load (records, the tree kept beside the control, and whatever the load
 // makes and frees on the way) allocates less per item than two names of 260 characters would
-// take on their own.
+// take on their own. The records and their names come from the records' memory, counted
+// beside what operator new hands out.
 TEST_F(FolderTreeMemory, ALoadedItemTakesLessThanTwoFullLengthNames)
 {
     constexpr int kItems = 4000;
@@ -43,8 +45,11 @@ TEST_F(FolderTreeMemory, ALoadedItemTakesLessThanTwoFullLengthNames)
                               i % 4 == 0 ? (L"FOLDER~" + std::to_wstring(i % 10)).c_str() : nullptr, 0, L"3,1");
 
     const qx::test::AllocationCount allocations;
+    const std::uint64_t recordBytesBefore = RecordMemory::BytesTakenOnThisThread();
     view->LoadFromTree(&tree);
-    const double bytesPerItem = static_cast<double>(allocations.Bytes()) / kItems;
+    const std::uint64_t recordBytes = RecordMemory::BytesTakenOnThisThread() - recordBytesBefore;
+    EXPECT_GE(recordBytes, kItems * sizeof(FolderItemData)) << "every loaded item's record is counted";
+    const double bytesPerItem = static_cast<double>(allocations.Bytes() + recordBytes) / kItems;
 
     const HTREEITEM drive = FindTreeItemByPath(Tree(), L"C:", FALSE);
     ASSERT_NE(drive, nullptr);
