@@ -1,6 +1,7 @@
 #include "platform/util/SysProgress.h"
 
 #include "platform/util/Dpi.h"
+#include "platform/util/Lang.h"
 
 #include <commctrl.h>
 
@@ -94,7 +95,7 @@ DWORD WINAPI SysProgress::RunWindowThread(void* started)
 }
 
 SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
-    : owner_(owner), style_(style), title_(title ? title : L"")
+    : owner_(owner), style_(style), rightToLeft_(IsLangRTL() != FALSE), title_(title ? title : L"")
 {
     // The sizes come from the caller's scaling object; the window's thread only uses them.
     CDPI* dpi = PCDPI();
@@ -147,6 +148,11 @@ void SysProgress::Make()
     DWORD exStyle = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
     if (style_ & styleTopMost)
         exStyle |= WS_EX_TOPMOST;
+    // Windows mirrors a top-level window by the process's default layout; Wine does not, so the
+    // window is mirrored in its own right when the language reads right to left. Its lines and
+    // bar take the layout from it.
+    if (rightToLeft_)
+        exStyle |= WS_EX_LAYOUTRTL;
     DWORD wndStyle = WS_POPUP | WS_CAPTION | ((style_ & styleClassic) ? WS_BORDER : 0);
     HWND wnd = ::CreateWindowExW(exStyle, kClassName, title_.c_str(), wndStyle, 0, 0, 0, 0, owner_, nullptr,
                                  instance, nullptr);
@@ -160,7 +166,8 @@ void SysProgress::Make()
     {
         DWORD lineStyle = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         lineStyle |= i == 1 ? SS_PATHELLIPSIS : SS_ENDELLIPSIS;
-        lines_[i] = ::CreateWindowExW(0, L"STATIC", L"", lineStyle, 0, 0, 0, 0, wnd, nullptr, instance, nullptr);
+        // A line of a mirrored window reads right to left as well, so "Quorvex..." ends it.
+        lines_[i] = ::CreateWindowExW(rightToLeft_ ? WS_EX_RTLREADING : 0, L"STATIC", L"", lineStyle, 0, 0, 0, 0, wnd, nullptr, instance, nullptr);
         if (font_)
             ::SendMessageW(lines_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }

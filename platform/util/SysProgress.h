@@ -70,6 +70,7 @@ private:
 
     HWND owner_ = nullptr;
     DWORD style_ = 0;
+    bool rightToLeft_ = false;  // the language being served, asked on the caller's thread
     std::wstring title_;
     Placement placement_;
 

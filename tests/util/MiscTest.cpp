@@ -106,6 +106,27 @@ TEST(SysProgress, WindowsOneAfterAnotherAndSideBySideShareOneKeptThread)
     EXPECT_STREQ(L"Still here", text);
 }
 
+// In a language read right to left the window is mirrored, its lines and bar with it: the title
+// and the lines begin at the right. Arabic, Hebrew, German, English.
+TEST(SysProgress, IsMirroredInARightToLeftLanguageOnly)
+{
+    const struct {
+        UINT resId;
+        bool rightToLeft;
+    } kLanguages[] = {{23513, true}, {23515, true}, {23501, false}, {kLangResEnglish, false}};
+    for (const auto& c : kLanguages) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
+        HWND wnd = progress.GetHwnd();
+        ASSERT_NE(wnd, nullptr);
+        EXPECT_EQ((::GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, c.rightToLeft) << c.resId;
+        HWND line = ::GetWindow(wnd, GW_CHILD);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ((::GetWindowLongPtrW(line, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, c.rightToLeft) << c.resId;
+    }
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+}
+
 TEST(WaitCursor, NestedCursorsUnwind)
 {
     EXPECT_EQ(0, CSWaitCursor::Depth());
