@@ -1,5 +1,7 @@
 #include "platform/prompt/Placement.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -8,12 +10,14 @@ namespace {
 
 std::atomic<OwnerFinder> g_ownerFinder{nullptr};
 
-// The scopes of this thread, innermost first, and the two hooks they share: one sees the windows
-// created and activated, the other follows a centred window's own later size changes (the file
-// dialogs and the task dialog finish their layout after they are first shown).
+// The scopes of this thread, innermost first, and the hook they share, which sees the windows
+// created and activated. A centred window's own later size changes (the file dialogs and the
+// task dialog finish their layout after they are first shown) are followed by a subclass of that
+// window alone: a hook on every message the thread sends costs each message a round of calls to
+// Wine's server.
 thread_local CentredOnOwner* t_innermost = nullptr;
 thread_local HHOOK t_hook = nullptr;
-thread_local HHOOK t_layoutHook = nullptr;
+constexpr UINT_PTR kLayoutSubclassId = 0x51584C59;
 
 bool IsCaptionedTopLevel(DWORD style)
 {
@@ -68,24 +72,20 @@ void CentreOver(HWND window, HWND over)
 CentredOnOwner::CentredOnOwner() : outer_(t_innermost)
 {
     t_innermost = this;
-    if (!t_hook) {
-        const DWORD thread = ::GetCurrentThreadId();
-        t_hook = ::SetWindowsHookExW(WH_CBT, HookProc, nullptr, thread);
-        t_layoutHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, LayoutHookProc, nullptr, thread);
-    }
+    if (!t_hook)
+        t_hook = ::SetWindowsHookExW(WH_CBT, HookProc, nullptr, ::GetCurrentThreadId());
 }
 
 CentredOnOwner::~CentredOnOwner()
 {
+    if (window_ && ::IsWindow(window_))
+        ::RemoveWindowSubclass(window_, LayoutSubclassProc, kLayoutSubclassId);
     t_innermost = outer_;
     if (t_innermost)
         return;
     if (t_hook)
         ::UnhookWindowsHookEx(t_hook);
-    if (t_layoutHook)
-        ::UnhookWindowsHookEx(t_layoutHook);
     t_hook = nullptr;
-    t_layoutHook = nullptr;
 }
 
 LRESULT CALLBACK CentredOnOwner::HookProc(int code, WPARAM wParam, LPARAM lParam)
@@ -105,6 +105,7 @@ LRESULT CALLBACK CentredOnOwner::HookProc(int code, WPARAM wParam, LPARAM lParam
             if (scope->window_ == window && !scope->placed_) {
                 scope->placed_ = true;
                 CentreOver(window, ::GetWindow(window, GW_OWNER));
+                ::SetWindowSubclass(window, LayoutSubclassProc, kLayoutSubclassId, 0);
                 break;
             }
         }
@@ -119,26 +120,28 @@ LRESULT CALLBACK CentredOnOwner::HookProc(int code, WPARAM wParam, LPARAM lParam
     return next;
 }
 
-LRESULT CALLBACK CentredOnOwner::LayoutHookProc(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CentredOnOwner::LayoutSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                     UINT_PTR id, DWORD_PTR /*data*/)
 {
-    const LRESULT next = ::CallNextHookEx(t_layoutHook, code, wParam, lParam);
-    if (code != HC_ACTION)
-        return next;
-    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, LayoutSubclassProc, id);
+        return result;
+    }
     for (CentredOnOwner* scope = t_innermost; scope; scope = scope->outer_) {
-        if (scope->window_ != call->hwnd || !scope->placed_)
+        if (scope->window_ != window || !scope->placed_)
             continue;
-        if (call->message == WM_ENTERSIZEMOVE) {
+        if (message == WM_ENTERSIZEMOVE) {
             scope->movedByUser_ = true;   // from now on the user places it
-        } else if (call->message == WM_WINDOWPOSCHANGED && !scope->movedByUser_) {
+        } else if (message == WM_WINDOWPOSCHANGED && !scope->movedByUser_) {
             // A new size of its own after it was centred: centred again for that size.
-            const auto* position = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+            const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
             if (!(position->flags & SWP_NOSIZE))
-                CentreOver(call->hwnd, ::GetWindow(call->hwnd, GW_OWNER));
+                CentreOver(window, ::GetWindow(window, GW_OWNER));
         }
         break;
     }
-    return next;
+    return result;
 }
 
 } // namespace qx::prompt

@@ -34,7 +34,8 @@ public:
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK LayoutHookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK LayoutSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                               DWORD_PTR data);
 
     CentredOnOwner* outer_ = nullptr;
     HWND window_ = nullptr;

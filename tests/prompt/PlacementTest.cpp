@@ -77,5 +77,28 @@ TEST(Placement, OnlyTheFirstWindowOfAScopeIsMoved)
     ::DestroyWindow(first);
 }
 
+TEST(Placement, AWindowThatChangesItsOwnSizeIsCentredAgainUntilTheUserMovesIt)
+{
+    test::OffCentreOwner owner;
+    CentredOnOwner centred;
+    HWND window = ::CreateWindowExW(0, L"#32770", L"laid out later", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
+                                    owner.Handle(), nullptr, nullptr, nullptr);
+    ::ShowWindow(window, SW_SHOW);
+    RECT rect{};
+    // Its layout done after the first show, as the file dialogs do: centred for the new size.
+    ::SetWindowPos(window, nullptr, 0, 0, 360, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.right - rect.left, 360);
+    EXPECT_TRUE(test::IsCentredOver(rect, owner.Handle()));
+    // Once the user moves it, where it is stays the user's, a later size change too.
+    ::SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+    ::SetWindowPos(window, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 20);
+    ::DestroyWindow(window);
+}
+
 } // namespace
 } // namespace qx::prompt
