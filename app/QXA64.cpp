@@ -14,6 +14,7 @@
 #include "views/locked/AdminViewLocked.h"
 #include "views/options/AdminViewOptions.h"
 #include "views/trusted/AdminViewTrusted.h"
+#include "views/trusted/TrustedDefaults.h"
 
 #include "platform/classlib/WinApp.h"
 
@@ -31,6 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     AddStartupPreparation(&SystemFolders::PrepareKnown);
     AddStartupPreparation([] { FolderPlaceholders::Prepare(AfxGetInstanceHandle()); });
     AddStartupPreparation(&PrepareFirstTreeListing);
+    AddStartupPreparation(&PrepareDefaultTrustedPrograms);
     AddStartupPreparation(&LoadXmlParserAhead);
     return AfxWinMain(instance, previous, commandLine, show);
 }

@@ -128,6 +128,8 @@ TEST(TrustedDefaults, AProgramPutInPlaceOrRemovedShowsInTheNextList)
     const std::wstring program = system + L"\\msdtc.exe";
     ASSERT_FALSE(ExistsOnDisk(program)) << "the test's computer has no such program to begin with";
     viewtest::SettleFolder(system, 3);
+    // The start-up reads the first list ahead: the lists after it are read again.
+    PrepareDefaultTrustedPrograms();
     CStringList programs;
     SetDefaultTrustedPrograms(programs);
     EXPECT_FALSE(Lists(programs, program));

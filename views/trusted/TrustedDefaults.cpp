@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -134,11 +135,40 @@ std::vector<std::wstring> DefaultTrustedProgramsIn(const TrustedDefaultFolders& 
     return programs;
 }
 
+namespace {
+
+KnownProgramFiles& KnownPrograms()
+{
+    static KnownProgramFiles known;
+    return known;
+}
+
+std::vector<std::wstring> ReadDefaultTrustedPrograms()
+{
+    return DefaultTrustedProgramsIn(GetTrustedDefaultFolders(), KnownPrograms().Asker());
+}
+
+// Until the first list takes it, only the preparing thread uses the known programs.
+std::future<std::vector<std::wstring>>& PreparedPrograms()
+{
+    static std::future<std::vector<std::wstring>> prepared;
+    return prepared;
+}
+
+}  // namespace
+
+void PrepareDefaultTrustedPrograms()
+{
+    std::future<std::vector<std::wstring>>& prepared = PreparedPrograms();
+    if (!prepared.valid())
+        prepared = std::async(std::launch::async, ReadDefaultTrustedPrograms);
+}
+
 void SetDefaultTrustedPrograms(CStringList& programs)
 {
     programs.RemoveAll();
-    static KnownProgramFiles known;
-    for (const std::wstring& path : DefaultTrustedProgramsIn(GetTrustedDefaultFolders(), known.Asker()))
+    std::future<std::vector<std::wstring>>& prepared = PreparedPrograms();
+    for (const std::wstring& path : prepared.valid() ? prepared.get() : ReadDefaultTrustedPrograms())
         programs.AddTail(path.c_str());
 }
 

@@ -28,6 +28,8 @@ TrustedDefaultFolders GetTrustedDefaultFolders();
 std::vector<std::wstring> DefaultTrustedProgramsIn(const TrustedDefaultFolders& folders,
                                                    const std::function<bool(const std::wstring&)>& fileExists);
 
+// Begins reading which default programs exist, on a thread of its own, for the first list to take.
+void PrepareDefaultTrustedPrograms();
 // Replace a list by its defaults.
 void SetDefaultTrustedPrograms(CStringList& programs);
 void SetDefaultTrustedAccounts(CStringList& accounts);
