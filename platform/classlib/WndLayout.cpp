@@ -102,20 +102,44 @@ CWnd* FindDescendant(HWND parent, int nID, BOOL bOnlyPerm)
     return nullptr;
 }
 
+struct DescendantMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    BOOL onlyPerm;
+};
+
+void SendToOne(HWND child, const DescendantMessage& sent)
+{
+    if (sent.onlyPerm) {
+        // Our own windows are called directly, so the message also reaches windows of classes
+        // that do not know it.
+        if (CWnd* wnd = CWnd::FromHandlePermanent(child))
+            AfxCallWndProc(wnd, child, sent.message, sent.wParam, sent.lParam);
+    } else {
+        ::SendMessageW(child, sent.message, sent.wParam, sent.lParam);
+    }
+}
+
+BOOL CALLBACK SendToEnumerated(HWND child, LPARAM context)
+{
+    SendToOne(child, *reinterpret_cast<const DescendantMessage*>(context));
+    return TRUE;
+}
+
 void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    for (HWND child = ::GetTopWindow(parent); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (bOnlyPerm) {
-            // Our own windows are called directly, so the message also reaches windows of
-            // classes that do not know it.
-            if (CWnd* wnd = CWnd::FromHandlePermanent(child))
-                AfxCallWndProc(wnd, child, message, wParam, lParam);
-        } else {
-            ::SendMessageW(child, message, wParam, lParam);
-        }
-        if (bDeep && ::GetTopWindow(child))
-            SendToDescendants(child, message, wParam, lParam, bDeep, bOnlyPerm);
+    const DescendantMessage sent{message, wParam, lParam, bOnlyPerm};
+    if (bDeep) {
+        // Every descendant, each before its own children, in z-order. One enumeration rather
+        // than a walk by GetWindow: the idle update sends to every window of the frame after
+        // each burst of messages, and under Wine each step of such a walk is a call to its
+        // server. A window made or destroyed on the way is left out, as the enumeration says.
+        ::EnumChildWindows(parent, SendToEnumerated, reinterpret_cast<LPARAM>(&sent));
+        return;
     }
+    for (HWND child = ::GetTopWindow(parent); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        SendToOne(child, sent);
 }
 
 } // namespace
