@@ -67,6 +67,13 @@ struct Family
     {
         return std::find(heard.begin(), heard.end(), name) - heard.begin();
     }
+    bool Heard(const wchar_t* name) const { return Place(name) < static_cast<ptrdiff_t>(heard.size()); }
+    std::vector<std::wstring> HeardInOrderOfName() const
+    {
+        std::vector<std::wstring> names = heard;
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 TEST(Descendants, EveryWindowWithAnObjectHearsOnceEachBeforeItsOwnChildren)
@@ -75,9 +82,7 @@ TEST(Descendants, EveryWindowWithAnObjectHearsOnceEachBeforeItsOwnChildren)
     Family family;
     family.top.SendMessageToDescendants(kProbe, 0, 0, TRUE, TRUE);
 
-    std::vector<std::wstring> heard = family.heard;
-    std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::wstring>{L"A", L"A1", L"B", L"R1"}))
+    EXPECT_EQ(family.HeardInOrderOfName(), (std::vector<std::wstring>{L"A", L"A1", L"B", L"R1"}))
         << "every descendant with an object, once; R1 below a window without one too; not the window itself";
     EXPECT_LT(family.Place(L"A"), family.Place(L"A1"));
     // Siblings in z-order, each with its whole subtree before the next sibling.
@@ -91,9 +96,7 @@ TEST(Descendants, NotDeepOnlyTheChildrenHear)
     qx::test::TestApp app;
     Family family;
     family.top.SendMessageToDescendants(kProbe, 0, 0, FALSE, TRUE);
-    std::vector<std::wstring> heard = family.heard;
-    std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(family.HeardInOrderOfName(), (std::vector<std::wstring>{L"A", L"B"}));
 }
 
 TEST(Descendants, AWindowDestroyedOnTheWayIsNotReached)
@@ -110,9 +113,7 @@ TEST(Descendants, AWindowDestroyedOnTheWayIsNotReached)
             family.a.DestroyWindow();
     };
     family.top.SendMessageToDescendants(kProbe, 0, 0, TRUE, TRUE);
-    const bool aHeard = family.Place(L"A") < static_cast<ptrdiff_t>(family.heard.size());
-    const bool bHeard = family.Place(L"B") < static_cast<ptrdiff_t>(family.heard.size());
-    EXPECT_NE(aHeard, bHeard) << "only the first of the two";
+    EXPECT_NE(family.Heard(L"A"), family.Heard(L"B")) << "only the first of the two";
 }
 
 } // namespace
