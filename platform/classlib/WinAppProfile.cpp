@@ -4,27 +4,30 @@
 #include "platform/classlib/WinApp.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
+// The key at root\path, opened (or made) in one call: a key opened and closed per level costs
+// a call to the registry each, and under Wine each is a call to its server.
 HKEY OpenPath(HKEY root, std::initializer_list<LPCWSTR> path, bool create)
 {
-    HKEY key = root;
-    bool owned = false;
+    std::wstring joined;
     for (LPCWSTR part : path) {
-        HKEY next = nullptr;
-        LONG result = create ? ::RegCreateKeyExW(key, part, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 KEY_READ | KEY_WRITE, nullptr, &next, nullptr)
-                             : ::RegOpenKeyExW(key, part, 0, KEY_READ, &next);
-        if (owned)
-            ::RegCloseKey(key);
-        if (result != ERROR_SUCCESS)
-            return nullptr;
-        key = next;
-        owned = true;
+        if (!part || !*part)
+            continue;
+        if (!joined.empty())
+            joined += L'\\';
+        joined += part;
     }
-    return owned ? key : nullptr;
+    if (joined.empty())
+        return nullptr;
+    HKEY key = nullptr;
+    const LONG result = create ? ::RegCreateKeyExW(root, joined.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                   KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
+                               : ::RegOpenKeyExW(root, joined.c_str(), 0, KEY_READ, &key);
+    return result == ERROR_SUCCESS ? key : nullptr;
 }
 
 // Binary values in an .ini file: two letters per byte, 'A' plus the low and then the high half.
