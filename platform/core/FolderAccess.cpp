@@ -6,6 +6,8 @@
 #include <sddl.h>
 #include <shlobj.h>
 
+#include <mutex>
+
 namespace {
 
 // Protected (nothing inherited from above), full control for SYSTEM and the Administrators,
@@ -69,13 +71,22 @@ namespace qx::core {
 
 std::wstring ProductDataRoot()
 {
-    wchar_t base[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, base)) || !base[0])
-        return {};
-    std::wstring root = base;
-    if (!IsSeparator(root.back()))
-        root += L'\\';
-    return root + L"Tavelor";
+    // The shell is asked until it gives the folder, then no more: it stays where it is while the
+    // console runs, and the start-up, every save and every product folder made ask for it (under
+    // Wine each question reads the registry).
+    static std::mutex guard;
+    static std::wstring known;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (known.empty()) {
+        wchar_t base[MAX_PATH] = {};
+        if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, base)) || !base[0])
+            return {};
+        known = base;
+        if (!IsSeparator(known.back()))
+            known += L'\\';
+        known += L"Tavelor";
+    }
+    return known;
 }
 
 bool IsUnderProductData(const std::wstring& path)

@@ -8,33 +8,16 @@
 #include <shlobj.h>
 
 #include <cwchar>
-#include <mutex>
 #include <string>
 
 namespace {
 
 std::wstring g_homeDir;
 
-std::wstring AskCommonDataFolder() {
-    wchar_t base[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, base)) ||
-        !base[0])
-        return {};
-    std::wstring folder = base;
-    if (folder.back() != L'\\')
-        folder += L'\\';
-    return folder + L"Tavelor\\Quorvex";
-}
-
-// The shell is asked until it gives the folder, then no more: the folder stays where it is while
-// the console runs, and every save asks for it (under Wine each question reads the registry).
+// The product's folder in the common application data folder.
 std::wstring CommonDataFolder() {
-    static std::mutex guard;
-    static std::wstring known;
-    const std::lock_guard<std::mutex> lock(guard);
-    if (known.empty())
-        known = AskCommonDataFolder();
-    return known;
+    const std::wstring root = qx::core::ProductDataRoot();
+    return root.empty() ? root : root + L"\\Quorvex";
 }
 
 // A folder or name for the caller: none (empty) counts as a failure, and so does one that
