@@ -41,11 +41,6 @@ constexpr int kMsgLockAllFailed = 42317;
 constexpr DWORD kRemovableNoteIntervalMs = 600000;
 constexpr UINT kWizardAllPages = 255;
 
-HWND FrameWindow()
-{
-    return g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 bool KeyDown(int key)
 {
     return (::GetKeyState(key) & 0x8000) != 0;
@@ -107,14 +102,14 @@ void CAdminApp::OnAbout()
 {
     const bool ctrl = KeyDown(VK_CONTROL);
     if (ctrl && KeyDown(VK_SHIFT) && KeyDown(VK_MENU)) {
-        ShowCopyright(FrameWindow());
+        ShowCopyright(MainFrameWindow());
     } else if (ctrl) {
         if (IsSplashUp())
             CloseSplash();
         else
             StartSplash(kSplashPicture, POINT{-1, -1}, POINT{-1, -1}, 0);
     } else {
-        DoAbout(FrameWindow(), 1);
+        DoAbout(MainFrameWindow(), 1);
     }
 }
 
@@ -131,7 +126,7 @@ void CAdminApp::OnRestoreHiddenMessages()
     if (!text.IsEmpty() && !detail.IsEmpty())
         text += L"\n\n";
     text += detail;
-    if (Msg(FrameWindow(), MB_OKCANCEL | MB_ICONQUESTION, text) != IDOK)
+    if (Msg(MainFrameWindow(), MB_OKCANCEL | MB_ICONQUESTION, text) != IDOK)
         return;
     DlgAdvisor::Reset();
     uiOptions.RestoreHiddenMessages();
@@ -192,7 +187,7 @@ void CAdminApp::OnUpdateIfModified(CCmdUI* pCmdUI)
 
 void CAdminApp::OnMasterPassword()
 {
-    if (ChangeAdminPW(FrameWindow(), &masterPW) && g_pMainFrame)
+    if (ChangeAdminPW(MainFrameWindow(), &masterPW) && g_pMainFrame)
         g_pMainFrame->SetDocModified(TRUE);
 }
 
@@ -218,12 +213,12 @@ void CAdminApp::OnExplorer()
 
 void CAdminApp::OnCheckUpdates()
 {
-    DoCheckForUpdates(FrameWindow(), nullptr, nullptr);
+    DoCheckForUpdates(MainFrameWindow(), nullptr, nullptr);
 }
 
 void CAdminApp::OnSupport()
 {
-    DoSupport(FrameWindow());
+    DoSupport(MainFrameWindow());
 }
 
 void CAdminApp::OnObsoleteItem()
@@ -251,7 +246,7 @@ void CAdminApp::OnLockAll()
     if (DoLockAll())
         SetStatusText(GetLangString(kMsgAllLocked));
     else
-        MsgById(FrameWindow(), MB_ICONSTOP, kMsgLockAllFailed);
+        MsgById(MainFrameWindow(), MB_ICONSTOP, kMsgLockAllFailed);
 }
 
 void CAdminApp::OnUpdateLockAll(CCmdUI* pCmdUI)
@@ -261,7 +256,7 @@ void CAdminApp::OnUpdateLockAll(CCmdUI* pCmdUI)
 
 void CAdminApp::OnStartOver()
 {
-    if (MsgById(FrameWindow(), MB_YESNO | MB_ICONEXCLAMATION, kMsgStartOverConfirm) != IDYES)
+    if (MsgById(MainFrameWindow(), MB_YESNO | MB_ICONEXCLAMATION, kMsgStartOverConfirm) != IDYES)
         return;
     CSWaitCursor wait;
     protEnabled = IsEnabledProtection(nullptr);
@@ -270,15 +265,15 @@ void CAdminApp::OnStartOver()
     if (CAdminDoc* doc = GetAdminDoc())
         doc->DeleteProtectionFiles();
     const int view = g_pMainFrame ? g_pMainFrame->currentView : kPaneLocked;
-    OpenDefaultProtectionFile(FrameWindow());
-    ClearAllUnlockExe(FrameWindow());
+    OpenDefaultProtectionFile(MainFrameWindow());
+    ClearAllUnlockExe(MainFrameWindow());
     if (g_pMainFrame)
         g_pMainFrame->SwitchView(view);
 }
 
 void CAdminApp::OnDiscardChanges()
 {
-    if (MsgById(FrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgDiscardConfirm) != IDYES)
+    if (MsgById(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgDiscardConfirm) != IDYES)
         return;
     CSWaitCursor wait;
     const std::wstring path = currentPath;
@@ -315,7 +310,7 @@ void CAdminApp::OnDiscardChanges()
             SetCurrentPath(path.c_str());
             doc->SetModifiedFlag(TRUE);
         }
-        MsgFmt(FrameWindow(), MB_ICONSTOP, IDS_DISCARD_REOPEN_FAILED, path.c_str());
+        MsgFmt(MainFrameWindow(), MB_ICONSTOP, IDS_DISCARD_REOPEN_FAILED, path.c_str());
     }
 
     if (folders && !selected.empty())
@@ -327,12 +322,12 @@ void CAdminApp::OnDiscardChanges()
 
 void CAdminApp::OnRateApp()
 {
-    GoWinStore(FrameWindow(), nullptr);
+    GoWinStore(MainFrameWindow(), nullptr);
 }
 
 void CAdminApp::OnImproveTranslation()
 {
-    GoOnline_ImproveTranslation(FrameWindow(), nullptr);
+    GoOnline_ImproveTranslation(MainFrameWindow(), nullptr);
 }
 
 void CAdminApp::ForgetRemovableDriveNoteShown()
@@ -379,7 +374,7 @@ BOOL CAdminApp::LaunchSystemTool(int tool)
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_DEFAULT;
-    info.hwnd = FrameWindow();
+    info.hwnd = MainFrameWindow();
     info.lpFile = file;
     info.nShow = SW_SHOWNORMAL;
     return ::ShellExecuteExW(&info);

@@ -23,11 +23,6 @@ constexpr int kMsgGroupPolicyPresentUi = 42319;
 constexpr DWORD kEventDeactivate = 0x60000017;
 constexpr DWORD kEventDeactivateFailed = 0xE0000019;
 
-HWND FrameWindow()
-{
-    return g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 void UnloadLanguage(HINSTANCE instance)
 {
     UnloadLangBlock(instance, GetCurrentLangResID(1, L"Software\\Tavelor\\QXD", L"QXT"));
@@ -58,7 +53,7 @@ BOOL CAdminApp::RegisterDriver()
     MyDriver driver;
     const BOOL registered = driver.Register(uiOptions.IsOn(kAppOptDriverRegistration) ? 1 : 0);
     if (!registered)
-        MsgById(FrameWindow(), MB_ICONSTOP, IDS_DRIVER_REGISTRATION_FAILED);
+        MsgById(MainFrameWindow(), MB_ICONSTOP, IDS_DRIVER_REGISTRATION_FAILED);
     else
         ProcessCtxMenu(1, protOptions.IsOn(kProtOptShellMenu) ? 1 : 0);
     return registered;
@@ -72,7 +67,7 @@ BOOL CAdminApp::ToggleProtection()
         SaveAllModified();
     } else {
         if (!gpoMode && IsGroupPolicyPresent())
-            MsgById(FrameWindow(), MB_ICONEXCLAMATION, kMsgGroupPolicyPresentUi);
+            MsgById(MainFrameWindow(), MB_ICONEXCLAMATION, kMsgGroupPolicyPresentUi);
         if (CDocument* doc = GetActiveDoc())
             SetCurrentPath(doc->GetPathName());
         if (FolderViewPart* folders = GetFolderViewPart(); folders && !folders->CheckSensitiveFolders())
@@ -89,7 +84,7 @@ BOOL CAdminApp::ToggleProtection()
     if (changed)
         ShowStatusText(protEnabled ? ID_STATUS_PROTECTION_ON : ID_STATUS_PROTECTION_OFF);
     else if (!oldState)
-        MsgById(FrameWindow(), MB_ICONSTOP, kMsgProtectionFailed);
+        MsgById(MainFrameWindow(), MB_ICONSTOP, kMsgProtectionFailed);
     return changed ? TRUE : FALSE;
 }
 
@@ -123,7 +118,7 @@ BOOL CAdminApp::ChooseExitProtectionState()
     switch (DecideExitAction(facts)) {
     case ExitAction::Unload:
         MyDriverCore::ReportMyEvent(kEventDeactivate);
-        if (!DoUnload(FrameWindow(), frame->fullUnload)) {
+        if (!DoUnload(MainFrameWindow(), frame->fullUnload)) {
             MyDriverCore::ReportMyEvent(kEventDeactivateFailed);
             frame->deactivateOnExit = 0;
             frame->fullUnload = 1;

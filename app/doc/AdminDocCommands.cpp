@@ -29,16 +29,6 @@ BEGIN_MESSAGE_MAP(CAdminDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_USER, &CAdminDoc::OnUpdateUserName)
 END_MESSAGE_MAP()
 
-namespace {
-
-HWND MainWindow()
-{
-    CWnd* main = AfxGetMainWnd();
-    return main ? main->GetSafeHwnd() : nullptr;
-}
-
-} // namespace
-
 void CAdminDoc::OnApply()
 {
     FolderViewPart* folders = GetFolderViewPart();
@@ -59,7 +49,7 @@ void CAdminDoc::OnExport()
     if (folders && !folders->CanSave())
         return;
     wchar_t path[260] = {};
-    if (!BrowseForFile(MainWindow(), 1, path) || !path[0])
+    if (!BrowseForFile(AppMainWindow(), 1, path) || !path[0])
         return;
 
     // The export writes another file; the protection file in use stays the one in use, and

@@ -17,21 +17,15 @@ namespace {
 
 constexpr int kMsgCannotReadConfig = 40183;   // %s: the file
 
-HWND MainWindow()
-{
-    CWnd* main = AfxGetMainWnd();
-    return main ? main->GetSafeHwnd() : nullptr;
-}
-
 } // namespace
 
 void CAdminDoc::OnImport()
 {
     wchar_t path[260] = {};
-    if (!BrowseForFile(MainWindow(), 0, path) || !path[0])
+    if (!BrowseForFile(AppMainWindow(), 0, path) || !path[0])
         return;
     if (!ImportFile(path)) {
-        MsgFmt(MainWindow(), MB_ICONSTOP, kMsgCannotReadConfig, path);
+        MsgFmt(AppMainWindow(), MB_ICONSTOP, kMsgCannotReadConfig, path);
         return;
     }
     SetModifiedFlag(TRUE);

@@ -17,6 +17,17 @@ IMPLEMENT_DYNCREATE(CMainFrame, CSMainFrame)
 
 CMainFrame* g_pMainFrame = nullptr;
 
+HWND MainFrameWindow()
+{
+    return g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr;
+}
+
+HWND AppMainWindow()
+{
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+
 namespace {
 
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";

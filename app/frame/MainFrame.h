@@ -294,3 +294,8 @@ private:
 };
 
 extern CMainFrame* g_pMainFrame;
+
+// The main frame's window: null before the frame is made and once it has gone.
+HWND MainFrameWindow();
+// The application's main window as the class library knows it, or null.
+HWND AppMainWindow();

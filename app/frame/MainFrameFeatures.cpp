@@ -38,7 +38,6 @@ constexpr int kAdvisorQuestion = 5;
 constexpr int kAdvisorWithCheckBox = 1;
 
 // Stealth mode hides the own locations from the default entry, and shows them again.
-constexpr BYTE kVisibilityHidden = 3;
 constexpr BYTE kVisibilityNotSet = 0;
 
 constexpr DWORD kFontDialogFlags = CF_SCREENFONTS | CF_NOSCRIPTSEL;

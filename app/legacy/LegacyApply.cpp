@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr WORD kVersionExtended = 1033;
-
 std::wstring SystemFolder()
 {
     wchar_t folder[MAX_PATH] = {};
@@ -73,7 +71,7 @@ void ApplyLegacyArchive(LegacyArchive& archive)
     if (folders)
         folders->PlaceLegacyTree(archive);
     if (FilterViewPart* filters = GetFilterViewPart()) {
-        if (archive.header.version < kVersionExtended)
+        if (archive.header.version < kLegacyVersionExtended)
             filters->ResetToPredefined();
         else
             filters->ReplaceWithLegacyFilters(archive.filters);

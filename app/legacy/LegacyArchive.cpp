@@ -11,7 +11,6 @@
 namespace {
 
 constexpr WORD kVersionDefaultRights = 1026;   // v > 1025
-constexpr WORD kVersionExtended = 1033;
 constexpr WORD kVersionHeaderBlock = 1040;
 constexpr int kMsgOtherWindows = 7049;
 constexpr size_t kMaxNameChars = 259;
@@ -96,7 +95,7 @@ void ReadRights(CArchive& ar, UserRights& rights, WORD version, bool zero)
 {
     for (int i = 0; i < 4; ++i)
         rights.values[i] = ReadInt(ar);
-    if (version >= kVersionExtended) {
+    if (version >= kLegacyVersionExtended) {
         for (int i = 4; i < 10; ++i)
             rights.values[i] = ReadInt(ar);
         Reserved dropped;
@@ -154,7 +153,7 @@ void ReadLevel(CArchive& ar, std::vector<LegacyTreeEntry>* level, WORD version, 
         CheckName(ar, text);
         LegacyTreeEntry entry;
         entry.name = text;
-        if (version >= kVersionExtended)
+        if (version >= kLegacyVersionExtended)
             entry.isFile = ReadInt(ar) != 0;
         entry.record = ReadFolderRecord(ar, text.c_str());
         if (level)
@@ -176,11 +175,11 @@ void ReadStringList(CArchive& ar, std::vector<std::wstring>& list)
 void ReadFolderTree(CArchive& ar, LegacyArchive& archive)
 {
     const WORD version = archive.header.version;
-    if (version < kVersionExtended)
+    if (version < kLegacyVersionExtended)
         archive.rootLock = static_cast<DWORD>(ReadInt(ar));
     archive.trustedMode = ReadInt(ar);
     if (archive.trustedMode != kLegacyTrustedDefaults && archive.trustedMode != kLegacyTrustedEmpty) {
-        if (version >= kVersionExtended)
+        if (version >= kLegacyVersionExtended)
             archive.trustedNotListed = ReadInt(ar);
         ReadStringList(ar, archive.trustedPrograms);
     }
@@ -196,7 +195,7 @@ void ReadFolderTree(CArchive& ar, LegacyArchive& archive)
     if (rootName == L":")
         return;
     archive.hasTree = true;
-    if (version >= kVersionExtended)
+    if (version >= kLegacyVersionExtended)
         ReadInt(ar);
     archive.root = ReadFolderRecord(ar, rootName.c_str());
     if (ReadString(ar) != L"\\")
@@ -261,10 +260,10 @@ void ReadLegacyArchive(CArchive& ar, LegacyArchive& archive)
     QXA_Header::Read(ar, archive.header);
     SetLegacyArchiveVersion(archive.header.version);
     ReadUsers(ar, archive);
-    if (archive.header.version >= kVersionExtended)
+    if (archive.header.version >= kLegacyVersionExtended)
         ReadReserved(ar, archive.block1);
     ReadFolderTree(ar, archive);
-    if (archive.header.version >= kVersionExtended)
+    if (archive.header.version >= kLegacyVersionExtended)
         ReadFilters(ar, archive);
 }
 

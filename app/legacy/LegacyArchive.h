@@ -18,6 +18,10 @@
 
 class CArchive;
 
+// From this version on, an archive holds ten rights values instead of four, a file mark on each
+// tree entry, and its filters.
+constexpr WORD kLegacyVersionExtended = 1033;
+
 // The header of the archive last read.
 class QXA_Header {
 public:

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr BYTE kEmpty = 2;
-constexpr BYTE kHidden = 3;
 
 constexpr int kMsgRootCannotBeProtected = 42301;
 constexpr int kMsgDriveCannotBeHidden = 42300;
@@ -38,8 +36,8 @@ BYTE MaxLevel(const AttrItemData& item, int kind)
 
 BYTE ClampLevel(WORD user, const AttrItemData& item, int kind, BYTE level, int toggle)
 {
-    if (kind == kLevelVisibility && level == kEmpty && item.IsFile())
-        level = kHidden;
+    if (kind == kLevelVisibility && level == kVisibilityEmpty && item.IsFile())
+        level = kVisibilityHidden;
     level = std::min(level, MaxLevel(item, kind));
     if (toggle && level == OwnLevel(user, item, kind))
         level = 0;
@@ -114,7 +112,7 @@ BOOL CanChangeLevelWith(LevelTreeChecks* checks, HWND owner, HTREEITEM item, WOR
         return FALSE;
     if (onTree && kind == kLevelVisibility)
     {
-        if (clamped == kHidden)
+        if (clamped == kVisibilityHidden)
         {
             if (record.GetDriveType() > 0)
             {

@@ -13,6 +13,12 @@
 
 class AttrItemData;
 
+// The levels that the rules and the image name.
+constexpr BYTE kAccessReadOnly = 2;
+constexpr BYTE kAccessNone = 3;
+constexpr BYTE kVisibilityEmpty = 2;
+constexpr BYTE kVisibilityHidden = 3;
+
 // The kind of level an operation reads or changes.
 constexpr int kLevelAccess = 0;
 constexpr int kLevelVisibility = 1;

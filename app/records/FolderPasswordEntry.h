@@ -15,6 +15,8 @@ struct FolderPasswordEntry
     static constexpr DWORD kClearExplorerHistory = 0x80;
 
     static constexpr size_t kHashSize = 32;
+    // The hash as the protection file writes it: two hexadecimal digits a byte.
+    static constexpr int kHashDigits = 2 * kHashSize;
     static constexpr size_t kMaxTextLength = 64;
 
     DWORD flags;

@@ -36,11 +36,6 @@ int g_activations = 0;
 
 using qx::core::FormatText;
 
-const wchar_t* Lang(UINT id)
-{
-    return GetLangString(id, L"");
-}
-
 struct LevelRadio {
     int id;
     int kind;   // 0 access, 1 visibility
@@ -116,11 +111,6 @@ const LevelRadio* FindRadioById(int kind, int id)
 ProtectionWizardHost* Host()
 {
     return GetProtectionWizardHost();
-}
-
-BOOL IsChecked(HWND dialog, int id)
-{
-    return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
 void Check(HWND dialog, int id, BOOL on)
@@ -199,7 +189,7 @@ BOOL QSWPageCommon::IsLevelPage() const
 
 void QSWPageCommon::SetPromptWithPath(int controlId, UINT stringId)
 {
-    std::wstring text = FormatText(Lang(stringId), WizardState().path);
+    std::wstring text = FormatText(GetLangString(stringId), WizardState().path);
     ::SetDlgItemTextW(GetHwnd(), controlId, text.c_str());
 }
 
@@ -210,36 +200,36 @@ BOOL QSWPageCommon::OnInitDialog()
     switch (bit_) {
     case kWizardPagePath:
         InitObjectPage();
-        SetTitle(Lang(42126));
+        SetTitle(GetLangString(42126));
         break;
     case kWizardPageKind:
-        SetTitle(Lang(42131));
-        ::SetDlgItemTextW(dialog, IDC_QSW_LOCK, Lang(42133));
-        ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_NOTE, Lang(42134));
-        ::SetDlgItemTextW(dialog, IDC_QSW_RESTRICT, Lang(42135));
-        ::SetDlgItemTextW(dialog, IDC_QSW_RESTRICT_NOTE, Lang(42136));
+        SetTitle(GetLangString(42131));
+        ::SetDlgItemTextW(dialog, IDC_QSW_LOCK, GetLangString(42133));
+        ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_NOTE, GetLangString(42134));
+        ::SetDlgItemTextW(dialog, IDC_QSW_RESTRICT, GetLangString(42135));
+        ::SetDlgItemTextW(dialog, IDC_QSW_RESTRICT_NOTE, GetLangString(42136));
         break;
     case kWizardPageUser:
-        SetTitle(Lang(42124));
+        SetTitle(GetLangString(42124));
         userList_.Attach(dialog, IDC_QSW_USER_LIST);
         break;
     case kWizardPageVisibility:
-        SetTitle(Lang(42137));
+        SetTitle(GetLangString(42137));
         InitLevelPage();
         break;
     case kWizardPageAccess:
-        SetTitle(Lang(42145));
+        SetTitle(GetLangString(42145));
         InitLevelPage();
         break;
     case kWizardPageSummary:
-        SetTitle(Lang(42154));
+        SetTitle(GetLangString(42154));
         passwordList_.Attach(dialog, IDC_QSW_PASSWORD_LIST);
         break;
     case kWizardPagePassword:
         InitPasswordPage();
         break;
     case kWizardPageProperties:
-        SetTitle(Lang(42160));
+        SetTitle(GetLangString(42160));
         InitPropertiesPage();
         break;
     }
@@ -256,10 +246,10 @@ void QSWPageCommon::InitObjectPage()
     pathCombo_.SetHistoryKey(L"QSW_SelectFolder", 0x20000000);
     // A path reads left to right in every language; a mirrored box would show it reversed.
     KeepDlgItemLeftToRight(dialog, IDC_QSW_PATH);
-    ::SetDlgItemTextW(dialog, IDC_QSW_PATH_LABEL, Lang(42128));
-    ::SetDlgItemTextW(dialog, IDC_QSW_OBJECT_NOTE, Lang(42129));
-    ::SetDlgItemTextW(dialog, IDC_QSW_BROWSE_FOLDER, Lang(50029));
-    ::SetDlgItemTextW(dialog, IDC_QSW_BROWSE_FILE, Lang(50030));
+    ::SetDlgItemTextW(dialog, IDC_QSW_PATH_LABEL, GetLangString(42128));
+    ::SetDlgItemTextW(dialog, IDC_QSW_OBJECT_NOTE, GetLangString(42129));
+    ::SetDlgItemTextW(dialog, IDC_QSW_BROWSE_FOLDER, GetLangString(50029));
+    ::SetDlgItemTextW(dialog, IDC_QSW_BROWSE_FILE, GetLangString(50030));
 }
 
 void QSWPageCommon::InitLevelPage()
@@ -268,12 +258,12 @@ void QSWPageCommon::InitLevelPage()
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     ProtectionWizardState& state = WizardState();
     (kind ? state.visibility : state.access) = 0;
-    ::SetDlgItemTextW(dialog, IDC_QSW_DESCRIPTION_LABEL, Lang(50033));
+    ::SetDlgItemTextW(dialog, IDC_QSW_DESCRIPTION_LABEL, GetLangString(50033));
     const int iconLeft = LevelIconLeft(dialog);
     for (const LevelRadio& radio : kLevelRadios) {
         if (radio.kind != kind)
             continue;
-        ::SetDlgItemTextW(dialog, radio.id, Lang(radio.word));
+        ::SetDlgItemTextW(dialog, radio.id, GetLangString(radio.word));
         ShowLevelIcon(dialog, radio, iconLeft);
     }
     // The frame only marks the empty level's row; every level has its icon now.
@@ -284,13 +274,13 @@ void QSWPageCommon::InitPasswordPage()
 {
     HWND dialog = GetHwnd();
     PreparePasswordState(WizardState(), Host());
-    ::SetDlgItemTextW(dialog, IDC_QSW_PASSWORD_LABEL, Lang(40145));
-    ::SetDlgItemTextW(dialog, IDC_QSW_CONFIRM_LABEL, Lang(40146));
-    std::wstring deleteText = Lang(42159);
+    ::SetDlgItemTextW(dialog, IDC_QSW_PASSWORD_LABEL, GetLangString(40145));
+    ::SetDlgItemTextW(dialog, IDC_QSW_CONFIRM_LABEL, GetLangString(40146));
+    std::wstring deleteText = GetLangString(42159);
     for (size_t at = deleteText.find(L"\\n"); at != std::wstring::npos; at = deleteText.find(L"\\n"))
         deleteText.replace(at, 2, L"\n");
     ::SetDlgItemTextW(dialog, IDC_QSW_DELETE, deleteText.c_str());
-    ::SetDlgItemTextW(dialog, IDC_QSW_SHOW_PASSWORD, Lang(40153));
+    ::SetDlgItemTextW(dialog, IDC_QSW_SHOW_PASSWORD, GetLangString(40153));
     ::SendDlgItemMessageW(dialog, IDC_QSW_PASSWORD, EM_LIMITTEXT, 64, 0);
     ::SendDlgItemMessageW(dialog, IDC_QSW_CONFIRM, EM_LIMITTEXT, 64, 0);
 }
@@ -308,7 +298,7 @@ void QSWPageCommon::InitPropertiesPage()
         {IDC_QSW_CLEAR_HISTORY, 42171},    {IDC_QSW_OPTIONS_GROUP, 50032},
     };
     for (const auto& row : kTexts)
-        ::SetDlgItemTextW(dialog, row.id, Lang(row.text));
+        ::SetDlgItemTextW(dialog, row.id, GetLangString(row.text));
 }
 
 int QSWPageCommon::OnSetActive()
@@ -319,7 +309,7 @@ int QSWPageCommon::OnSetActive()
         HWND sheet = GetSheet();
         CenterWindow(sheet, sheet ? ::GetWindow(sheet, GW_OWNER) : nullptr);
         if (HWND cancel = sheet ? ::GetDlgItem(sheet, IDCANCEL) : nullptr)
-            ::SetWindowTextW(cancel, Lang(50003));
+            ::SetWindowTextW(cancel, GetLangString(50003));
         state.sheetInitialised = 1;
     }
     SetWizButtons(WizardButtons(state.pageMask, bit_));
@@ -364,8 +354,8 @@ void QSWPageCommon::ActivateObjectPage()
         }
     }
     if (state.mode == kWizardModeLock) {
-        SetTitle(Lang(42127));
-        ::SetDlgItemTextW(dialog, IDC_QSW_PATH_LABEL, Lang(42130));
+        SetTitle(GetLangString(42127));
+        ::SetDlgItemTextW(dialog, IDC_QSW_PATH_LABEL, GetLangString(42130));
         ::ShowWindow(::GetDlgItem(dialog, IDC_QSW_BROWSE_FILE), SW_HIDE);
     }
 }
@@ -434,11 +424,12 @@ void QSWPageCommon::ActivateLevelPage()
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     if (state.user < 0)
         state.user = 0;
-    std::wstring prompt = FormatText(Lang(kind ? 42138 : 42146), state.path);
+    std::wstring prompt = FormatText(GetLangString(kind ? 42138 : 42146), state.path);
     if (prompt.size() > 511)
         prompt.resize(511);
     if (host && host->GetUserIds().size() > 1)
-        prompt += FormatText(L" %s '%s':", Lang(42123), host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
+        prompt += FormatText(L" %s '%s':", GetLangString(42123),
+                             host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
     else
         prompt += L":";
     ::SetDlgItemTextW(dialog, kind ? IDC_QSW_VIS_PROMPT : IDC_QSW_ACC_PROMPT, prompt.c_str());
@@ -468,7 +459,7 @@ void QSWPageCommon::ShowLevelDescription(int radioId)
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     if (const LevelRadio* radio = FindRadioById(kind, radioId))
         ::SetDlgItemTextW(GetHwnd(), IDC_QSW_DESCRIPTION,
-                          Lang(WizardState().isFolder ? radio->folderText : radio->fileText));
+                          GetLangString(WizardState().isFolder ? radio->folderText : radio->fileText));
 }
 
 void QSWPageCommon::ActivateWhichPasswordPage()
@@ -486,9 +477,9 @@ void QSWPageCommon::ActivateWhichPasswordPage()
         const bool network = (flags & FolderPasswordEntry::kAnyNetworkUser) != 0;
         const UINT who = local && network ? 40115 : (network ? 40114 : 40113);
         const UINT what = (flags & FolderPasswordEntry::kReadOnly) ? 40117 : 40116;
-        passwordList_.AddString(FormatText(L"%u. %s, %s", i + 1, Lang(who), Lang(what)).c_str(), i);
+        passwordList_.AddString(FormatText(L"%u. %s, %s", i + 1, GetLangString(who), GetLangString(what)).c_str(), i);
     }
-    passwordList_.AddString(Lang(40120), count);
+    passwordList_.AddString(GetLangString(40120), count);
     passwordList_.SetCurSel(state.passwordIndex > static_cast<int>(count) ? static_cast<int>(count)
                                                                            : state.passwordIndex);
 }
@@ -502,7 +493,7 @@ void QSWPageCommon::ActivatePasswordPage()
     SetPromptWithPath(IDC_WIZ_PROMPT, 42158);
     ::SetDlgItemTextW(dialog, IDC_QSW_PASSWORD, state.password);
     ::SetDlgItemTextW(dialog, IDC_QSW_CONFIRM, state.password);
-    SetTitle(Lang(state.adding ? 42156 : 42157));
+    SetTitle(GetLangString(state.adding ? 42156 : 42157));
     ::ShowWindow(::GetDlgItem(dialog, IDC_QSW_DELETE), state.adding ? SW_HIDE : SW_SHOW);
 }
 
@@ -586,7 +577,7 @@ BOOL QSWPageCommon::OnCommand(WPARAM wParam, LPARAM)
         break;
     case kWizardPagePassword:
         if (id == IDC_QSW_SHOW_PASSWORD) {
-            ShowPasswordsClear(IsChecked(dialog, IDC_QSW_SHOW_PASSWORD));
+            ShowPasswordsClear(IsDlgItemChecked(dialog, IDC_QSW_SHOW_PASSWORD));
             return TRUE;
         }
         if (id == IDC_QSW_DELETE) {
@@ -599,9 +590,9 @@ BOOL QSWPageCommon::OnCommand(WPARAM wParam, LPARAM)
         break;
     case kWizardPageProperties:
         // One of the two user boxes stays ticked.
-        if (id == IDC_QSW_LOCAL_USER && !IsChecked(dialog, IDC_QSW_LOCAL_USER))
+        if (id == IDC_QSW_LOCAL_USER && !IsDlgItemChecked(dialog, IDC_QSW_LOCAL_USER))
             Check(dialog, IDC_QSW_NETWORK_USER, TRUE);
-        else if (id == IDC_QSW_NETWORK_USER && !IsChecked(dialog, IDC_QSW_NETWORK_USER))
+        else if (id == IDC_QSW_NETWORK_USER && !IsDlgItemChecked(dialog, IDC_QSW_NETWORK_USER))
             Check(dialog, IDC_QSW_LOCAL_USER, TRUE);
         else
             break;
@@ -788,7 +779,7 @@ BOOL QSWPageCommon::LeaveMethodPage(LRESULT* jump)
     ProtectionWizardHost* host = Host();
     if (!host)
         return FALSE;
-    state.mode = IsChecked(GetHwnd(), IDC_QSW_LOCK) ? kWizardModeLock : kWizardModeRestrict;
+    state.mode = IsDlgItemChecked(GetHwnd(), IDC_QSW_LOCK) ? kWizardModeLock : kWizardModeRestrict;
     if (state.mode == kWizardModeRestrict)
         return host->CanRestrict(state.item, state.record);
     if (!host->CanSetPasswords(state.item, state.record))
@@ -816,7 +807,7 @@ BOOL QSWPageCommon::LeaveLevelPage()
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     BYTE level = 0;
     for (const LevelRadio& radio : kLevelRadios)
-        if (radio.kind == kind && IsChecked(dialog, radio.id))
+        if (radio.kind == kind && IsDlgItemChecked(dialog, radio.id))
             level = radio.level;
     (kind ? state.visibility : state.access) = level;
     return host && host->CanChangeLevel(state.item, static_cast<WORD>(state.user < 0 ? 0 : state.user),
@@ -887,13 +878,13 @@ BOOL QSWPageCommon::LeavePropertiesPage()
     ProtectionWizardState& state = WizardState();
     ProtectionWizardHost* host = Host();
     PasswordPropertyControls controls;
-    controls.localUser = IsChecked(dialog, IDC_QSW_LOCAL_USER);
-    controls.networkUser = IsChecked(dialog, IDC_QSW_NETWORK_USER);
-    controls.readOnly = IsChecked(dialog, IDC_QSW_READ_ONLY);
-    controls.lockOnClose = IsChecked(dialog, IDC_QSW_LOCK_ON_CLOSE);
-    controls.notify = IsChecked(dialog, IDC_QSW_NOTIFY);
-    controls.lockOnScreenLock = IsChecked(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK);
-    controls.clearHistory = IsChecked(dialog, IDC_QSW_CLEAR_HISTORY);
+    controls.localUser = IsDlgItemChecked(dialog, IDC_QSW_LOCAL_USER);
+    controls.networkUser = IsDlgItemChecked(dialog, IDC_QSW_NETWORK_USER);
+    controls.readOnly = IsDlgItemChecked(dialog, IDC_QSW_READ_ONLY);
+    controls.lockOnClose = IsDlgItemChecked(dialog, IDC_QSW_LOCK_ON_CLOSE);
+    controls.notify = IsDlgItemChecked(dialog, IDC_QSW_NOTIFY);
+    controls.lockOnScreenLock = IsDlgItemChecked(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK);
+    controls.clearHistory = IsDlgItemChecked(dialog, IDC_QSW_CLEAR_HISTORY);
     if (!controls.localUser && !controls.networkUser) {
         Msg(owner, MB_ICONEXCLAMATION, 42180);
         ::SetFocus(::GetDlgItem(dialog, IDC_QSW_LOCAL_USER));

@@ -25,21 +25,11 @@ enum ListIndex { kYear, kMonth, kDay, kHour, kMinute, kAmPm };
 constexpr int kListIds[] = {IDC_TEMPPW_YEAR, IDC_TEMPPW_MONTH, IDC_TEMPPW_DAY,
                             IDC_TEMPPW_HOUR, IDC_TEMPPW_MINUTE, IDC_TEMPPW_AMPM};
 
-const wchar_t* Lang(UINT id)
-{
-    return GetLangString(id, L"");
-}
-
 using qx::core::FormatText;
 
 void SetBold(CSStaticHTML& title, UINT id)
 {
-    title.SetHtml(FormatText(L"<b>%.240s</b>", Lang(id)).c_str());
-}
-
-BOOL IsChecked(HWND dialog, int id)
-{
-    return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+    title.SetHtml(FormatText(L"<b>%.240s</b>", GetLangString(id)).c_str());
 }
 
 UINT TempPasswordKey()
@@ -70,7 +60,7 @@ BOOL TempPWPageCommon::OnInitDialog()
         HWND sheet = GetSheet();
         CenterWindow(sheet, sheet ? ::GetWindow(sheet, GW_OWNER) : nullptr);
         if (HWND cancel = sheet ? ::GetDlgItem(sheet, IDCANCEL) : nullptr)
-            ::SetWindowTextW(cancel, Lang(50003));
+            ::SetWindowTextW(cancel, GetLangString(50003));
         SYSTEMTIME now;
         ::GetLocalTime(&now);
         state.expiration = DefaultTempPasswordExpiration(now);
@@ -92,14 +82,15 @@ void TempPWPageCommon::InitExpirationPage()
     HWND dialog = GetHwnd();
     TempPasswordState& state = TempPasswordWizardState();
     SetBold(title_, 42245);
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, FormatText(L"%s:", Lang(42248)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, FormatText(L"%s:", Lang(40107)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, FormatText(L"%s:", Lang(50032)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_QSW_FULL_ACCESS, Lang(40104));
-    ::SetDlgItemTextW(dialog, IDC_QSW_READ_ONLY, Lang(40105));
-    ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_CLOSE, Lang(42169));
-    ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK, Lang(42170));
-    const std::wstring folder = state.folder[0] ? FormatText(L"%s: %s", Lang(42247), state.folder) : Lang(42249);
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, FormatText(L"%s:", GetLangString(42248)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, FormatText(L"%s:", GetLangString(40107)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, FormatText(L"%s:", GetLangString(50032)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_QSW_FULL_ACCESS, GetLangString(40104));
+    ::SetDlgItemTextW(dialog, IDC_QSW_READ_ONLY, GetLangString(40105));
+    ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_CLOSE, GetLangString(42169));
+    ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK, GetLangString(42170));
+    const std::wstring folder =
+        state.folder[0] ? FormatText(L"%s: %s", GetLangString(42247), state.folder) : GetLangString(42249);
     ::SetDlgItemTextW(dialog, IDC_TEMPPW_FOLDER, folder.c_str());
 
     for (int i = 0; i < 6; ++i) {
@@ -152,8 +143,8 @@ void TempPWPageCommon::InitPasswordPage()
     if (state.mode == 1) {
         SetBold(title_, 42246);
         MoveCtrlToSlot(IDC_TEMPPW_VERIFY, IDC_TEMPPW_COPY);
-        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_VERIFY, Lang(50015));
-        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, Lang(50018));
+        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_VERIFY, GetLangString(50015));
+        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, GetLangString(50018));
     } else {
         SetBold(title_, 42245);
         password_.SetReadOnly(TRUE);
@@ -172,11 +163,11 @@ int TempPWPageCommon::OnSetActive()
     if (HWND sheet = GetSheet()) {
         if (state.mode == 1) {
             // The only page: the sheet's own way shows and enables Finish (and hides Back).
-            ::SendMessageW(sheet, PSM_SETFINISHTEXTW, 0, reinterpret_cast<LPARAM>(Lang(50004)));
+            ::SendMessageW(sheet, PSM_SETFINISHTEXTW, 0, reinterpret_cast<LPARAM>(GetLangString(50004)));
         } else {
             // The sheet's way would hide "< Back" for the rest of the run, and Next after going
             // back: only the button's text changes.
-            ::SetDlgItemTextW(sheet, ID_WIZFINISH, Lang(50004));
+            ::SetDlgItemTextW(sheet, ID_WIZFINISH, GetLangString(50004));
         }
     }
     password_.SetText(state.password);
@@ -208,9 +199,9 @@ BOOL TempPWPageCommon::MakeTempPassword(BOOL activate)
     choice.minute = selected(kMinute);
     choice.clock24 = IsTime24h();
     choice.pm = selected(kAmPm) == 1;
-    state.readOnly = IsChecked(dialog, IDC_QSW_READ_ONLY);
-    state.lockOnClose = IsChecked(dialog, IDC_QSW_LOCK_ON_CLOSE);
-    state.lockOnScreenLock = IsChecked(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK);
+    state.readOnly = IsDlgItemChecked(dialog, IDC_QSW_READ_ONLY);
+    state.lockOnClose = IsDlgItemChecked(dialog, IDC_QSW_LOCK_ON_CLOSE);
+    state.lockOnScreenLock = IsDlgItemChecked(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK);
     choice.readOnly = state.readOnly;
     choice.lockOnClose = state.lockOnClose;
     choice.lockOnScreenLock = state.lockOnScreenLock;
@@ -248,8 +239,8 @@ void TempPWPageCommon::ShowTempPasswordDetails()
             folders = tree->GetLockedFolderPaths();
     details_.SetText(TempPasswordDetails(text.c_str(), TempPasswordKey(), folders).c_str());
     if (!text.empty()) {
-        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY, Lang(50016));
-        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, Lang(50018));
+        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY, GetLangString(50016));
+        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, GetLangString(50018));
     }
 }
 
@@ -260,7 +251,7 @@ void TempPWPageCommon::Copy(int sourceId, int buttonId)
         text.resize(2048);
     Clipboard clipboard(GetHwnd());
     if (clipboard.Clear() && clipboard.AddText(text.c_str()))
-        ::SetDlgItemTextW(GetHwnd(), buttonId, Lang(50017));
+        ::SetDlgItemTextW(GetHwnd(), buttonId, GetLangString(50017));
 }
 
 BOOL TempPWPageCommon::OnCommand(WPARAM wParam, LPARAM)

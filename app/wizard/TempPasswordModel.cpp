@@ -23,11 +23,6 @@ FILETIME FromTicks(ULONGLONG ticks)
     return time;
 }
 
-const wchar_t* Lang(UINT id)
-{
-    return GetLangString(id, L"");
-}
-
 void Append(std::wstring& out, const wchar_t* format, ...)
 {
     va_list args;
@@ -142,12 +137,12 @@ std::wstring TempPasswordDetails(const wchar_t* text, UINT key, const std::vecto
     OTP_EXPIRATION expiration = {};
     DWORD flags = 0;
     if (!OPT_Verify(pathId, sizeof pathId, &expiration, &flags, text, key))
-        return Lang(50051);
+        return GetLangString(50051);
 
     std::wstring details;
-    Append(details, L"%s: %s\r\n\r\n%s: ", Lang(42243), text, Lang(42247));
+    Append(details, L"%s: %s\r\n\r\n%s: ", GetLangString(42243), text, GetLangString(42247));
     if (flags & OTP_FLAG_ANY_FOLDER) {
-        details += Lang(42249);
+        details += GetLangString(42249);
     } else {
         const std::wstring* folder = nullptr;
         for (const std::wstring& path : lockedFolders)
@@ -155,22 +150,23 @@ std::wstring TempPasswordDetails(const wchar_t* text, UINT key, const std::vecto
                 folder = &path;
                 break;
             }
-        details += folder ? folder->c_str() : Lang(40108);
+        details += folder ? folder->c_str() : GetLangString(40108);
     }
     details += L"\r\n\r\n";
 
     OTP_ExpirationMakeLocal(&expiration);
     wchar_t when[512] = {};
     OTP_GetExpirationText(&expiration, when, static_cast<int>(std::size(when)));
-    Append(details, L"%s: %s", Lang(42248), when);
+    Append(details, L"%s: %s", GetLangString(42248), when);
     if (OTP_IsExpired(&expiration))
-        Append(details, L" (%s!)", Lang(40220));
+        Append(details, L" (%s!)", GetLangString(40220));
     details += L"\r\n\r\n";
-    Append(details, L"%s: %s\r\n\r\n", Lang(40107), Lang((flags & OTP_FLAG_READ_ONLY) ? 40105 : 40104));
+    Append(details, L"%s: %s\r\n\r\n", GetLangString(40107),
+           GetLangString((flags & OTP_FLAG_READ_ONLY) ? 40105 : 40104));
     if (flags & OTP_FLAG_LOCK_ON_CLOSE)
-        details += WithoutAmpersand(Lang(42169)) + L"\r\n";
+        details += WithoutAmpersand(GetLangString(42169)) + L"\r\n";
     if (flags & OTP_FLAG_LOCK_ON_SCREEN_LOCK)
-        details += WithoutAmpersand(Lang(42170)) + L"\r\n";
+        details += WithoutAmpersand(GetLangString(42170)) + L"\r\n";
     if (details.size() > 2047)
         details.resize(2047);
     return details;

@@ -17,6 +17,11 @@ BOOL IsDlgItemEnabled(HWND dialog, int id)
     return item != nullptr && ::IsWindowEnabled(item);
 }
 
+BOOL IsDlgItemChecked(HWND dialog, int id)
+{
+    return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
 BOOL ShowDlgItem(HWND dialog, int id, BOOL show)
 {
     HWND item = ::GetDlgItem(dialog, id);

@@ -7,6 +7,8 @@ BOOL EnableDlgItem(HWND dialog, int id, BOOL enable);
 BOOL IsDlgItemEnabled(HWND dialog, int id);
 BOOL ShowDlgItem(HWND dialog, int id, BOOL show);
 BOOL FocusDlgItem(HWND dialog, int id);
+// TRUE only for a check box or radio button that is checked (not for one that is indeterminate).
+BOOL IsDlgItemChecked(HWND dialog, int id);
 // Sends the message; the result tells only whether the child exists.
 BOOL SendDlgItemMsg(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 // Lays the child out and reads it left to right whatever its parent's layout: for texts that

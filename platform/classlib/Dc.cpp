@@ -8,7 +8,7 @@
 
 namespace {
 
-auto& TempMap()
+auto& TemporaryDCs()
 {
     return qx::classlib::CurrentThreadState().temporaryDCs;
 }
@@ -35,7 +35,7 @@ CDC* PASCAL CDC::FromHandle(HDC hDC)
 {
     if (!hDC)
         return nullptr;
-    auto& slot = TempMap()[hDC];
+    auto& slot = TemporaryDCs()[hDC];
     if (!slot) {
         slot = std::make_unique<CDC>();
         slot->m_hDC = slot->m_hAttribDC = hDC;
@@ -45,7 +45,7 @@ CDC* PASCAL CDC::FromHandle(HDC hDC)
 
 void PASCAL CDC::DeleteTempMap()
 {
-    auto& map = TempMap();
+    auto& map = TemporaryDCs();
     for (auto& entry : map)
         entry.second->Detach();
     map.clear();

@@ -11,7 +11,7 @@
 
 namespace {
 
-auto& TempMap()
+auto& TemporaryGdiObjects()
 {
     return qx::classlib::CurrentThreadState().temporaryGdiObjects;
 }
@@ -78,7 +78,7 @@ template <class T> T* CGdiObject::TempFromHandle(HGDIOBJ hObject)
 {
     if (!hObject)
         return nullptr;
-    auto& wrappers = TempMap()[hObject];
+    auto& wrappers = TemporaryGdiObjects()[hObject];
     for (auto& wrapper : wrappers)
         if (typeid(*wrapper) == typeid(T))
             return static_cast<T*>(wrapper.get());
@@ -99,7 +99,7 @@ CRgn* PASCAL CRgn::FromHandle(HRGN hRgn) { return TempFromHandle<CRgn>(hRgn); }
 
 void PASCAL CGdiObject::DeleteTempMap()
 {
-    auto& map = TempMap();
+    auto& map = TemporaryGdiObjects();
     for (auto& entry : map)
         for (auto& wrapper : entry.second)
             wrapper->m_hObject = nullptr;

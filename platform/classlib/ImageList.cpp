@@ -10,7 +10,7 @@
 
 namespace {
 
-auto& TempMap()
+auto& TemporaryImageLists()
 {
     return qx::classlib::CurrentThreadState().temporaryImageLists;
 }
@@ -33,7 +33,7 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
 {
     if (!hImageList)
         return nullptr;
-    auto& slot = TempMap()[hImageList];
+    auto& slot = TemporaryImageLists()[hImageList];
     if (!slot) {
         slot = std::make_unique<CImageList>();
         slot->m_hImageList = hImageList;
@@ -43,7 +43,7 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
 
 void PASCAL CImageList::DeleteTempMap()
 {
-    auto& map = TempMap();
+    auto& map = TemporaryImageLists();
     for (auto& entry : map)
         entry.second->Detach();
     map.clear();

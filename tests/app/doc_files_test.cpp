@@ -102,8 +102,9 @@ TEST(DocFileReplace, RenameThatFailsPutsFileAndPrevBack)
 
         EXPECT_EQ(ReadBytes(file), "current");
         EXPECT_EQ(ReadBytes(prev), "older");
-        if (!holdNewFile)
+        if (!holdNewFile) {
             EXPECT_EQ(folder.Listing(), L"Quorvex-prev.QX|Quorvex.QX");
+        }
     }
 }
 

@@ -7,15 +7,9 @@
 #include "app/records/AttrItemData.h"
 #include "app/records/FilterItemData.h"
 #include "app/records/FolderItemData.h"
+#include "tests/app/RecordText.h"
 
 namespace {
-
-std::wstring Text(const AttrItemData& record)
-{
-    std::vector<wchar_t> text(record.ToText(nullptr, 0));
-    record.ToText(text.data(), text.size());
-    return text.data();
-}
 
 std::vector<BYTE> Bytes(const AttrItemData& record)
 {
@@ -36,7 +30,7 @@ TEST(AttrItemDataByteForm, NewRecordIsFourZeroBytes)
 {
     AttrItemData record;
     EXPECT_EQ(Bytes(record), (std::vector<BYTE>{0, 0, 0, 0}));
-    EXPECT_EQ(Text(record), L"0,0");
+    EXPECT_EQ(RecordText(record), L"0,0");
     EXPECT_EQ(record.ToText(nullptr, 0), 4u);
 }
 
@@ -63,7 +57,7 @@ TEST(AttrItemDataByteForm, LoadTakesEntriesAsTheyStandAndReportsBytesRead)
     record.SetMaxLevels(1, 1);
     record.SetLevels(4, 1, 1);
     EXPECT_EQ(record.LoadFromBuffer(bytes), 12u);
-    EXPECT_EQ(Text(record), L"2,0;9:0,0;5:3,3");
+    EXPECT_EQ(RecordText(record), L"2,0;9:0,0;5:3,3");
     EXPECT_EQ(record.LoadFromBuffer(nullptr), 0u);
     EXPECT_TRUE(record.IsUnrestricted());
 }
@@ -81,7 +75,7 @@ TEST(AttrItemDataByteForm, FolderLoadDropsPasswordsAndTakesTheLockFromTheBuffer)
     EXPECT_EQ(target.LoadFromBuffer(bytes.data()), bytes.size());
     EXPECT_FALSE(target.HasPasswords());
     EXPECT_EQ(target.legacyLock, 77u);
-    EXPECT_EQ(Text(target), Text(source));
+    EXPECT_EQ(RecordText(target), RecordText(source));
 }
 
 TEST(AttrItemDataByteForm, CopyLevelsBetweenFolderAndFilterRecords)
@@ -94,14 +88,14 @@ TEST(AttrItemDataByteForm, CopyLevelsBetweenFolderAndFilterRecords)
 
     // The filter's form has no lock value: the folder reads none rather than what lies past it.
     folder.CopyLevelsFrom(filter);
-    EXPECT_EQ(Text(folder), L"3,1;2:2,3;300:1,0");
+    EXPECT_EQ(RecordText(folder), L"3,1;2:2,3;300:1,0");
     EXPECT_EQ(folder.legacyLock, 0u);
     EXPECT_FALSE(folder.HasPasswords());
 
     FilterItemData back;
     back.SetLevels(8, 1, 1);
     back.CopyLevelsFrom(folder);
-    EXPECT_EQ(Text(back), L"3,1;2:2,3;300:1,0");
+    EXPECT_EQ(RecordText(back), L"3,1;2:2,3;300:1,0");
 
     FilterItemData empty;
     back.CopyLevelsFrom(empty);
@@ -134,8 +128,8 @@ TEST(AttrItemDataTextForm, RoundTripKeepsEntriesAndTheirOrder)
     record.SetLevels(2, 0, 2);
     record.SetLevels(5, 2, 1);
     AttrItemData copy;
-    ASSERT_TRUE(copy.FromText(Text(record).c_str()));
-    EXPECT_EQ(Text(copy), L"1,3;9:3,0;2:0,2;5:2,1");
+    ASSERT_TRUE(copy.FromText(RecordText(record).c_str()));
+    EXPECT_EQ(RecordText(copy), L"1,3;9:3,0;2:0,2;5:2,1");
 }
 
 struct TextCase
@@ -177,7 +171,7 @@ TEST(AttrItemDataTextForm, ParsesWellFormedTextsAndRefusesMalformedOnes)
         SCOPED_TRACE(testing::Message() << "text \"" << c.text << "\"");
         AttrItemData record;
         EXPECT_EQ(record.FromText(c.text), c.parsed);
-        EXPECT_EQ(Text(record), c.record);
+        EXPECT_EQ(RecordText(record), c.record);
     }
 }
 
@@ -188,7 +182,7 @@ TEST(AttrItemDataTextForm, ParsingUpdatesExistingEntriesAndClampsToMaxima)
     record.SetLevels(6, 2, 2);
     record.SetMaxLevels(2, 0);
     ASSERT_TRUE(record.FromText(L"3,3;6:0,0;4:3,1"));
-    EXPECT_EQ(Text(record), L"2,3;4:2,1");
+    EXPECT_EQ(RecordText(record), L"2,3;4:2,1");
     EXPECT_FALSE(record.FromText(nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include "app/records/AttrItemData.h"
 #include "app/records/FilterItemData.h"
 #include "app/records/FolderItemData.h"
+#include "tests/app/RecordText.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ Levels OwnOrDefault(const AttrItemData& record, WORD user)
     Levels levels{0xEE, 0xEE};
     record.GetLevelsOrDefault(user, &levels.access, &levels.visibility);
     return levels;
-}
-
-std::wstring Text(const AttrItemData& record)
-{
-    wchar_t text[256];
-    record.ToText(text, std::size(text));
-    return text;
 }
 
 TEST(AttrItemDataLevels, UserEntryIsAddedUpdatedAndRemovedWithItsList)
@@ -139,11 +133,11 @@ TEST(AttrItemDataLevels, RenumberUserKeepsOrderAndRefusesTheDefaultEntryId)
     record.SetLevels(4, 3, 3);
 
     EXPECT_TRUE(record.RenumberUser(3, 2));
-    EXPECT_EQ(Text(record), L"0,0;2:1,1;2:2,2;4:3,3");  // the caller avoids such clashes
+    EXPECT_EQ(RecordText(record), L"0,0;2:1,1;2:2,2;4:3,3");  // the caller avoids such clashes
 
     // Id 0 would end the byte form early and lose every entry after it.
     EXPECT_FALSE(record.RenumberUser(4, 0));
-    EXPECT_EQ(Text(record), L"0,0;2:1,1;2:2,2;4:3,3");
+    EXPECT_EQ(RecordText(record), L"0,0;2:1,1;2:2,2;4:3,3");
     BYTE bytes[64];
     AttrItemData copy;
     record.SaveToBuffer(bytes);

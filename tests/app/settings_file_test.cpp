@@ -204,7 +204,7 @@ TEST_F(SettingsFileTest, AFailedExportKeepsTheSettingsForTheNextStart)
     const Case cases[] = {
         {"Ignore", [](wchar_t*) { return IDCANCEL; }},
         {"Retry to another file", [&](wchar_t* path) {
-             wcscpy(path, other.c_str());
+             wcscpy_s(path, MAX_PATH, other.c_str());
              return IDOK;
          }},
     };

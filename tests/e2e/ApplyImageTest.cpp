@@ -14,9 +14,8 @@
 namespace qx::e2e {
 namespace {
 
-constexpr wchar_t kPassword[] = L"e2e apply";
+constexpr wchar_t kApplyPassword[] = L"e2e apply";
 constexpr DWORD kWriteTimeoutMs = 15000;
-constexpr UINT kToggleReadOnly = 34025;
 
 std::wstring ImagePath()
 {
@@ -83,7 +82,7 @@ using ApplyImage = ConsoleTest;
 
 TEST_F(ApplyImage, ApplyChangesWritesAnImageTheDriverAcceptsAndAppliesIt)
 {
-    const HWND main = console_.StartFirstTime(kPassword);
+    const HWND main = console_.StartFirstTime(kApplyPassword);
     ASSERT_NE(main, nullptr) << "the first start did not complete";
     // The first start compiles the new configuration once; what counts here is the image of
     // the command itself, so that one goes first.

@@ -15,6 +15,10 @@ namespace qx::e2e {
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
 constexpr DWORD kConsoleStartTimeoutMs = 30000;
 constexpr DWORD kConsoleEndTimeoutMs = 30000;
+
+// Commands of the console's menus that several tests send.
+constexpr UINT kViewFolders = 34501;      // the folder tree
+constexpr UINT kToggleReadOnly = 34025;   // the read-only level on the selected item
 // The console options the tests start with: the user bar shown, without the splash screen
 // (the tests close within seconds of the start) and with the removable-drive note silenced (as
 // its box ticked), so that a change on a drive asks nothing.

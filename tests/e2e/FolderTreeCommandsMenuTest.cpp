@@ -9,7 +9,6 @@
 namespace qx::e2e {
 namespace {
 
-constexpr UINT kViewFolders = 34501;
 constexpr UINT kGoToSpecialFolder = 34709;
 constexpr DWORD kMenuTimeoutMs = 10000;
 constexpr wchar_t kMenuClass[] = L"#32768";

@@ -10,9 +10,7 @@
 namespace qx::e2e {
 namespace {
 
-constexpr UINT kViewFolders = 34501;
 constexpr UINT kAccessNone = 34015;
-constexpr UINT kToggleReadOnly = 34025;
 constexpr DWORD kBoxTimeoutMs = 10000;
 
 using LevelCommands = ConsoleTest;

@@ -6,7 +6,7 @@
 namespace qx::e2e {
 namespace {
 
-constexpr wchar_t kPassword[] = L"e2e splash";
+constexpr wchar_t kSplashPassword[] = L"e2e splash";
 constexpr int kRounds = 5;
 constexpr DWORD kSplashTimeoutMs = 10000;
 
@@ -37,8 +37,8 @@ protected:
     {
         ResetToFirstStart(kConsoleOptionUserBar | kConsoleOptionSplash);
         ASSERT_TRUE(console.Start());
-        ASSERT_TRUE(console.AnswerPassword(kPassword));
-        ASSERT_TRUE(console.AnswerPassword(kPassword));
+        ASSERT_TRUE(console.AnswerPassword(kSplashPassword));
+        ASSERT_TRUE(console.AnswerPassword(kSplashPassword));
     }
 };
 

@@ -10,7 +10,7 @@
 namespace qx::e2e {
 namespace {
 
-constexpr wchar_t kPassword[] = L"e2e master";
+constexpr wchar_t kMasterPassword[] = L"e2e master";
 constexpr UINT kApplyChanges = 134;
 
 bool FileExists(const std::wstring& path)
@@ -50,7 +50,7 @@ protected:
 
     void FirstStart()
     {
-        ASSERT_NE(console_.StartFirstTime(kPassword), nullptr)
+        ASSERT_NE(console_.StartFirstTime(kMasterPassword), nullptr)
             << "the first start (master password, then the main window) did not complete";
     }
 
@@ -94,17 +94,17 @@ TEST_F(StartAndClose, FirstStartCancelledAsksOnceMoreOverTheMainWindowAndThatPas
     ::GetClassNameW(owner, ownerClass, 64);
     EXPECT_STREQ(ownerClass, kMainWindowClass);
     EXPECT_TRUE(::IsWindowVisible(owner));
-    ASSERT_TRUE(auto_::SetEditText(again, 100, kPassword));
+    ASSERT_TRUE(auto_::SetEditText(again, 100, kMasterPassword));
     ASSERT_TRUE(auto_::ClickButton(again, IDOK));
     ASSERT_TRUE(WaitUntilGone(again));
-    ASSERT_TRUE(console_.AnswerPassword(kPassword)) << "the new password is asked to be typed again";
+    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword)) << "the new password is asked to be typed again";
     ASSERT_TRUE(console_.WaitForStartupEnd()) << console_.Windows();
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 
     // The password set there is the one the protection file is kept under: the next start
     // asks for it and opens the file without a word.
     ASSERT_TRUE(console_.Start());
-    ASSERT_TRUE(console_.AnswerPassword(kPassword));
+    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
     ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
     EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
         << console_.Windows();
@@ -129,7 +129,7 @@ TEST_F(StartAndClose, BothQuestionsCancelledTheNextStartAsksAndKeepsTheFile)
     for (const int confirmations : {2, 1}) {
         ASSERT_TRUE(console_.Start());
         for (int typed = 0; typed < confirmations; ++typed)
-            ASSERT_TRUE(console_.AnswerPassword(kPassword));
+            ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
         ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
         EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
             << console_.Windows();
@@ -175,7 +175,7 @@ TEST_F(StartAndClose, TheMasterPasswordQuestionCancelledAfterNoneOrAWrongPasswor
 
     // Nothing of the ended starts stays in the way of the next.
     ASSERT_TRUE(console_.Start());
-    ASSERT_TRUE(console_.AnswerPassword(kPassword));
+    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
     ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }

@@ -7,7 +7,6 @@
 namespace qx::e2e {
 namespace {
 
-constexpr UINT kViewFolders = 34501;
 constexpr UINT kProtectWithWizard = 32907;
 constexpr UINT kGenerateTempPassword = 32993;
 constexpr int kBackButton = 0x3023;

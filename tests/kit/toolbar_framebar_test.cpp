@@ -12,7 +12,7 @@
 namespace {
 
 constexpr wchar_t kValue[] = L"ToolBar";
-const WORD kTable[] = {200, 201, 202, 203, 0};
+const WORD kBarButtons[] = {200, 201, 202, 203, 0};
 const WORD kDropDown[] = {202, 0};
 const WORD kDefault[] = {200, 201, 0, 202, kLayoutEnd};
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(FrameBarWindow, DefaultLayoutGivesImagesFromTheTableAndDropDownStyles)
 {
-    FrameBar bar(kTable, 0, kDropDown);
+    FrameBar bar(kBarButtons, 0, kDropDown);
     Make(bar);
     EXPECT_EQ((std::vector<WORD>{200, 201, 0, 202}), bar.GetLayout());
     TBBUTTON button = {};
@@ -82,7 +82,7 @@ TEST_F(FrameBarWindow, DefaultLayoutGivesImagesFromTheTableAndDropDownStyles)
 TEST_F(FrameBarWindow, CustomisedLayoutIsSavedRestoredAndReset)
 {
     {
-        FrameBar bar(kTable);
+        FrameBar bar(kBarButtons);
         Make(bar);
         const WORD custom[] = {203, 0, 200};
         bar.ApplyLayout(custom, 3);
@@ -91,7 +91,7 @@ TEST_F(FrameBarWindow, CustomisedLayoutIsSavedRestoredAndReset)
     RegKey key(FrameBar::LayoutKeyPath().c_str());
     EXPECT_EQ(6u, key.GetBinSize(kValue));
 
-    FrameBar restored(kTable);
+    FrameBar restored(kBarButtons);
     Make(restored);
     EXPECT_EQ((std::vector<WORD>{203, 0, 200}), restored.GetLayout());
 
@@ -103,20 +103,20 @@ TEST_F(FrameBarWindow, CustomisedLayoutIsSavedRestoredAndReset)
 TEST_F(FrameBarWindow, EmptyBarIsStoredAsOneSeparatorAndOddValuesAreIgnored)
 {
     {
-        FrameBar bar(kTable);
+        FrameBar bar(kBarButtons);
         Make(bar);
         const WORD empty[] = {0};
         bar.ApplyLayout(empty, 1);
         Notify(bar, TBN_ENDADJUST);
     }
     {
-        FrameBar bar(kTable);
+        FrameBar bar(kBarButtons);
         Make(bar);
         EXPECT_TRUE(bar.GetLayout().empty());
     }
     const BYTE odd[] = {200, 0, 1};
     RegKey(FrameBar::LayoutKeyPath().c_str(), RegKey::modeWrite).PutBin(kValue, odd, 3);
-    FrameBar bar(kTable);
+    FrameBar bar(kBarButtons);
     Make(bar);
     EXPECT_EQ((std::vector<WORD>{200, 201, 0, 202}), bar.GetLayout());
 }
@@ -125,7 +125,7 @@ TEST_F(FrameBarWindow, LayoutOutlivesTheStartUpCleanUpOfObsoleteToolbarValues)
 {
     EXPECT_EQ(L"HKCU\\Software\\Tavelor\\Quorvex", FrameBar::LayoutKeyPath());
     {
-        FrameBar bar(kTable);
+        FrameBar bar(kBarButtons);
         Make(bar);
         const WORD custom[] = {201};
         bar.ApplyLayout(custom, 1);
@@ -135,14 +135,14 @@ TEST_F(FrameBarWindow, LayoutOutlivesTheStartUpCleanUpOfObsoleteToolbarValues)
     RegKey old(HKEY_CURRENT_USER, L"Software\\Tavelor\\Quorvex\\Quorvex", RegKey::modeWrite);
     old.DelValue(L"Toolbar");
     old.DelValue(L"ToolbarSize");
-    FrameBar bar(kTable);
+    FrameBar bar(kBarButtons);
     Make(bar);
     EXPECT_EQ((std::vector<WORD>{201}), bar.GetLayout());
 }
 
 TEST_F(FrameBarWindow, ButtonInfoListsTheTableAndNeverWritesIntoAnEmptyBuffer)
 {
-    FrameBar bar(kTable, 0, kDropDown);
+    FrameBar bar(kBarButtons, 0, kDropDown);
     Make(bar);
     NMTOOLBARW info = {};
     wchar_t text[8] = {L'#', L'#'};
@@ -164,7 +164,7 @@ TEST_F(FrameBarWindow, ButtonInfoListsTheTableAndNeverWritesIntoAnEmptyBuffer)
 
 TEST(FrameBarNoWindow, CallsOnABarWithoutAWindowAreSkipped)
 {
-    FrameBar bar(kTable);
+    FrameBar bar(kBarButtons);
     bar.SetFlat(TRUE);
     bar.ApplyLayout(kDefault, 4);
     bar.SaveLayout();

@@ -43,8 +43,9 @@ TEST(DlgCopyUser, ChoicesThatMakeNoCopyAreRefused)
         EXPECT_EQ(c.taken ? c.from : 7, from);
         EXPECT_EQ(c.taken ? c.to : 7, to);
         ASSERT_EQ(c.sameUserMessage ? 1u : 0u, script.Asked().size());
-        if (c.sameUserMessage)
+        if (c.sameUserMessage) {
             EXPECT_EQ(L"Cannot copy to the same user.", script.Asked()[0].text);
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST(KeptDiskListing, AKeptDriveListIsHandedOutOnlyWhileTheDrivesAreUnchanged)
         std::vector<DiskDrive> out;
         DWORD asked = 0;
         EXPECT_EQ(kept.FindDrives(out, asked), c.handedOut) << c.what;
-        if (c.handedOut)
+        if (c.handedOut) {
             EXPECT_EQ(out.size(), c.drives.size()) << c.what;
+        }
     }
 }
 

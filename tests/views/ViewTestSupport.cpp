@@ -3,6 +3,7 @@
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PaneViews.h"
+#include "platform/classlib/Collections.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/core/KeyPassword.h"
 #include "platform/core/Monitor.h"
@@ -23,6 +24,14 @@ ScratchFolder::ScratchFolder()
         path_ = std::wstring(temp) + L"qxviews" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
                 std::to_wstring(::GetTickCount64()) + L"_" + std::to_wstring(++serial);
     } while (!::CreateDirectoryW(path_.c_str(), nullptr) && ::GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+std::vector<std::wstring> ListTexts(const CStringList& list)
+{
+    std::vector<std::wstring> texts;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        texts.emplace_back(list.GetNext(pos).GetString());
+    return texts;
 }
 
 std::string FileBytes(const std::wstring& path)

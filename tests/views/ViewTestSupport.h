@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 class CAdminApp;
 class CAdminViewFolders;
+class CStringList;
 class CTreeCtrl;
 
 namespace viewtest {
@@ -47,6 +49,9 @@ protected:
     CAdminApp* app = nullptr;
     CAdminViewFolders* view = nullptr;
 };
+
+// The texts of a list, in its order.
+std::vector<std::wstring> ListTexts(const CStringList& list);
 
 // The bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::wstring& path);

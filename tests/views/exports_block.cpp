@@ -15,7 +15,7 @@ using leveltest::FakeFolderTree;
 
 namespace {
 
-constexpr WORD kCanary = 0xBEEF;
+constexpr WORD kBlockCanary = 0xBEEF;
 
 // Words from numbers and texts; a text adds its characters and a 0 word.
 struct Words
@@ -51,10 +51,10 @@ protected:
         ComputeBranchLevels(tree, nullptr, user, {});
         const size_t counted = BuildFolderAttrBlock(tree, driver, nullptr, user, {}, nullptr, paths);
         std::vector<WORD> buffer(counted + 1, 0);
-        buffer[counted] = kCanary;
+        buffer[counted] = kBlockCanary;
         const size_t written = BuildFolderAttrBlock(tree, driver, nullptr, user, {}, buffer.data(), paths);
         EXPECT_EQ(written, counted) << "the writing call must fill exactly what the counting call gave";
-        EXPECT_EQ(buffer[counted], kCanary) << "written past the counted length";
+        EXPECT_EQ(buffer[counted], kBlockCanary) << "written past the counted length";
         buffer.pop_back();
         return buffer;
     }

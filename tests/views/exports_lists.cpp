@@ -16,7 +16,7 @@ using leveltest::FakeFolderTree;
 
 namespace {
 
-constexpr wchar_t kCanary = 0xBEEF;
+constexpr wchar_t kListCanary = 0xBEEF;
 
 // The list's entries, each shown as its text (a type word first as "<t>"), "|" between them;
 // the list must end in the two closing 0 words.
@@ -45,9 +45,9 @@ template <class Build> std::vector<wchar_t> CountThenWrite(Build build)
 {
     const size_t counted = build(nullptr);
     std::vector<wchar_t> list(counted + 1, 0);
-    list[counted] = kCanary;
+    list[counted] = kListCanary;
     EXPECT_EQ(build(list.data()), counted) << "the writing call must fill exactly what the counting call gave";
-    EXPECT_EQ(list[counted], kCanary) << "written past the counted length";
+    EXPECT_EQ(list[counted], kListCanary) << "written past the counted length";
     list.pop_back();
     return list;
 }

@@ -128,7 +128,7 @@ TEST_F(OptionsView, TheRowsShowTheBitsAndASaveKeepsEveryBitWithoutARow)
     options->CheckOption(kProtOptEventLog);
     options->SaveOptions(set);
     EXPECT_EQ(set.GetAll(), withoutRow | kProtOptEventLog | kProtOptTempPasswords);
-    EXPECT_EQ(MergeOptionRowBits(0xF0F0F0F0, 0x00FF00FF, 0x12345678), 0xF0F0F0F0 & ~0x00FF00FFu | 0x00340078u);
+    EXPECT_EQ(MergeOptionRowBits(0xF0F0F0F0, 0x00FF00FF, 0x12345678), (0xF0F0F0F0 & ~0x00FF00FFu) | 0x00340078u);
 }
 
 TEST_F(OptionsView, AFlippedCheckGoesIntoTheOptionsAtOnce)

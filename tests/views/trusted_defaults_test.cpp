@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<std::wstring> Texts(const CStringList& list)
-{
-    std::vector<std::wstring> texts;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        texts.emplace_back(list.GetNext(pos).GetString());
-    return texts;
-}
-
 bool ExistsOnDisk(const std::wstring& path)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -33,7 +25,7 @@ TEST(TrustedDefaults, TheAccountsAreTheThreeServiceAccounts)
     CStringList accounts;
     accounts.AddTail(L"someone");
     SetDefaultTrustedAccounts(accounts);
-    EXPECT_EQ(Texts(accounts), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
+    EXPECT_EQ(viewtest::ListTexts(accounts), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
 }
 
 TEST(TrustedDefaults, OnlyTheProgramsThatExistAreListedInOrderThenBothMasks)
@@ -97,7 +89,7 @@ TEST(TrustedDefaults, TheProgramsComeFromThisComputersFolders)
     CStringList programs;
     programs.AddTail(L"C:\\custom.exe");
     SetDefaultTrustedPrograms(programs);
-    const std::vector<std::wstring> texts = Texts(programs);
+    const std::vector<std::wstring> texts = viewtest::ListTexts(programs);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[texts.size() - 2], folders.programFiles + L"\\Windows Defender*");
     for (size_t i = 0; i + 2 < texts.size(); ++i)
@@ -111,7 +103,7 @@ namespace {
 
 bool Lists(const CStringList& programs, const std::wstring& path)
 {
-    for (const std::wstring& text : Texts(programs))
+    for (const std::wstring& text : viewtest::ListTexts(programs))
         if (text == path)
             return true;
     return false;

@@ -27,14 +27,6 @@ namespace {
 using qx::prompt::Answer;
 using qx::prompt::ScriptedResponder;
 
-std::vector<std::wstring> Texts(const CStringList& list)
-{
-    std::vector<std::wstring> texts;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        texts.emplace_back(list.GetNext(pos).GetString());
-    return texts;
-}
-
 void Fill(CStringList& list, const std::vector<std::wstring>& texts)
 {
     list.RemoveAll();
@@ -100,10 +92,10 @@ protected:
 
 TEST_F(TrustedView, ANewConfigurationShowsTheDefaultsUsersFirstEachWithItsMark)
 {
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
     CStringList defaults;
     SetDefaultTrustedPrograms(defaults);
-    EXPECT_EQ(Texts(frame->trustedPrograms), Texts(defaults));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), viewtest::ListTexts(defaults));
 
     Show({L"SYSTEM", L"CORP\\ann"}, {L"C:\\Tools\\b.exe", L"C:\\Tools\\A.exe"});
     EXPECT_EQ(RowTexts(), L"User: CORP\\ann|User: SYSTEM|C:\\Tools\\A.exe|C:\\Tools\\b.exe");
@@ -126,8 +118,8 @@ TEST_F(TrustedView, TheSectionsRoundTripAndTheNotListedFlagIsAlwaysWrittenAsZero
     trusted->LoadFromTree(&file);
     // Each name shown once; the frame's lists keep the file as it was until the next change.
     EXPECT_EQ(RowTexts(), L"User: ALICE|User: zed|C:\\a.exe|C:\\b.exe");
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"zed", L"ALICE", L"alice"}));
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\b.exe", L"C:\\a.exe", L"C:\\B.EXE"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"zed", L"ALICE", L"alice"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\b.exe", L"C:\\a.exe", L"C:\\B.EXE"}));
     EXPECT_EQ(frame->trustedNotListed, 0);
 
     XmlTree saved;
@@ -141,8 +133,8 @@ TEST_F(TrustedView, TheSectionsRoundTripAndTheNotListedFlagIsAlwaysWrittenAsZero
     int notListed = -1;
     ASSERT_NE(QXTree::ReadTrustedUsers(savedRoot, readUsers), nullptr);
     ASSERT_NE(QXTree::ReadTrustedPrograms(savedRoot, readPrograms, &notListed), nullptr);
-    EXPECT_EQ(Texts(readUsers), Texts(users));
-    EXPECT_EQ(Texts(readPrograms), Texts(programs));
+    EXPECT_EQ(viewtest::ListTexts(readUsers), viewtest::ListTexts(users));
+    EXPECT_EQ(viewtest::ListTexts(readPrograms), viewtest::ListTexts(programs));
     EXPECT_EQ(notListed, 0);
 }
 
@@ -167,7 +159,7 @@ TEST_F(TrustedView, TheFolderTreeResetPutsBackTheDefaultPrograms)
     view->ResetFolderTree(FALSE);
     CStringList defaults;
     SetDefaultTrustedPrograms(defaults);
-    EXPECT_EQ(Texts(frame->trustedPrograms), Texts(defaults));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), viewtest::ListTexts(defaults));
     EXPECT_EQ(frame->trustedNotListed, 0);
 }
 
@@ -187,8 +179,8 @@ TEST_F(TrustedView, AddingByTypingInsertsInOrderAndANameListedAlreadyIsSelected)
         EXPECT_EQ(script.Asked()[1].text, L"Add a trusted program file:");
     }
     EXPECT_EQ(RowTexts(), L"User: alice|User: Bob|app.exe|Zip.exe");
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"alice", L"Bob"}));
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{L"app.exe", L"Zip.exe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"alice", L"Bob"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{L"app.exe", L"Zip.exe"}));
     EXPECT_TRUE(Modified());
 
     g_pDocument->SetModifiedFlag(FALSE);
@@ -223,7 +215,7 @@ TEST_F(TrustedView, ModifyMovesTheRowToItsPlaceAndRefusesANameListedAlready)
     }
     EXPECT_EQ(RowTexts(), L"User: bob|User: zoe|C:\\a.exe|C:\\m.exe");
     EXPECT_EQ(trusted->GetList().GetCurSel(), 1);
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"bob", L"zoe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"bob", L"zoe"}));
     EXPECT_TRUE(Modified());
 
     g_pDocument->SetModifiedFlag(FALSE);
@@ -256,8 +248,8 @@ TEST_F(TrustedView, NamesLongerThanTheEditorHoldsStayWholeThroughChangesOfTheLis
     const std::wstring mask = L"*" + std::wstring(280, L'm') + L".exe";
     Show({user}, {mask});
     trusted->AddProgram(L"C:\\a.exe");
-    EXPECT_EQ(Texts(frame->trustedUsers), std::vector<std::wstring>{user});
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), std::vector<std::wstring>{user});
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
 
     // Given back as the editor showed it, the long name is unchanged.
     g_pDocument->SetModifiedFlag(FALSE);
@@ -269,7 +261,7 @@ TEST_F(TrustedView, NamesLongerThanTheEditorHoldsStayWholeThroughChangesOfTheLis
         Command(ID_TRUSTED_MODIFY);
     }
     EXPECT_FALSE(Modified());
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{mask, L"C:\\a.exe"}));
 }
 
 TEST_F(TrustedView, RemoveRemoveAllAndResetAskFirst)
@@ -288,7 +280,7 @@ TEST_F(TrustedView, RemoveRemoveAllAndResetAskFirst)
     }
     EXPECT_EQ(RowTexts(), L"User: ann|C:\\b.exe");
     EXPECT_EQ(trusted->GetList().GetCurSel(), -1);
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\b.exe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\b.exe"}));
     EXPECT_TRUE(Modified());
 
     {
@@ -310,7 +302,7 @@ TEST_F(TrustedView, RemoveRemoveAllAndResetAskFirst)
     }
     CStringList defaults;
     SetDefaultTrustedPrograms(defaults);
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"LOCALSERVICE", L"NETWORKSERVICE", L"SYSTEM"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"LOCALSERVICE", L"NETWORKSERVICE", L"SYSTEM"}));
     EXPECT_EQ(frame->trustedPrograms.GetCount(), defaults.GetCount());
     EXPECT_EQ(frame->trustedNotListed, 1);
 }
@@ -449,8 +441,8 @@ TEST_F(TrustedFirstShow, TheListsOfAFileGoThroughTheSaveAndAreShownByTheFirstSho
     frame->trustedPrograms.RemoveAll();
     ASSERT_TRUE(g_pDocument->OnOpenDocument(file.c_str()));
     Pump();
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"zed", L"CORP\\ann"}));
-    EXPECT_EQ(Texts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\Tools\\b.exe", L"C:\\Tools\\A.exe"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"zed", L"CORP\\ann"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), (std::vector<std::wstring>{L"C:\\Tools\\b.exe", L"C:\\Tools\\A.exe"}));
     EXPECT_EQ(g_pViewTrusted, nullptr) << "a load makes no pane";
 
     g_pMainFrame->SendMessage(WM_COMMAND, ID_VIEW_TRUSTED);
@@ -471,8 +463,8 @@ TEST_F(TrustedFirstShow, ANewConfigurationGivesTheDefaultsWithoutThePane)
     g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_NEW);
     Pump();
     EXPECT_EQ(g_pViewTrusted, nullptr);
-    EXPECT_EQ(Texts(frame->trustedUsers), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers), (std::vector<std::wstring>{L"SYSTEM", L"LOCALSERVICE", L"NETWORKSERVICE"}));
     CStringList defaults;
     SetDefaultTrustedPrograms(defaults);
-    EXPECT_EQ(Texts(frame->trustedPrograms), Texts(defaults));
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedPrograms), viewtest::ListTexts(defaults));
 }

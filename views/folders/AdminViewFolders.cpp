@@ -52,9 +52,6 @@ constexpr WORD kStateIcons[] = {
 
 bool g_imageListsMade = false;
 
-constexpr DWORD kDriveRemovable = 2;
-constexpr DWORD kDriveNetwork = 4;
-constexpr DWORD kDriveCdRom = 5;
 
 // Every item of the branch, children after their parent.
 template <class Visit> void ForEachInBranch(CTreeCtrl& tree, HTREEITEM item, Visit visit)
@@ -197,12 +194,16 @@ void CAdminViewFolders::GetItemImage(const FolderItemData* record, int* image, i
     const DWORD drive = record->GetDriveType();
     const bool shown = record->effVisibility == 1;
     if (record->HasPasswords())
-        index = drive == 0 ? 8 : drive == kDriveRemovable ? 10 : drive == kDriveNetwork ? 11 : drive == kDriveCdRom ? 7 : 6;
-    else if (drive == kDriveRemovable)
+        index = drive == 0                 ? 8
+              : drive == DRIVE_REMOVABLE ? 10
+              : drive == DRIVE_REMOTE    ? 11
+              : drive == DRIVE_CDROM     ? 7
+                                         : 6;
+    else if (drive == DRIVE_REMOVABLE)
         index = shown ? 10 : 14;
-    else if (drive == kDriveNetwork)
+    else if (drive == DRIVE_REMOTE)
         index = shown ? 11 : 15;
-    else if (drive == kDriveCdRom)
+    else if (drive == DRIVE_CDROM)
         index = shown ? 7 : 13;
     else if (drive != 0)
         index = shown ? 6 : 12;
@@ -384,7 +385,7 @@ BOOL CAdminViewFolders::CanRenameItem(HTREEITEM item)
         return TRUE;
     if (IsDrivePath(record->GetName()) && DriveExists(record->GetName()))
         return FALSE;
-    return record->GetDriveType() != kDriveNetwork;
+    return record->GetDriveType() != DRIVE_REMOTE;
 }
 
 BOOL CAdminViewFolders::CanRemoveItem(HTREEITEM item)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/levels/LevelRules.h"
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/classlib/WaitCursor.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr BYTE kEmpty = 2;
-constexpr BYTE kHidden = 3;
 
 void ComputeFrom(const FolderTreeWalk& walk, HTREEITEM item, WORD user, ItemLevels inherited, const LevelsShown& shown)
 {
@@ -53,8 +52,8 @@ ItemLevels ResolveItemLevels(const AttrItemData& record, WORD user, ItemLevels i
 
 ItemLevels LevelsPassedDown(ItemLevels levels)
 {
-    if (levels.visibility == kEmpty)
-        levels.visibility = kHidden;
+    if (levels.visibility == kVisibilityEmpty)
+        levels.visibility = kVisibilityHidden;
     return levels;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/compiler/ImageLayout.h"
+#include "app/levels/LevelRules.h"
 #include "app/records/FolderItemData.h"
 #include "platform/core/PathServices.h"
 #include "platform/util/Driver.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-constexpr BYTE kReadOnly = 2;
-constexpr BYTE kNoAccess = 3;
-constexpr BYTE kEmpty = 2;
-constexpr BYTE kHidden = 3;
 // A folder with passwords lists its desktop settings file, read-only and hidden, so that its
 // own icon and view settings do not show what it holds.
 constexpr wchar_t kDesktopIni[] = L"DESKTOP.INI";
@@ -66,7 +63,7 @@ ItemLevels OwnOrDefault(const AttrItemData& record, WORD user)
 
 bool HidesOrEmpties(BYTE visibility)
 {
-    return visibility == kEmpty || visibility == kHidden;
+    return visibility == kVisibilityEmpty || visibility == kVisibilityHidden;
 }
 
 WORD PasswordFlagBits(FolderItemData& record)
@@ -105,8 +102,8 @@ struct BlockPlan
 
 size_t DesktopIniEntryWords()
 {
-    return WriteFolderAttrEntry(0, nullptr, static_cast<WORD>(std::size(kDesktopIni) - 1), kDesktopIni, kReadOnly,
-                                kHidden, nullptr) +
+    return WriteFolderAttrEntry(0, nullptr, static_cast<WORD>(std::size(kDesktopIni) - 1), kDesktopIni, kAccessReadOnly,
+                                kVisibilityHidden, nullptr) +
            1;
 }
 
@@ -152,13 +149,13 @@ void PlanBlocks(FolderExportTree& tree, const MyDriverCore& driver, WORD user, I
         const size_t childLength = plan.length[i];
         if (record.IsUnrestricted() && childLength == 0 && !record.HasPasswords())
             continue;
-        const BYTE visibility = folderRecord->HasPasswords() ? kHidden : record.effVisibility;
+        const BYTE visibility = folderRecord->HasPasswords() ? kVisibilityHidden : record.effVisibility;
         const ItemLevels own = plan.header[folder];
         if (record.effAccess == own.access && visibility == LevelsPassedDown(own).visibility && childLength == 0 &&
             record.legacyLock == 0 && !record.HasPasswords())
             continue;
         plan.listed[i] = 1;
-        if (visibility == kHidden)
+        if (visibility == kVisibilityHidden)
             plan.hidden[folder] = 1;
         const FolderExportTree::UpperNames& names = tree.Names(static_cast<int>(i), driver);
         entries[folder] += WriteFolderAttrEntry(static_cast<WORD>(names.altName.size()), names.altName.c_str(),
@@ -182,7 +179,7 @@ void WriteBlock(FolderExportTree& tree, const MyDriverCore& driver, const BlockP
         if (!plan.listed[static_cast<size_t>(child)])
             continue;
         FolderItemData& record = *nodes[static_cast<size_t>(child)].record;
-        const BYTE visibility = folderLocked ? kHidden : record.effVisibility;
+        const BYTE visibility = folderLocked ? kVisibilityHidden : record.effVisibility;
         const FolderExportTree::UpperNames& names = tree.Names(child, driver);
         sink.Skip(WriteFolderAttrEntry(static_cast<WORD>(names.altName.size()), names.altName.c_str(),
                                        static_cast<WORD>(names.longName.size()), names.longName.c_str(),
@@ -200,7 +197,7 @@ void WriteBlock(FolderExportTree& tree, const MyDriverCore& driver, const BlockP
     if (folderLocked)
     {
         sink.Skip(WriteFolderAttrEntry(0, nullptr, static_cast<WORD>(std::size(kDesktopIni) - 1), kDesktopIni,
-                                       kReadOnly, kHidden, sink.Here()));
+                                       kAccessReadOnly, kVisibilityHidden, sink.Here()));
         sink.Put(0);
     }
     const ItemLevels own = plan.header[static_cast<size_t>(folder)];
@@ -273,7 +270,7 @@ size_t BuildHiddenPathList(FolderExportTree& tree, const MyDriverCore& driver, W
     std::vector<BYTE> holdsHiddenChild(nodes.size(), 0);
     for (const FolderExportTree::Node& node : nodes)
         if (node.parent >= 0 && node.record != nullptr && !node.record->IsUnrestricted() &&
-            OwnOrDefault(*node.record, user).visibility == kHidden)
+            OwnOrDefault(*node.record, user).visibility == kVisibilityHidden)
             holdsHiddenChild[static_cast<size_t>(node.parent)] = 1;
 
     WordSink sink(out != nullptr ? AsWords(out) : nullptr);
@@ -321,7 +318,7 @@ size_t BuildRestrictedItemList(FolderExportTree& tree, const MyDriverCore& drive
         if (record == nullptr)
             continue;
         const ItemLevels levels = OwnOrDefault(*record, user);
-        if (!HidesOrEmpties(levels.visibility) && levels.access != kNoAccess && !record->HasPasswords())
+        if (!HidesOrEmpties(levels.visibility) && levels.access != kAccessNone && !record->HasPasswords())
             continue;
         if (tree.IsNetwork(index, driver))
             continue;

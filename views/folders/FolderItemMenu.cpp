@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DWORD kDriveNetwork = 4;
 constexpr int kCaptionSize = 128;
 
 }  // namespace
@@ -30,7 +29,7 @@ ItemMenuFacts CAdminViewFolders::GetItemMenuFacts(HTREEITEM item)
     const DWORD drive = record->GetDriveType();
     facts.isRoot = item == GetRootItem();
     facts.isFile = record->IsFile();
-    facts.isNetwork = drive == kDriveNetwork;
+    facts.isNetwork = drive == DRIVE_REMOTE;
     facts.isDrive = drive != 0 && !facts.isNetwork;
     facts.treePaneShown = g_pMainFrame == nullptr || g_pMainFrame->currentView == kPaneFolders;
     facts.canRename = CanRenameItem(item);

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr wchar_t kConnecting[] = L"Connecting...";
-constexpr int kHashDigits = 64;
 
 // The progress window of a load, shown while the section is read and hidden while a question
 // is up.
@@ -160,7 +159,7 @@ void ReadPasswordElement(XmlTree* list, const XmlTreeItem* element, FolderItemDa
         return;
     }
     DWORD flags = 0;
-    wchar_t hashText[kHashDigits + 1] = {};
+    wchar_t hashText[FolderPasswordEntry::kHashDigits + 1] = {};
     CMainFrame::CheckFormat(QXTree::ReadPasswordItem(element, &flags, hashText));
     if (record.passwords == nullptr)
         record.passwords = std::make_unique<FolderPasswordList>();

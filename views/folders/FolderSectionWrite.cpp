@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kHashDigits = 64;
 
 void WritePasswords(XmlTree* list, const FolderItemData& record)
 {
@@ -27,9 +26,10 @@ void WritePasswords(XmlTree* list, const FolderItemData& record)
     for (UINT index = 0; index < passwords.GetCount(); ++index)
     {
         const FolderPasswordEntry& entry = passwords.GetEntry(index);
-        wchar_t hashText[kHashDigits + 1] = {};
+        wchar_t hashText[FolderPasswordEntry::kHashDigits + 1] = {};
         if (!check_bytes_zero(entry.GetHash(), FolderPasswordEntry::kHashSize))
-            BinToHex(hashText, kHashDigits + 1, entry.GetHash(), static_cast<int>(FolderPasswordEntry::kHashSize));
+            BinToHex(hashText, FolderPasswordEntry::kHashDigits + 1, entry.GetHash(),
+                     static_cast<int>(FolderPasswordEntry::kHashSize));
         XmlTreeItem* element = QXTree::AddPasswordItem(list, entry.GetFlags(), hashText);
         if (entry.GetText()[0] == L'\0')
             continue;

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr DWORD kDriveNetwork = 4;
 constexpr int kRemoveQuestion = 40136;
 constexpr int kNotNetworkLocation = 40137;
 constexpr int kInvalidPath = 50046;
@@ -83,7 +82,7 @@ void CAdminViewFolders::OnUpdateAlwaysEnabled(CCmdUI* cmdUI)
 void CAdminViewFolders::OnUpdateRemoveNetworkLocation(CCmdUI* cmdUI)
 {
     const FolderItemData* record = GetItemData(GetSelectedItem());
-    cmdUI->Enable(record != nullptr && record->GetDriveType() == kDriveNetwork);
+    cmdUI->Enable(record != nullptr && record->GetDriveType() == DRIVE_REMOTE);
 }
 
 void CAdminViewFolders::OnUpdateRemoveItem(CCmdUI* cmdUI)
@@ -121,7 +120,7 @@ void CAdminViewFolders::OnRemoveNetworkLocation()
     const FolderItemData* record = GetItemData(selected);
     if (record == nullptr)
         return;
-    if (record->GetDriveType() != kDriveNetwork && !CanRemoveItem(selected))
+    if (record->GetDriveType() != DRIVE_REMOTE && !CanRemoveItem(selected))
         return;
     RemoveSelectedAfterAsking();
 }

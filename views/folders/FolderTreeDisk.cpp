@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr DWORD kDriveNetwork = 4;
 
 // Whether the folder has sub-folders is asked of the disk when the control first needs it (to
 // draw the item's button, or to expand it): a level holds many folders of which few are ever
@@ -161,7 +160,7 @@ void AddNetworkItem(CTreeCtrl& tree, const wchar_t* name)
     if (root == nullptr || FindChildByName(tree, root, name) != nullptr)
         return;
     auto* record = new FolderItemData(name, nullptr);
-    record->SetDriveType(kDriveNetwork);
+    record->SetDriveType(DRIVE_REMOTE);
     if (InsertRecordItem(tree, root, TVI_LAST, record->GetName(), 1, record) != nullptr)
         SortRootChildren(tree);
 }

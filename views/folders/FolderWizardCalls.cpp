@@ -151,11 +151,6 @@ private:
     CAdminViewFolders& view_;
 };
 
-HWND MainWindow()
-{
-    return g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 } // namespace
 
 ProtectionWizardHost* CAdminViewFolders::GetWizardHost()
@@ -236,7 +231,7 @@ BOOL CAdminViewFolders::RunPasswordWizard(HTREEITEM item, FolderItemData* record
             flags |= kWizardPageSummary;
         passwordIndex = 0;
     }
-    return RunProtectionWizard(MainWindow(), flags, item, nullptr, passwordIndex);
+    return RunProtectionWizard(MainFrameWindow(), flags, item, nullptr, passwordIndex);
 }
 
 BOOL CAdminViewFolders::Restrict(HTREEITEM item, FolderItemData* record, int user)
@@ -251,5 +246,5 @@ BOOL CAdminViewFolders::Restrict(HTREEITEM item, FolderItemData* record, int use
         user = g_pMainFrame ? g_pMainFrame->currentUser : 0;
     const int flags = GetUserCount() < 2 ? (kWizardPageVisibility | kWizardPageAccess)
                                          : (kWizardPageUser | kWizardPageVisibility | kWizardPageAccess);
-    return RunProtectionWizard(MainWindow(), flags, item, nullptr, user);
+    return RunProtectionWizard(MainFrameWindow(), flags, item, nullptr, user);
 }

@@ -1,11 +1,11 @@
 #include "views/folders/ProtectionChecks.h"
 
+#include "app/levels/LevelRules.h"
 #include "app/records/FolderItemData.h"
 #include "views/folders/EffectiveLevels.h"
 
 namespace {
 
-constexpr BYTE kHidden = 3;
 
 // Visits the descendants of item depth first; stops and gives TRUE when found says so.
 template <class Found> BOOL AnyDescendant(const FolderTreeWalk& walk, HTREEITEM item, Found found)
@@ -51,7 +51,7 @@ BOOL HasNoVisibleSubitems(const FolderTreeWalk& walk, HTREEITEM item)
 {
     return !AnyDescendant(walk, item, [&](HTREEITEM at) {
         const FolderItemData* record = walk.Record(at);
-        return record != nullptr && !record->IsUnrestricted() && record->effVisibility < kHidden;
+        return record != nullptr && !record->IsUnrestricted() && record->effVisibility < kVisibilityHidden;
     });
 }
 
@@ -60,7 +60,7 @@ BOOL HasNoHiddenAncestor(const FolderTreeWalk& walk, HTREEITEM item)
     for (HTREEITEM at = walk.Parent(item); at != nullptr; at = walk.Parent(at))
     {
         const FolderItemData* record = walk.Record(at);
-        if (record != nullptr && record->effVisibility == kHidden)
+        if (record != nullptr && record->effVisibility == kVisibilityHidden)
             return FALSE;
     }
     return TRUE;

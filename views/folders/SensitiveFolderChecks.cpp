@@ -28,11 +28,6 @@ constexpr int kMsgParentHasPasswords = 40134;
 constexpr int kMsgBranchSettingsWillGo = 40135;
 constexpr UINT kAskToClear = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;
 
-HWND MainWindow()
-{
-    return g_pMainFrame != nullptr ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 // A drive of this computer, not a network node: what it protects stays behind when it is
 // removed, which the note says once in a while.
 void NoteWhenDrive(const FolderItemData& record)
@@ -41,7 +36,7 @@ void NoteWhenDrive(const FolderItemData& record)
     if (type == 0 || type == DRIVE_REMOTE)
         return;
     if (CAdminApp* app = GetAdminApp())
-        app->MaybeShowRemovableDriveNote(MainWindow());
+        app->MaybeShowRemovableDriveNote(MainFrameWindow());
 }
 
 WORD CurrentUser()
@@ -159,7 +154,7 @@ BOOL CAdminViewFolders::CanSetPasswords(HTREEITEM item, FolderItemData* record, 
     }
     if (owner == nullptr && HasSettingsBeyondStandard(*record))
     {
-        if (quiet || MsgById(MainWindow(), kAskToClear, kMsgRestrictionsWillGo) != IDYES)
+        if (quiet || MsgById(MainFrameWindow(), kAskToClear, kMsgRestrictionsWillGo) != IDYES)
             return FALSE;
         found.item = TRUE;
     }
@@ -167,7 +162,7 @@ BOOL CAdminViewFolders::CanSetPasswords(HTREEITEM item, FolderItemData* record, 
         NoteWhenDrive(*record);
     if (HasSetDescendants(item))
     {
-        if (quiet || MsgById(MainWindow(), kAskToClear, kMsgBranchSettingsWillGo) != IDYES)
+        if (quiet || MsgById(MainFrameWindow(), kAskToClear, kMsgBranchSettingsWillGo) != IDYES)
             return FALSE;
         found.branch = TRUE;
     }
@@ -197,7 +192,7 @@ BOOL CAdminViewFolders::CanRestrict(HTREEITEM item, FolderItemData* record, BOOL
     }
     if (owner == item)
     {
-        if (quiet || MsgById(MainWindow(), kAskToClear, kMsgPasswordsWillGo) != IDYES)
+        if (quiet || MsgById(MainFrameWindow(), kAskToClear, kMsgPasswordsWillGo) != IDYES)
             return FALSE;
         found.item = TRUE;
     }

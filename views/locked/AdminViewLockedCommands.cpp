@@ -31,11 +31,6 @@ constexpr UINT kAddPassword = 0xC0;
 constexpr UINT kTreeMenuRename = 1234;
 constexpr UINT kTreeMenuRefreshBranch = 34303;
 
-HWND MainWindow()
-{
-    return g_pMainFrame != nullptr ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 }  // namespace
 
 FolderItemData* CAdminViewLocked::SelectedItemRecord(HTREEITEM* item) const
@@ -57,7 +52,8 @@ void CAdminViewLocked::OnPathLink()
     if (row->IsItemRow())
         actions.SelectItem(row->item, TRUE);
     else
-        actions.RunProtectionWizard(MainWindow(), IsLockedList() ? kWizardPagesFolderPassword : kWizardPagesRestriction);
+        actions.RunProtectionWizard(MainFrameWindow(),
+                                    IsLockedList() ? kWizardPagesFolderPassword : kWizardPagesRestriction);
 }
 
 void CAdminViewLocked::OnNumberedLink(UINT id)
@@ -129,7 +125,7 @@ void CAdminViewLocked::OnListRightButtonUp(NMHDR* header, LRESULT* result)
     if (command > 0)
     {
         const BOOL forTree = command == kTreeMenuRename || command == kTreeMenuRefreshBranch;
-        HWND target = forTree && g_pViewFolders != nullptr ? g_pViewFolders->GetSafeHwnd() : MainWindow();
+        HWND target = forTree && g_pViewFolders != nullptr ? g_pViewFolders->GetSafeHwnd() : MainFrameWindow();
         if (target != nullptr)
             PostCommand(target, command);
     }
@@ -174,7 +170,7 @@ void CAdminViewLocked::OnRestrictSelected()
     }
     else
     {
-        actions.RunProtectionWizard(MainWindow(), kWizardPagesRestriction);
+        actions.RunProtectionWizard(MainFrameWindow(), kWizardPagesRestriction);
     }
 }
 

@@ -11,11 +11,6 @@ namespace {
 LockedListActions g_consoleActions;
 LockedListActions* g_actions = nullptr;
 
-HWND MainWindow()
-{
-    return g_pMainFrame != nullptr ? g_pMainFrame->GetSafeHwnd() : nullptr;
-}
-
 }  // namespace
 
 BOOL LockedListActions::SetPasswords(HTREEITEM item, int passwordIndex, UINT wizardFlags)
@@ -44,7 +39,7 @@ void LockedListActions::PostFrameCommand(UINT command, BOOL idleFirst)
 {
     if (idleFirst)
         GetAdminApp()->PumpIdle();
-    if (HWND frame = MainWindow())
+    if (HWND frame = MainFrameWindow())
         PostCommand(frame, command);
 }
 

@@ -38,12 +38,6 @@ constexpr int kMsgRestoreDefaults = 42321;
 constexpr int kMaxPurgeHours = 32000;
 constexpr int kMaxTempPWKey = 2147483647;
 
-HWND MainWindow()
-{
-    CWnd* main = AfxGetMainWnd();
-    return main != nullptr ? main->GetSafeHwnd() : nullptr;
-}
-
 CWnd* MainFrameWnd()
 {
     return g_pMainFrame != nullptr ? static_cast<CWnd*>(g_pMainFrame) : AfxGetMainWnd();
@@ -341,7 +335,7 @@ void CAdminViewOptions::OnRowLink()
         EditTempPasswordKey(index);
         break;
     case kProtOptSafeMode:
-        CSHtmlHelp(MainWindow(), L"users-guide_safe-mode.htm", 0, 0);
+        CSHtmlHelp(AppMainWindow(), L"users-guide_safe-mode.htm", 0, 0);
         break;
     default:
         break;
@@ -378,7 +372,7 @@ void CAdminViewOptions::EditPurgeInterval(int index)
 
 void CAdminViewOptions::EditTempPasswordKey(int index)
 {
-    if (MsgExFmtLink(L"qx-temp-pw-key", MainWindow(), MB_YESNO | MB_ICONQUESTION | MB_QX_LINKTEXT, nullptr,
+    if (MsgExFmtLink(L"qx-temp-pw-key", AppMainWindow(), MB_YESNO | MB_ICONQUESTION | MB_QX_LINKTEXT, nullptr,
                      kMsgTempKeyWarning) != IDYES)
         return;
     const std::wstring caption = LabelWithoutAmpersand(kStrNumberCaption);
@@ -396,7 +390,7 @@ void CAdminViewOptions::EditTempPasswordKey(int index)
 
 void CAdminViewOptions::OnRestoreDefaults()
 {
-    if (Msg(MainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRestoreDefaults) != IDYES)
+    if (Msg(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRestoreDefaults) != IDYES)
         return;
     AppOpts2 defaults;
     // The key stays: a new key would make every temporary password handed out so far useless,

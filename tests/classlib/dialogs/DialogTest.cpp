@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr WORD IDC_NAME = 1001;
+constexpr WORD IDC_DIALOG_NAME = 1001;
 constexpr UINT WM_TEST_PING = WM_APP + 1;
 
 DialogTemplate OkCancelTemplate()
 {
     DialogTemplate t(L"Modal");
-    t.Control(L"EDIT", IDC_NAME, L"", WS_BORDER | WS_TABSTOP, 7, 7, 100, 12)
+    t.Control(L"EDIT", IDC_DIALOG_NAME, L"", WS_BORDER | WS_TABSTOP, 7, 7, 100, 12)
         .Control(L"BUTTON", IDOK, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 30, 50, 14)
         .Control(L"BUTTON", IDCANCEL, L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 60, 30, 50, 14)
         .Control(L"BUTTON", ID_HELP, L"Help", BS_PUSHBUTTON | WS_TABSTOP, 113, 30, 50, 14);
@@ -293,7 +293,7 @@ TEST(DialogHelp, HelpFromTheFocusReachesTheApplicationWithTheTemplatesHelpId)
     dialog.m_nIDHelp = 508;   // as a dialog made from template 508
     ASSERT_TRUE(dialog.CreateIndirect(t.Get(), nullptr));
     dialog.ShowWindow(SW_SHOW);
-    dialog.GotoDlgCtrl(dialog.GetDlgItem(IDC_NAME));
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(IDC_DIALOG_NAME));
 
     dialog.OnHelp();   // asks the focus and its parents
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_reflectedCalls;
 
 class FolderTree : public CTreeView
 {
@@ -18,7 +18,7 @@ protected:
     void OnSelChanged(NMHDR* nmhdr, LRESULT* result)
     {
         auto* tv = reinterpret_cast<NMTREEVIEWW*>(nmhdr);
-        g_calls.push_back("tree " + std::to_string(tv->itemNew.lParam));
+        g_reflectedCalls.push_back("tree " + std::to_string(tv->itemNew.lParam));
         *result = 0;
     }
     DECLARE_MESSAGE_MAP()
@@ -32,7 +32,7 @@ class TreeFrame : public CFrameWnd
 {
     DECLARE_DYNCREATE(TreeFrame)
 protected:
-    void OnSelChanged(NMHDR*, LRESULT*) { g_calls.push_back("frame"); }
+    void OnSelChanged(NMHDR*, LRESULT*) { g_reflectedCalls.push_back("frame"); }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(TreeFrame, CFrameWnd)
@@ -43,7 +43,7 @@ END_MESSAGE_MAP()
 TEST(ControlViews, TreeViewHandlesItsOwnSelectionChange)
 {
     qx::test::TestApp app;
-    g_calls.clear();
+    g_reflectedCalls.clear();
     auto* doc = new CDocument;
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(FolderTree);
@@ -62,9 +62,9 @@ TEST(ControlViews, TreeViewHandlesItsOwnSelectionChange)
     EXPECT_STREQ(className, WC_TREEVIEWW);
 
     HTREEITEM item = tree.InsertItem(TVIF_TEXT | TVIF_PARAM, L"C:", 0, 0, 0, 0, 5, TVI_ROOT, TVI_LAST);
-    g_calls.clear();
+    g_reflectedCalls.clear();
     tree.SelectItem(item);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"tree 5"})) << "reflected to the view, not seen by the frame";
+    EXPECT_EQ(g_reflectedCalls, (std::vector<std::string>{"tree 5"})) << "reflected to the view, not seen by the frame";
     frame->DestroyWindow();
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_frameCalls;
 
-constexpr UINT kResource = 200;   // menu and accelerators: F5 is 301, Ctrl+T is 300
+constexpr UINT kFrameResource = 200;   // menu and accelerators: F5 is 301, Ctrl+T is 300
 constexpr UINT kPrompt300 = 300;
 constexpr UINT kPrompt301 = 301;
 constexpr UINT kPaneId = 300;     // the second pane of the status bar
@@ -23,7 +23,7 @@ class PaneView : public CView
 public:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override
     {
-        g_calls.push_back(std::string(activate ? "activate " : "deactivate ") + Name(activated) + " " +
+        g_frameCalls.push_back(std::string(activate ? "activate " : "deactivate ") + Name(activated) + " " +
                           Name(deactivated));
         CView::OnActivateView(activate, activated, deactivated);
     }
@@ -32,7 +32,7 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override
     {
         if (msg->message == WM_KEYDOWN)
-            g_calls.push_back("view");
+            g_frameCalls.push_back("view");
         return CView::PreTranslateMessage(msg);
     }
 };
@@ -48,7 +48,7 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override
     {
         if (msg->message == WM_KEYDOWN)
-            g_calls.push_back("frame");
+            g_frameCalls.push_back("frame");
         return CFrameWnd::PreTranslateMessage(msg);
     }
 
@@ -63,8 +63,8 @@ protected:
         return 0;
     }
     void OnUpdatePane(CCmdUI* ui) { ui->SetText(L"pane text"); }
-    void On300() { g_calls.push_back("command 300"); }
-    void On301() { g_calls.push_back("command 301"); }
+    void On300() { g_frameCalls.push_back("command 300"); }
+    void On301() { g_frameCalls.push_back("command 301"); }
     void OnUpdate301(CCmdUI* ui) { ui->Enable(!disable301); }
     DECLARE_MESSAGE_MAP()
 };
@@ -82,18 +82,18 @@ class Frame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_calls.clear();
+        g_frameCalls.clear();
         doc = new CDocument;
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(PaneView);
         context.m_pCurrentDoc = doc;
         frame = new BarFrame;
-        ASSERT_TRUE(frame->LoadFrame(kResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
+        ASSERT_TRUE(frame->LoadFrame(kFrameResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
         frame->InitialUpdateFrame(doc, FALSE);
         app.m_pMainWnd = frame;
         frame->SetWindowPos(nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         qx::test::PumpPending();
-        g_calls.clear();
+        g_frameCalls.clear();
     }
     void TearDown() override
     {
@@ -197,10 +197,10 @@ TEST_F(Frame, AnotherViewOfTheDocumentBecomesTheActiveOne)
     EXPECT_EQ(views, 2);
 
     CView* first = frame->GetActiveView();
-    g_calls.clear();
+    g_frameCalls.clear();
     frame->SetActiveView(static_cast<CView*>(second));
     frame->SetActiveView(static_cast<CView*>(second));   // already active: nothing happens
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"deactivate 1 0", "activate 1 0"}));
+    EXPECT_EQ(g_frameCalls, (std::vector<std::string>{"deactivate 1 0", "activate 1 0"}));
     EXPECT_EQ(frame->GetActiveView(), second);
     EXPECT_EQ(frame->GetActiveDocument(), doc);
 
@@ -245,11 +245,11 @@ TEST_F(Frame, KeyGoesFromTheTargetUpToTheFrameThenToItsAccelerators)
         {TRUE, {"view", "frame"}},   // the accelerator's command is refused by its update handler
     };
     for (const Case& c : cases) {
-        g_calls.clear();
+        g_frameCalls.clear();
         frame->disable301 = c.disabled;
         ::PostMessageW(frame->GetActiveView()->m_hWnd, WM_KEYDOWN, VK_F5, 1);
         ASSERT_TRUE(app.PumpMessage());
-        EXPECT_EQ(g_calls, c.calls) << "disabled " << c.disabled;
+        EXPECT_EQ(g_frameCalls, c.calls) << "disabled " << c.disabled;
         qx::test::PumpPending();
     }
 }
@@ -264,7 +264,7 @@ TEST_F(Frame, HelpRequestReachesTheHelpFileWithTheFramesContext)
     qx::classlib::SetHelpRecorder({});
 
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].data, HID_BASE_RESOURCE + kResource);
+    EXPECT_EQ(calls[0].data, HID_BASE_RESOURCE + kFrameResource);
     EXPECT_EQ(calls[0].command, static_cast<UINT>(HELP_CONTEXT));
     EXPECT_EQ(calls[0].hWnd, frame->m_hWnd);
     EXPECT_STREQ(calls[0].file, app.m_pszHelpFilePath);

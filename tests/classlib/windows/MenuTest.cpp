@@ -8,7 +8,7 @@ using qx::test::MessageSequence;
 
 namespace {
 
-constexpr UINT kResource = 200;
+constexpr UINT kMenuResource = 200;
 
 class MenuOwner : public qx::test::RecordingWnd
 {
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(owner.CreateEx(0, AfxDefaultWndClass(), L"owner", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr));
-        ASSERT_TRUE(menu.LoadMenu(kResource));
+        ASSERT_TRUE(menu.LoadMenu(kMenuResource));
         popup = menu.GetSubMenu(0);
         ASSERT_NE(popup, nullptr);
         seq.Flush();
