@@ -2,7 +2,7 @@
 #include "app/AdminApp.h"
 
 #include "app/compiler/ClearList.h"
-#include "platform/classlib/Wnd.h"
+#include "app/frame/MainFrame.h"
 #include "platform/core/DriverState.h"
 #include "platform/core/Monitor.h"
 #include "platform/util/Monitor.h"
@@ -30,6 +30,5 @@ BOOL CAdminApp::NotifyMonitorsAndApply()
 
 void CAdminApp::UpdateClearList(const std::vector<std::wstring>& paths)
 {
-    CWnd* main = AfxGetMainWnd();
-    ::UpdateClearList(main ? main->GetSafeHwnd() : nullptr, paths);
+    ::UpdateClearList(AppMainWindow(), paths);
 }

@@ -45,9 +45,8 @@ std::wstring WithoutTrailingBackslash(std::wstring folder)
 
 void CAdminDoc::ReportSaveFailure(const wchar_t* path, DWORD error)
 {
-    CWnd* main = AfxGetMainWnd();
     const std::wstring format = qx::core::MessageText(kMsgCannotWriteConfig) + L"\n\n%s";
-    MsgFmt(main ? main->GetSafeHwnd() : nullptr, MB_ICONSTOP, format.c_str(), path, SystemErrorText(error).c_str());
+    MsgFmt(AppMainWindow(), MB_ICONSTOP, format.c_str(), path, SystemErrorText(error).c_str());
 }
 
 CAdminDoc* g_pDocument = nullptr;
@@ -133,8 +132,7 @@ BOOL CAdminDoc::OnOpenDocument(LPCWSTR lpszPathName)
         startRead();
         return CDocument::OnOpenDocument(path) != FALSE;
     };
-    const OpenOutcome outcome =
-        OpenWithRestoreOffer(g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr, files, readers);
+    const OpenOutcome outcome = OpenWithRestoreOffer(MainFrameWindow(), files, readers);
     if (!IsLoaded(outcome))
         return FALSE;
     // The protection file is still the one that could not be read: what the archive brought is
