@@ -4,7 +4,7 @@
 // process.
 #pragma once
 
-// Starts making one parser document on a thread of its own; the library that holds its code
+// Starts making one parser (the streaming reader the tree files are read with) on a thread of its own; the library that holds its code
 // stays loaded for the life of the process.
 void LoadXmlParserAhead();
 // Waits until that thread has ended (at once when none was started).

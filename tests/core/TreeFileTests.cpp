@@ -380,6 +380,36 @@ TEST(TreeFile, IsReadableIndentedXml) {
         << text;
 }
 
+// Files written by hand or by another program are read as the writer's own: no line break after
+// the root, text in pieces and CDATA sections, comments and processing instructions between
+// elements, the markers under any prefix, and bodies that are only spaces.
+TEST(TreeFile, ReadsWhatAnotherWriterMayWrite) {
+    TempFolder folder;
+    struct Case {
+        const char* what;
+        const char* content;
+        const wchar_t* dump;
+    };
+    const Case cases[] = {
+        {"no line break after the root", "<Tree Format=\"2\"><A>x</A></Tree>", L"<A> body=[x]\n"},
+        {"a declaration, a comment and an instruction",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- made by hand --><?tool x?>\r\n"
+         "<Tree Format=\"2\"><!-- c --><A V=\"1\"><?p?><B/></A>\n</Tree><!-- end -->",
+         L"<A> V=[1] body=[] {\n  <B> body=[]\n}\n"},
+        {"text, references and CDATA in one body", "<Tree Format=\"2\"><A>a&amp;<![CDATA[<b>]]>&#x41;\r\nz</A></Tree>",
+         L"<A> body=[a&<b>A\\nz]\n"},
+        {"a body of spaces only", "<Tree Format=\"2\"><A>  </A><B>\t</B></Tree>", L"<A> body=[  ]\n<B> body=[\\t]\n"},
+        {"the markers under another prefix",
+         "<Tree Format=\"2\" xmlns:m=\"urn:tavelor:quorvex:tree\"><A m:body=\"kept\"><B/></A><C m:empty=\"1\"/></Tree>",
+         L"<A> body=[kept] {\n  <B> body=[]\n}\n<C> body=[] {\n}\n"},
+    };
+    for (const Case& c : cases) {
+        XmlTree tree;
+        ASSERT_TRUE(ReadTreeFromFile(&tree, folder.WriteFile(L"other.QX", c.content).c_str())) << c.what;
+        EXPECT_EQ(DumpTree(&tree), c.dump) << c.what;
+    }
+}
+
 TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
     TempFolder folder;
     // A good file to cut short.

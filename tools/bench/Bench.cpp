@@ -47,9 +47,10 @@ struct Step {
 
 const Step kSteps[] = {
     {"bytes parse", BytesParse, nullptr},
-    {"tree file load", LoadTreeFile, "bytes parse"},
-    {"document load", LoadDocument, "bytes parse"},
-    {"document reload", ReloadDocument, "bytes parse"},
+    {"stream read", StreamRead, "bytes parse"},
+    {"tree file load", LoadTreeFile, "bytes parse", "stream read"},
+    {"document load", LoadDocument, "bytes parse", "stream read"},
+    {"document reload", ReloadDocument, "bytes parse", "stream read"},
     {"bare save", BareSave, nullptr},
     // What the console's save does beyond the bare one that is not its own work: the file
     // written beside the old one and put in its place, the old one kept.
