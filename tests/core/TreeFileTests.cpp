@@ -408,6 +408,23 @@ TEST(TreeFile, ReadsWhatAnotherWriterMayWrite) {
         ASSERT_TRUE(ReadTreeFromFile(&tree, folder.WriteFile(L"other.QX", c.content).c_str())) << c.what;
         EXPECT_EQ(DumpTree(&tree), c.dump) << c.what;
     }
+    // The same file saved in UTF-16 with its byte-order mark, long enough that the parser reads
+    // it in several pieces.
+    std::wstring text = L"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<Tree Format=\"2\">";
+    std::wstring dump;
+    for (int i = 0; i < 2000; ++i) {
+        text += L"<A N=\"\u00E9\u65E5" + std::to_wstring(i) + L"\">\U0001F512</A>";
+        dump += L"<A> N=[\u00E9\u65E5" + std::to_wstring(i) + L"] body=[\U0001F512]\n";
+    }
+    text += L"</Tree>";
+    std::string bytes;
+    for (wchar_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    XmlTree wide;
+    ASSERT_TRUE(ReadTreeFromFile(&wide, folder.WriteFile(L"wide.QX", bytes).c_str()));
+    EXPECT_TRUE(DumpTree(&wide) == dump);
 }
 
 TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
