@@ -6,16 +6,31 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
 const wchar_t kClassName[] = L"QXH64SysProgress";
 
-// Sent by the caller's thread to the window's: show what is wanted now; end the window. Posted
-// to the window thread: make the window of the SysProgress in lParam.
+// Sent by the caller's thread to the window's: show what is wanted now; end the window.
 constexpr UINT kApplyWanted = WM_APP + 1;
 constexpr UINT kEndWindow = WM_APP + 2;
+// Posted to the window thread, for the SysProgress in lParam: make its window now; time its
+// appearance; stop timing it and set the event in wParam.
 constexpr UINT kMakeWindow = WM_APP + 3;
+constexpr UINT kArmWindow = WM_APP + 4;
+constexpr UINT kForgetWindow = WM_APP + 5;
+
+// Waits for the event; messages sent to this thread meanwhile (the owner's, when it is one of
+// this thread's windows) are answered.
+void WaitAnsweringSentMessages(HANDLE event)
+{
+    while (::MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+    {
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
 
 ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
 {
@@ -83,15 +98,104 @@ DWORD WINAPI SysProgress::RunWindowThread(void* started)
     ::SetEvent(static_cast<HANDLE>(started));
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
     {
-        if (msg.hwnd == nullptr && msg.message == kMakeWindow)
-        {
-            reinterpret_cast<SysProgress*>(msg.lParam)->MakeOnWindowThread();
+        if (msg.hwnd == nullptr && HandleThreadMessage(msg))
             continue;
-        }
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
     return 0;
+}
+
+namespace {
+
+// The appearance timers running on the window thread, by timer id; only that thread uses it.
+std::unordered_map<UINT_PTR, SysProgress*>& AppearTimers()
+{
+    static std::unordered_map<UINT_PTR, SysProgress*> timers;
+    return timers;
+}
+
+} // namespace
+
+bool SysProgress::HandleThreadMessage(const MSG& msg)
+{
+    auto* progress = reinterpret_cast<SysProgress*>(msg.lParam);
+    switch (msg.message)
+    {
+    case kMakeWindow:
+        progress->MakeWhenAsked();
+        return true;
+    case kArmWindow:
+        progress->Arm();
+        return true;
+    case kForgetWindow:
+        progress->Disarm();
+        {
+            std::lock_guard lock(progress->mutex_);
+            progress->armed_ = false;
+        }
+        ::SetEvent(reinterpret_cast<HANDLE>(msg.wParam));
+        return true;
+    case WM_TIMER:
+    {
+        // A thread timer: its id is the one SetTimer gave.
+        const auto found = AppearTimers().find(msg.wParam);
+        if (found == AppearTimers().end())
+            return false;
+        progress = found->second;
+        progress->Disarm();
+        progress->AppearDelayEnded();
+        return true;
+    }
+    }
+    return false;
+}
+
+void SysProgress::Arm()
+{
+    if (appearTimer_ != 0)
+        return;
+    appearTimer_ = ::SetTimer(nullptr, 0, kAppearDelay, nullptr);
+    if (appearTimer_ != 0)
+        AppearTimers()[appearTimer_] = this;
+    else
+        AppearDelayEnded();   // no timer: shown at once, as asked
+}
+
+void SysProgress::Disarm()
+{
+    if (appearTimer_ == 0)
+        return;
+    ::KillTimer(nullptr, appearTimer_);
+    AppearTimers().erase(appearTimer_);
+    appearTimer_ = 0;
+}
+
+// The window is made only when it is still wanted: one hidden again meanwhile waits for the
+// next show, which times its appearance anew.
+void SysProgress::AppearDelayEnded()
+{
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+        if (made_ || making_ || !wanted_.visible)
+            return;
+        making_ = true;
+    }
+    MakeOnWindowThread();
+}
+
+void SysProgress::MakeWhenAsked()
+{
+    Disarm();
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+        if (made_ || making_)
+            return;
+        making_ = true;
+    }
+    MakeOnWindowThread();
 }
 
 SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
@@ -102,8 +206,8 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
     placement_ = Placement{dpi->ScaleX(12), dpi->ScaleX(380), dpi->ScaleY(18),
                            dpi->ScaleY(4),  dpi->ScaleY(16),  dpi->ScaleY(4)};
     madeEvent_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const DWORD thread = WindowThread();
-    if (!thread || !::PostThreadMessageW(thread, kMakeWindow, 0, reinterpret_cast<LPARAM>(this)))
+    thread_ = WindowThread();
+    if (!thread_)
     {
         std::lock_guard lock(mutex_);
         made_ = true;
@@ -113,7 +217,29 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
 
 SysProgress::~SysProgress()
 {
-    WaitForWindow();
+    bool armed = false;
+    {
+        std::lock_guard lock(mutex_);
+        armed = armed_;
+    }
+    // The window thread is told to forget this object before it goes: a timer left running
+    // would make a window for an object that is no more.
+    if (armed)
+    {
+        HANDLE forgotten = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        if (forgotten && ::PostThreadMessageW(thread_, kForgetWindow, reinterpret_cast<WPARAM>(forgotten),
+                                              reinterpret_cast<LPARAM>(this)))
+            WaitAnsweringSentMessages(forgotten);
+        if (forgotten)
+            ::CloseHandle(forgotten);
+    }
+    bool making = false;
+    {
+        std::lock_guard lock(mutex_);
+        making = making_ || made_;
+    }
+    if (making)
+        WaitForWindow();
     // The window is gone when the message returns.
     if (wnd_)
         ::SendMessageW(wnd_, kEndWindow, 0, 0);
@@ -249,21 +375,31 @@ void SysProgress::AskApply() const
         ::SendMessageW(wnd_, kApplyWanted, 0, 0);
 }
 
+// Only once the window thread makes the window, or has been asked to.
 void SysProgress::WaitForWindow() const
 {
-    if (!madeEvent_)
-        return;
-    // Messages sent to this thread meanwhile (the owner's, when it is one of this thread's
-    // windows) are answered.
-    while (::MsgWaitForMultipleObjects(1, &madeEvent_, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
-    {
-        MSG msg;
-        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
+    if (madeEvent_)
+        WaitAnsweringSentMessages(madeEvent_);
 }
 
 HWND SysProgress::GetHwnd() const
 {
+    bool ask = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!made_ && !making_)
+        {
+            ask = true;
+            armed_ = true;
+        }
+    }
+    if (ask && !::PostThreadMessageW(thread_, kMakeWindow, 0, reinterpret_cast<LPARAM>(const_cast<SysProgress*>(this))))
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+        made_ = true;
+        ::SetEvent(madeEvent_);
+    }
     WaitForWindow();
     return wnd_;
 }
@@ -284,7 +420,7 @@ int SysProgress::GetLine(int line, wchar_t* out, int size) const
     if (!out || size <= 0)
         return 0;
     out[0] = L'\0';
-    if (line < 1 || line > 2 || !IsReady())
+    if (line < 1 || line > 2)
         return 0;
     std::lock_guard lock(mutex_);
     const std::wstring& text = wanted_.lines[line - 1];
@@ -296,9 +432,17 @@ int SysProgress::GetLine(int line, wchar_t* out, int size) const
 
 void SysProgress::Show(BOOL show)
 {
+    bool arm = false;
     {
         std::lock_guard lock(mutex_);
         wanted_.visible = show != FALSE;
+        if (wanted_.visible && !made_ && !making_ && !armed_)
+            arm = armed_ = true;
+    }
+    if (arm && !::PostThreadMessageW(thread_, kArmWindow, 0, reinterpret_cast<LPARAM>(this)))
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
     }
     AskApply();
 }

@@ -1,7 +1,12 @@
 // SysProgress: a small window that tells the user what a long operation is doing, with two lines
 // of text and a moving progress bar. The windows live on a thread of their own, made once for the
-// process and kept for the next window, so a window is made while the caller goes on and it
-// repaints and moves its bar while the caller is busy; it cannot be closed by the user.
+// process and kept for the next window, so a window repaints and moves its bar while the caller is
+// busy; it cannot be closed by the user.
+//
+// A window asked to show first appears once it has been wanted for kAppearDelay: an operation
+// that ends sooner shows none, so no window flickers up and away, and a short operation does not
+// wait behind the making of a window it would never have shown for long. Once it has appeared, it
+// shows and hides at once.
 #pragma once
 
 #include <windows.h>
@@ -21,13 +26,16 @@ public:
         styleCentre = 0x40,    // centred over the owner (the screen when there is none)
     };
 
+    static constexpr DWORD kAppearDelay = 500;  // ms
+
     SysProgress(HWND owner, const wchar_t* title, DWORD style);
     // The window is gone when this returns.
     ~SysProgress();
     SysProgress(const SysProgress&) = delete;
     SysProgress& operator=(const SysProgress&) = delete;
 
-    // These two wait until the window's thread has made it.
+    // The window, made now (hidden unless shown) when it has not been yet; these two wait until
+    // the window's thread has made it.
     BOOL IsReady() const { return GetHwnd() != nullptr; }
     HWND GetHwnd() const;
 
@@ -38,7 +46,8 @@ public:
 
     // Shows (non-zero) or hides the window; showing it does not take the focus. Once the
     // window is made, it has changed when this returns: a message box asked next is never
-    // under a progress window that is still on its way out.
+    // under a progress window that is still on its way out. Before that, the window is made
+    // and shown once it has been wanted for kAppearDelay without a break.
     void Show(BOOL show);
     void ShowWindow() { Show(TRUE); }
     void HideWindow() { Show(FALSE); }
@@ -59,6 +68,12 @@ private:
     static LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
     static DWORD WINAPI RunWindowThread(void* started);
     static DWORD WindowThread();
+    // On the window thread: what the caller's thread posted, and the appearance delays ending.
+    static bool HandleThreadMessage(const MSG& msg);
+    void Arm();
+    void Disarm();
+    void AppearDelayEnded();
+    void MakeWhenAsked();
     // On the window thread: makes the window and shows what was asked for meanwhile.
     void MakeOnWindowThread();
     void Make();
@@ -76,8 +91,14 @@ private:
 
     mutable std::mutex mutex_;
     Wanted wanted_;
-    bool made_ = false;   // the thread has made its window (or failed to)
+    mutable bool armed_ = false;  // the window thread times the appearance, or is asked to make it
+    bool making_ = false;         // the window thread has begun to make the window
+    mutable bool made_ = false;   // the thread has made its window (or failed to)
     mutable HANDLE madeEvent_ = nullptr;
+    DWORD thread_ = 0;            // the window thread
+
+    // Only the window's thread uses this: the timer of the appearance, while it runs.
+    UINT_PTR appearTimer_ = 0;
 
     // Only the window's thread writes these, before made_ is set.
     HWND wnd_ = nullptr;

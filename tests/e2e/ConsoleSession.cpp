@@ -1,5 +1,7 @@
 #include "tests/e2e/ConsoleSession.h"
 
+#include "tools/automation/ConsoleWindows.h"
+
 #include <shlobj.h>
 
 #include <algorithm>
@@ -104,10 +106,16 @@ bool ConsoleSession::WaitForStartupEnd(DWORD timeoutMs)
 {
     if (!WaitForMainWindow(timeoutMs))
         return false;
-    // The main window is up while start-up still opens the protection file; start-up is over
-    // once its progress window has gone.
+    // The main window is up while start-up still opens the protection file. Its last steps show
+    // the locked folders and remove the progress window, which a short start never shows.
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    while (!auto_::ShowsLockedFolders(mainWindow_)) {
+        if (::GetTickCount64() >= deadline || !Running())
+            return false;
+        ::Sleep(20);
+    }
     return auto_::WaitForNoWindow(
-        {.className = L"QXH64SysProgress", .processId = process_->Id(), .visibleOnly = false}, timeoutMs);
+        {.className = auto_::kConsoleProgressClass, .processId = process_->Id(), .visibleOnly = false}, timeoutMs);
 }
 
 HWND ConsoleSession::WaitForPasswordQuestion(DWORD timeoutMs)

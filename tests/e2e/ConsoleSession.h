@@ -62,7 +62,8 @@ public:
     // first start asks for it and waits for the end of the start-up; the main window, or
     // nullptr.
     HWND StartFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
-    // Waits for the end of the start-up: the main window is up and the progress window gone.
+    // Waits for the end of the start-up: the main window shows the locked folders and no
+    // progress window is left.
     bool WaitForStartupEnd(DWORD timeoutMs = kConsoleStartTimeoutMs);
     // The console's next password question (a dialog with the edit box 100); nullptr when none
     // came in time.

@@ -106,6 +106,72 @@ TEST(SysProgress, WindowsOneAfterAnotherAndSideBySideShareOneKeptThread)
     EXPECT_STREQ(L"Still here", text);
 }
 
+// This process's progress window, hidden or shown; nullptr when it has none.
+HWND FindOwnProgressWindow()
+{
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    ::EnumWindows(
+        [](HWND wnd, LPARAM param) -> BOOL {
+            wchar_t name[64] = {};
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(wnd, &process);
+            if (process != ::GetCurrentProcessId() || !::GetClassNameW(wnd, name, 64) ||
+                std::wcscmp(name, L"QXH64SysProgress") != 0)
+                return TRUE;
+            reinterpret_cast<Search*>(param)->found = wnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A window asked to show appears only once it has been wanted for a moment: a short operation
+// shows none, and one hidden again, or gone, before its time leaves nothing to appear later. One
+// that has been wanted long enough appears while the thread that asked pumps nothing, with what
+// was asked meanwhile, and from then on hides and shows at once.
+TEST(SysProgress, AppearsOnlyOnceWantedForAMoment)
+{
+    ASSERT_EQ(FindOwnProgressWindow(), nullptr);
+    const ULONGLONG asked = ::GetTickCount64();
+    {
+        SysProgress brief(nullptr, L"Quorvex", SysProgress::styleMarquee);
+        brief.SetLine(1, L"Connecting...");
+        brief.Show(TRUE);
+        EXPECT_TRUE(brief.IsVisible()) << "as asked";
+        wchar_t text[64] = {};
+        brief.GetLine(1, text, 64);
+        EXPECT_STREQ(L"Connecting...", text);
+        if (::GetTickCount64() - asked < SysProgress::kAppearDelay) {
+            EXPECT_EQ(FindOwnProgressWindow(), nullptr) << "not made before its time";
+        }
+    }
+    SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
+    progress.Show(TRUE);
+    progress.HideWindow();
+    ::Sleep(2 * SysProgress::kAppearDelay);
+    EXPECT_EQ(FindOwnProgressWindow(), nullptr) << "neither for an object gone nor for one hidden again";
+
+    progress.SetLine(1, L"Reading the protection file");
+    progress.Show(TRUE);
+    HWND wnd = nullptr;
+    const ULONGLONG deadline = ::GetTickCount64() + 10 * SysProgress::kAppearDelay;
+    while (!(wnd = FindOwnProgressWindow()) && ::GetTickCount64() < deadline)
+        ::Sleep(10);
+    ASSERT_NE(wnd, nullptr) << "appears while this thread pumps nothing";
+    EXPECT_EQ(progress.GetHwnd(), wnd);
+    EXPECT_TRUE(::IsWindowVisible(wnd));
+    wchar_t text[64] = {};
+    ::GetWindowTextW(::GetWindow(wnd, GW_CHILD), text, 64);
+    EXPECT_STREQ(L"Reading the protection file", text);
+
+    progress.HideWindow();
+    EXPECT_FALSE(::IsWindowVisible(wnd));
+    progress.ShowWindow();
+    EXPECT_TRUE(::IsWindowVisible(wnd)) << "shown again at once";
+}
+
 // In a language read right to left the window is mirrored, its lines and bar with it: the title
 // and the lines begin at the right. Arabic, Hebrew, German, English.
 TEST(SysProgress, IsMirroredInARightToLeftLanguageOnly)

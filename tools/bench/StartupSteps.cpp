@@ -1,6 +1,7 @@
 #include "tools/bench/StartupSteps.h"
 
 #include "tools/automation/Automation.h"
+#include "tools/automation/ConsoleWindows.h"
 #include "tools/bench/barewindow/BareWindow.h"
 
 #include <windows.h>
@@ -19,9 +20,6 @@ namespace auto_ = qx::auto_;
 using Clock = std::chrono::steady_clock;
 
 constexpr wchar_t kConsoleProgram[] = L"QXA64.exe";
-constexpr wchar_t kConsoleMainClass[] = L"QvexMainWnd32";
-// The progress window the console shows while it starts; start-up is over once it has gone.
-constexpr wchar_t kConsoleProgressClass[] = L"QXH64SysProgress";
 // The console's password question: a dialog with this edit box.
 constexpr int kPasswordEdit = 100;
 // The master password of the bench's prefix: set by the console's first start there, asked
@@ -39,6 +37,7 @@ struct Program {
     std::vector<std::wstring> arguments;
     const wchar_t* mainClass;
     const wchar_t* busyClass;  // while a window of this class is there, start-up goes on; or null
+    bool (*shownReady)(HWND main);  // the main window shows the end of the start; or null
 };
 
 struct StartResult {
@@ -119,6 +118,8 @@ bool AnswerDialog(HWND dialog, std::string& failure) {
 HWND ReadyMainWindow(const Program& program, const Started& started, Clock::time_point deadline) {
     const std::vector<HWND> windows = auto_::FindWindows({.className = program.mainClass, .processId = started.Id()});
     if (windows.empty())
+        return nullptr;
+    if (program.shownReady && !program.shownReady(windows.front()))
         return nullptr;
     if (program.busyClass &&
         !auto_::FindWindows({.className = program.busyClass, .processId = started.Id(), .visibleOnly = false}).empty())
@@ -203,7 +204,7 @@ std::optional<StartResult> TimeStart(const Program& program, std::string& failur
 // True when a console's main window is up already in this prefix: a new console would bring it
 // forward and end at once.
 bool ConsoleRuns() {
-    return !auto_::FindWindows({.className = kConsoleMainClass, .visibleOnly = false}).empty();
+    return !auto_::FindWindows({.className = auto_::kConsoleMainClass, .visibleOnly = false}).empty();
 }
 
 } // namespace
@@ -215,9 +216,10 @@ StartupFigures MeasureStartup() {
         return figures;
     }
     const std::wstring folder = BenchFolder();
-    const Program bare{folder + L"\\" + kBareWindowProgram, {}, kBareWindowClass, nullptr};
-    const Program bareDerive{folder + L"\\" + kBareWindowProgram, {kBareWindowDerive}, kBareWindowClass, nullptr};
-    const Program console{folder + L"\\" + kConsoleProgram, {}, kConsoleMainClass, kConsoleProgressClass};
+    const Program bare{folder + L"\\" + kBareWindowProgram, {}, kBareWindowClass, nullptr, nullptr};
+    const Program bareDerive{folder + L"\\" + kBareWindowProgram, {kBareWindowDerive}, kBareWindowClass, nullptr, nullptr};
+    const Program console{folder + L"\\" + kConsoleProgram, {}, auto_::kConsoleMainClass, auto_::kConsoleProgressClass,
+                          auto_::ShowsLockedFolders};
 
     // The untimed starts: the disk cache and Wine's loaded libraries are the same for every
     // timed start after them, and the console's first start in a fresh prefix sets its master
