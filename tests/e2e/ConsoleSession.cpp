@@ -1,7 +1,5 @@
 #include "tests/e2e/ConsoleSession.h"
 
-#include "tools/automation/ConsoleWindows.h"
-
 #include <shlobj.h>
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // console had open, so that a stray message box is visible in the log.
 #pragma once
 #include "tools/automation/Automation.h"
+#include "tools/automation/ConsoleWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace qx::e2e {
 
-constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";
+constexpr const wchar_t* kMainWindowClass = auto_::kConsoleMainClass;
 constexpr DWORD kConsoleStartTimeoutMs = 30000;
 constexpr DWORD kConsoleEndTimeoutMs = 30000;
 
