@@ -82,6 +82,25 @@ HWND WaitForDialog(DWORD processId, DWORD timeoutMs, Accept accept)
     return nullptr;
 }
 
+// A box's buttons as they are, for the log of a failure: "&Yes, &No (disabled), Cancel (hidden)".
+std::wstring ButtonsOf(HWND box)
+{
+    std::wstring buttons;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32] = {};
+        if (!::GetClassNameW(child, name, 32) || ::lstrcmpiW(name, L"Button") != 0)
+            continue;
+        if (!buttons.empty())
+            buttons += L", ";
+        buttons += auto_::GetText(child).value_or(L"(no text)");
+        if (!::IsWindowEnabled(child))
+            buttons += L" (disabled)";
+        if (!::IsWindowVisible(child))
+            buttons += L" (hidden)";
+    }
+    return buttons.empty() ? L"none" : buttons;
+}
+
 }  // namespace
 
 bool WaitUntilGone(HWND window, DWORD timeoutMs)
@@ -142,8 +161,11 @@ std::optional<std::wstring> ConsoleSession::AnswerMessageBox(std::wstring_view b
     if (!box)
         return std::nullopt;
     std::optional<std::wstring> text = auto_::GetMessageBoxText(box);
-    if (!auto_::ClickButton(box, button))
+    if (!auto_::ClickButton(box, button)) {
+        std::cout << "the button \"" << auto_::ToUtf8(std::wstring(button)) << "\" could not be pressed; the box's "
+                  << "buttons: " << auto_::ToUtf8(ButtonsOf(box)) << std::endl;
         return std::nullopt;
+    }
     WaitUntilGone(box, 5000);
     return text;
 }
