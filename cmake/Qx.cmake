@@ -69,11 +69,16 @@ function(qx_resource_inputs)
   set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${inputs})
 endfunction()
 
-# qx_test(name LIBS lib... [RC file.rc] [LOCK resource]): one test executable of every .cpp in
+# qx_test(name LIBS lib... [RC file.rc] [LOCK resource...]): one test executable of every .cpp in
 # the calling folder, run under Wine as one ctest entry. Executables that name the same LOCK
-# never run at the same time (`./qx test` runs the others side by side).
+# never run at the same time (`./qx test` runs the others side by side). The locks in use:
+#   console_main_window  the suites that make the console's main window, which a console
+#                        started meanwhile would find and bring forward;
+#   foreground           the suites that activate windows or need the keyboard focus: a window
+#                        of another suite activated meanwhile takes the focus, and ends a label
+#                        being edited.
 function(qx_test name)
-  cmake_parse_arguments(Q "" "LOCK" "LIBS;RC" ${ARGN})
+  cmake_parse_arguments(Q "" "" "LIBS;RC;LOCK" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -91,6 +96,6 @@ function(qx_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "WINEPREFIX=${QX_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
   if(Q_LOCK)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${Q_LOCK})
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${Q_LOCK}")
   endif()
 endfunction()
