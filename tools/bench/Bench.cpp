@@ -81,12 +81,22 @@ bool PrintStartup() {
     std::printf("  %-44s %s\n", "bare window, the console's imports", Format(figures.bareWindow, 1000, 1).c_str());
     std::printf("  %-44s %s\n", "the same, with the master-password derivation", Format(figures.bareDerive, 1000, 1).c_str());
     std::printf("  %-44s %s\n", "the derivation (the two above, per round)", Format(figures.derivation, 1000, 1).c_str());
+    std::printf("  %-44s %s\n", "bare console windows, plain system calls", Format(figures.consoleWindows, 1000, 1).c_str());
+    std::printf("  %-44s %s\n", "the same, with the derivation", Format(figures.consoleWindowsDerive, 1000, 1).c_str());
     std::printf("  %-44s %s\n", "console", Format(figures.console, 1000, 1).c_str());
     std::printf("  %-44s %s x\n", "console / bare window", Format(figures.ratio, 1, 2).c_str());
     std::printf("  %-44s %s x\n", "console less the derivation / bare window", Format(figures.ratioLessDerivation, 1, 2).c_str());
+    std::printf("  %-44s %s x\n", "bare console windows / bare window", Format(figures.windowsRatio, 1, 2).c_str());
+    std::printf("  %-44s %s x\n", "the same, both with the derivation", Format(figures.windowsRatioDerive, 1, 2).c_str());
+    std::printf("  %-44s %s x\n", "console / bare console windows (both derive)", Format(figures.consoleWindowsRatio, 1, 2).c_str());
+    std::printf("  %-44s %s x\n", "the same, both without the derivation",
+                Format(figures.consoleWindowsRatioLessDerivation, 1, 2).c_str());
     std::printf("  from CreateProcess until the main window is shown and idle, after an untimed start of each%s.\n"
                 "  The console's master-password question (%d per start) was answered by the bench; the time it\n"
-                "  waited is not counted.\n",
+                "  waited is not counted. The bare console windows: the bare window program making, with plain\n"
+                "  system calls and in the console's order, what the console's start shows (its password question,\n"
+                "  answered alike, then the main window with its menu bar, bars and panes, up to the locked folders\n"
+                "  shown). The console without the derivation is the console less the round's derivation.\n",
                 figures.firstStart ? " (the console's first set the master password and made its files)" : "",
                 figures.questions);
     return true;

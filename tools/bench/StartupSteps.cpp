@@ -218,6 +218,12 @@ StartupFigures MeasureStartup() {
     const std::wstring folder = BenchFolder();
     const Program bare{folder + L"\\" + kBareWindowProgram, {}, kBareWindowClass, nullptr, nullptr};
     const Program bareDerive{folder + L"\\" + kBareWindowProgram, {kBareWindowDerive}, kBareWindowClass, nullptr, nullptr};
+    // The bare console windows end where the console's start ends, on the locked folders shown: the
+    // main window shown and painted on the way is not the end yet.
+    const Program windows{folder + L"\\" + kBareWindowProgram, {kBareWindowConsoleWindows}, kConsoleWindowsClass,
+                          nullptr, auto_::ShowsLockedFolders};
+    const Program windowsDerive{folder + L"\\" + kBareWindowProgram, {kBareWindowConsoleWindows, kBareWindowDerive},
+                                kConsoleWindowsClass, nullptr, auto_::ShowsLockedFolders};
     const Program console{folder + L"\\" + kConsoleProgram, {}, auto_::kConsoleMainClass, auto_::kConsoleProgressClass,
                           auto_::ShowsLockedFolders};
 
@@ -225,37 +231,54 @@ StartupFigures MeasureStartup() {
     // timed start after them, and the console's first start in a fresh prefix sets its master
     // password and makes its protection file there (it asks for the password twice then).
     std::optional<StartResult> first = TimeStart(bare, figures.failure);
-    if (first)
-        first = TimeStart(bareDerive, figures.failure);
-    if (first)
-        first = TimeStart(console, figures.failure);
+    for (const Program* program : {&bareDerive, &windows, &windowsDerive, &console})
+        if (first)
+            first = TimeStart(*program, figures.failure);
     if (!first)
         return figures;
     figures.firstStart = first->questions > 1;
 
-    std::vector<double> bareTimes, deriveTimes, derivations, consoleTimes, ratios, ratiosLess;
+    std::vector<double> bareTimes, deriveTimes, derivations, windowsTimes, windowsDeriveTimes, consoleTimes, ratios,
+        ratiosLess, windowsRatios, windowsRatiosDerive, consoleWindowsRatios, consoleWindowsRatiosLess;
     for (int run = 0; run < kRounds; ++run) {
         const std::optional<StartResult> bareStart = TimeStart(bare, figures.failure);
         const std::optional<StartResult> deriveStart = bareStart ? TimeStart(bareDerive, figures.failure) : std::nullopt;
-        const std::optional<StartResult> consoleStart = deriveStart ? TimeStart(console, figures.failure) : std::nullopt;
+        const std::optional<StartResult> windowsStart = deriveStart ? TimeStart(windows, figures.failure) : std::nullopt;
+        const std::optional<StartResult> windowsDeriveStart =
+            windowsStart ? TimeStart(windowsDerive, figures.failure) : std::nullopt;
+        const std::optional<StartResult> consoleStart =
+            windowsDeriveStart ? TimeStart(console, figures.failure) : std::nullopt;
         if (!consoleStart)
             return figures;
         const double derivation = deriveStart->seconds - bareStart->seconds;
+        const double consoleLess = consoleStart->seconds - derivation;
         bareTimes.push_back(bareStart->seconds);
         deriveTimes.push_back(deriveStart->seconds);
         derivations.push_back(derivation);
+        windowsTimes.push_back(windowsStart->seconds);
+        windowsDeriveTimes.push_back(windowsDeriveStart->seconds);
         consoleTimes.push_back(consoleStart->seconds);
         ratios.push_back(consoleStart->seconds / bareStart->seconds);
-        ratiosLess.push_back((consoleStart->seconds - derivation) / bareStart->seconds);
+        ratiosLess.push_back(consoleLess / bareStart->seconds);
+        windowsRatios.push_back(windowsStart->seconds / bareStart->seconds);
+        windowsRatiosDerive.push_back(windowsDeriveStart->seconds / deriveStart->seconds);
+        consoleWindowsRatios.push_back(consoleStart->seconds / windowsDeriveStart->seconds);
+        consoleWindowsRatiosLess.push_back(consoleLess / windowsStart->seconds);
         figures.questions = consoleStart->questions;
         ++figures.rounds;
     }
     figures.bareWindow = SpreadOf(bareTimes);
     figures.bareDerive = SpreadOf(deriveTimes);
     figures.derivation = SpreadOf(derivations);
+    figures.consoleWindows = SpreadOf(windowsTimes);
+    figures.consoleWindowsDerive = SpreadOf(windowsDeriveTimes);
     figures.console = SpreadOf(consoleTimes);
     figures.ratio = SpreadOf(ratios);
     figures.ratioLessDerivation = SpreadOf(ratiosLess);
+    figures.windowsRatio = SpreadOf(windowsRatios);
+    figures.windowsRatioDerive = SpreadOf(windowsRatiosDerive);
+    figures.consoleWindowsRatio = SpreadOf(consoleWindowsRatios);
+    figures.consoleWindowsRatioLessDerivation = SpreadOf(consoleWindowsRatiosLess);
     return figures;
 }
 

@@ -14,9 +14,20 @@ struct StartupFigures {
     Spread bareWindow;          // s: the bare window program, which imports what the console imports
     Spread bareDerive;          // s: the same, making the master password's derivation before its window
     Spread derivation;          // s: the second less the first, per round
+    // s: the same program making the windows of the console's start with plain system calls
+    // (its password question's wait left out), without and with the derivation
+    Spread consoleWindows;
+    Spread consoleWindowsDerive;
     Spread console;             // s: the console, its questions' waits left out
     Spread ratio;               // the console against the bare window, per round
     Spread ratioLessDerivation; // the console less the round's derivation, against the bare window
+    // The bare console windows against the bare window, neither deriving, and both deriving.
+    Spread windowsRatio;
+    Spread windowsRatioDerive;
+    // The console against the bare console windows, both deriving, and both without the
+    // derivation (the console less the round's derivation).
+    Spread consoleWindowsRatio;
+    Spread consoleWindowsRatioLessDerivation;
     int questions = 0;          // the questions of the console's last start
     bool firstStart = false;    // the console had never run in this prefix: a first start set it up
     int rounds = 0;

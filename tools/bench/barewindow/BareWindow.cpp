@@ -3,8 +3,12 @@
 // manifest, so the loader's work is the same; it registers a class, creates and shows one
 // top-level window and runs its message loop until the window is closed. With "/derive" it
 // first makes the derivation the console's master-password check makes, so the bench can tell
-// that one cost from the rest of the console's start.
+// that one cost from the rest of the console's start. With "/console-windows" it makes the
+// windows of the console's start instead of its one window (ConsoleWindows.h).
 #include "tools/bench/barewindow/BareWindow.h"
+
+#include "tools/bench/barewindow/ConsoleWindows.h"
+#include "tools/bench/barewindow/Derivation.h"
 
 #include <winsock2.h>
 #include <windows.h>
@@ -32,22 +36,6 @@ namespace {
     reinterpret_cast<const void*>(&::PathFileExistsW),      reinterpret_cast<const void*>(&::WSAGetLastError),
 };
 
-// As many rounds of HMAC-SHA256 as the console's master-password derivation makes.
-constexpr ULONGLONG kDerivationIterations = 100000;
-
-void Derive() {
-    BCRYPT_ALG_HANDLE algorithm = nullptr;
-    if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr,
-                                                      BCRYPT_ALG_HANDLE_HMAC_FLAG)))
-        return;
-    wchar_t password[] = L"bare window";
-    UCHAR salt[32] = {};
-    UCHAR secret[32];
-    ::BCryptDeriveKeyPBKDF2(algorithm, reinterpret_cast<PUCHAR>(password), sizeof password - sizeof(wchar_t), salt,
-                            sizeof salt, kDerivationIterations, secret, sizeof secret, 0);
-    ::BCryptCloseAlgorithmProvider(algorithm, 0);
-}
-
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DESTROY) {
@@ -61,8 +49,13 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
-    if (commandLine != nullptr && std::wcsstr(commandLine, qxbench::kBareWindowDerive) != nullptr)
-        Derive();
+    const auto given = [commandLine](const wchar_t* argument) {
+        return commandLine != nullptr && std::wcsstr(commandLine, argument) != nullptr;
+    };
+    if (given(qxbench::kBareWindowConsoleWindows))
+        return qxbench::RunConsoleWindows(show, given(qxbench::kBareWindowDerive));
+    if (given(qxbench::kBareWindowDerive))
+        qxbench::DeriveMasterKey();
 
     WNDCLASSEXW windowClass = {sizeof windowClass};
     windowClass.lpfnWndProc = WindowProc;

@@ -1,0 +1,68 @@
+#include "tools/bench/barewindow/UserBar.h"
+
+#include "tools/bench/barewindow/MemoryDialog.h"
+
+namespace qxbench {
+
+namespace {
+
+constexpr WORD kUserLabelId = 1374;
+constexpr WORD kUserComboId = 3043;
+constexpr WORD kUserMenuButtonId = 1364;
+constexpr WORD kTrustedMarkId = 1365;
+
+INT_PTR CALLBACK UserBarProc(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
+// The menu button's sign twice as tall and bold, as the console draws it.
+HFONT LargerButtonFont(HWND button) {
+    auto font = reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0));
+    LOGFONTW face = {};
+    if (!font || !::GetObjectW(font, sizeof face, &face))
+        return nullptr;
+    face.lfHeight *= 2;
+    face.lfWeight = FW_BOLD;
+    HFONT larger = ::CreateFontIndirectW(&face);
+    if (larger)
+        ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(larger), TRUE);
+    return larger;
+}
+
+} // namespace
+
+UserBar CreateUserBar(HWND frame) {
+    MemoryDialog bar(DS_CONTROL | WS_CHILD, 257, 19, L"", 8, L"Tahoma");
+    bar.Add(SS_RIGHT | WS_GROUP, 0, 6, 54, 8, kUserLabelId, MemoryDialog::kStatic, L"User:");
+    bar.Add(CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 56, 4, 96, 84, kUserComboId,
+            MemoryDialog::kComboBox, L"");
+    bar.Add(BS_PUSHBUTTON | WS_TABSTOP, 156, 4, 12, 12, kUserMenuButtonId, MemoryDialog::kButton, L"\u00bb");
+    bar.Add(SS_LEFT | WS_GROUP, 172, 6, 80, 8, kTrustedMarkId, MemoryDialog::kStatic, L"Trusted user");
+
+    UserBar made;
+    made.window = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), bar.Get(), frame, UserBarProc, 0);
+    if (!made.window)
+        return made;
+    // A child of the frame known by the bar's id, sized by the frame's layout.
+    const auto style = static_cast<DWORD>(::GetWindowLongW(made.window, GWL_STYLE));
+    ::SetWindowLongW(made.window, GWL_STYLE, (style & ~(WS_POPUP | WS_CAPTION | WS_VISIBLE)) | WS_CHILD | WS_CLIPSIBLINGS);
+    ::SetWindowLongPtrW(made.window, GWLP_ID, kUserBarId);
+    RECT rect = {};
+    ::GetWindowRect(made.window, &rect);
+    made.height = rect.bottom - rect.top;
+    ::SetWindowPos(made.window, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+
+    ::SetWindowTextW(made.window, L"User List");
+    ::SetDlgItemTextW(made.window, kUserLabelId, L"User:");
+    HWND combo = ::GetDlgItem(made.window, kUserComboId);
+    ::SendMessageW(combo, CB_SETEXTENDEDUI, TRUE, 0);
+    ::SetDlgItemTextW(made.window, kTrustedMarkId, L"(trusted user)");
+    ::ShowWindow(::GetDlgItem(made.window, kTrustedMarkId), SW_HIDE);
+    made.buttonFont = LargerButtonFont(::GetDlgItem(made.window, kUserMenuButtonId));
+    // The one entry of a configuration without users of its own.
+    ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Default (all users)"));
+    ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    return made;
+}
+
+} // namespace qxbench
