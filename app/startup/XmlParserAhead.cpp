@@ -19,7 +19,7 @@ void LoadParser()
 {
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     IUnknown* made = nullptr;
-    if (SUCCEEDED(::CoCreateInstance(qx::core::msxml6::kClsidSaxXmlReader60, nullptr, CLSCTX_INPROC_SERVER,
+    if (SUCCEEDED(::CoCreateInstance(qx::core::msxml6::kClsidDomDocument60, nullptr, CLSCTX_INPROC_SERVER,
                                      IID_IUnknown, reinterpret_cast<void**>(&made))))
     {
         // The apartment's end would unload the library with this thread's last use of it: a

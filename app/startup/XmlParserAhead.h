@@ -4,8 +4,8 @@
 // process.
 #pragma once
 
-// Starts making one parser (the streaming reader that tree files are read with) on a thread of its
-// own; the library that holds its code stays loaded for the life of the process.
+// Starts making one parser document (what tree files are read into) on a thread of its own; the
+// library that holds its code stays loaded for the life of the process.
 void LoadXmlParserAhead();
 // Waits until that thread has ended (at once when none was started).
 void WaitForXmlParserAhead();

@@ -6,20 +6,16 @@
 
 #include <msxml2.h>
 #include <oleauto.h>
-#include <shlwapi.h>
 
 #include <cwchar>
 #include <string>
-#include <vector>
 
 using namespace qx::core::treefile;
 
 namespace {
 
-using qx::core::msxml6::kClsidSaxXmlReader60;
-using qx::core::msxml6::kIidSaxContentHandler;
-using qx::core::msxml6::kIidSaxLexicalHandler;
-using qx::core::msxml6::kIidSaxXmlReader;
+using qx::core::msxml6::kClsidDomDocument60;
+using qx::core::msxml6::kIidDomDocument2;
 
 template <typename T>
 class Com {
@@ -38,6 +34,11 @@ public:
         }
         return &p_;
     }
+    void swap(Com& other) {
+        T* held = p_;
+        p_ = other.p_;
+        other.p_ = held;
+    }
     T* operator->() const { return p_; }
     T* get() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
@@ -45,6 +46,84 @@ public:
 private:
     T* p_ = nullptr;
 };
+
+class Bstr {
+public:
+    Bstr() = default;
+    explicit Bstr(const wchar_t* text) : b_(::SysAllocString(text ? text : L"")) {}
+    explicit Bstr(const std::wstring& text)
+        : b_(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+    ~Bstr() { ::SysFreeString(b_); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    BSTR get() const { return b_; }
+    BSTR* put() {
+        ::SysFreeString(b_);
+        b_ = nullptr;
+        return &b_;
+    }
+    std::wstring str() const { return b_ ? std::wstring(b_, ::SysStringLen(b_)) : std::wstring(); }
+    // The text up to its first zero; a parsed document's texts hold none.
+    const wchar_t* c_str() const { return b_ ? b_ : L""; }
+
+private:
+    BSTR b_ = nullptr;
+};
+
+class Variant {
+public:
+    Variant() { ::VariantInit(&v_); }
+    explicit Variant(const wchar_t* text) {
+        ::VariantInit(&v_);
+        v_.vt = VT_BSTR;
+        v_.bstrVal = ::SysAllocString(text ? text : L"");
+    }
+    explicit Variant(const std::wstring& text) {
+        ::VariantInit(&v_);
+        v_.vt = VT_BSTR;
+        v_.bstrVal = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    }
+    explicit Variant(int n) {
+        ::VariantInit(&v_);
+        v_.vt = VT_I4;
+        v_.lVal = n;
+    }
+    ~Variant() { ::VariantClear(&v_); }
+    Variant(const Variant&) = delete;
+    Variant& operator=(const Variant&) = delete;
+    VARIANT& get() { return v_; }
+    VARIANT* put() {
+        ::VariantClear(&v_);
+        return &v_;
+    }
+    std::wstring str() const {
+        return v_.vt == VT_BSTR && v_.bstrVal ? std::wstring(v_.bstrVal, ::SysStringLen(v_.bstrVal))
+                                              : std::wstring();
+    }
+    const wchar_t* c_str() const { return v_.vt == VT_BSTR && v_.bstrVal ? v_.bstrVal : L""; }
+
+private:
+    VARIANT v_;
+};
+
+bool MakeDocument(Com<IXMLDOMDocument2>& doc) {
+    if (FAILED(::CoCreateInstance(kClsidDomDocument60, nullptr, CLSCTX_INPROC_SERVER,
+                                  kIidDomDocument2, reinterpret_cast<void**>(doc.put()))))
+        return false;
+    doc->put_async(VARIANT_FALSE);
+    doc->put_validateOnParse(VARIANT_FALSE);
+    doc->put_resolveExternals(VARIANT_FALSE);
+    doc->put_preserveWhiteSpace(VARIANT_TRUE);
+    // A tree file never has a document type; refusing one keeps entity tricks out (where the
+    // parser knows the property; the reader refuses a document type of its own accord as well).
+    Bstr prohibitDtd(L"ProhibitDTD");
+    VARIANT yes;
+    ::VariantInit(&yes);
+    yes.vt = VT_BOOL;
+    yes.boolVal = VARIANT_TRUE;
+    doc->setProperty(prohibitDtd.get(), yes);
+    return true;
+}
 
 // COM stays initialised for the thread as long as the caller had it; a thread without COM gets
 // it for the call.
@@ -62,190 +141,235 @@ private:
     HRESULT hr_;
 };
 
-bool IsWhitespace(const wchar_t* text, int length) {
-    for (int i = 0; i < length; ++i) {
-        if (text[i] != L' ' && text[i] != L'\t' && text[i] != L'\r' && text[i] != L'\n')
-            return false;
-    }
-    return true;
-}
-
-bool Equals(const wchar_t* text, int length, const wchar_t* expected) {
-    return static_cast<size_t>(length) == wcslen(expected) && wmemcmp(text, expected, length) == 0;
-}
-
-// Reads a tree file as the parser goes through it: each element becomes an item the moment the
-// parser meets it, and no document of the whole file is ever built. Any handler's refusal ends
-// the parse, and the parse then fails.
+// ---- reading ----
 //
-// What is a tree file: the root "Tree" with Format="2"; below it elements in no namespace, each
-// with its attributes, and either a body (its text) or child elements with only layout between
-// them; the file's own markers in their namespace; comments and processing instructions
-// anywhere. No document type (it would bring entity definitions), no deeper nesting than a
-// tree file holds.
-class TreeFileHandler : public ISAXContentHandler, public ISAXLexicalHandler {
+// The file is parsed whole into a document, which is then walked. The streaming reader that
+// Wine ships faults inside its own parse on some namespace declarations (a long value with
+// many colons), before any handler is called: a file from outside must never meet it.
+
+bool IsWhitespace(const wchar_t* text) {
+    return text[wcsspn(text, L" \t\r\n")] == L'\0';
+}
+
+// A document type brings entity definitions and attribute defaults: a file with one says one
+// thing and would be read as another. Refused whatever the parser made of it, whether it kept
+// the declaration as the document's type or only as a node among the document's children.
+bool HasDocumentType(IXMLDOMDocument2* doc) {
+    Com<IXMLDOMDocumentType> doctype;
+    if (FAILED(doc->get_doctype(doctype.put())) || doctype)
+        return true;
+    Com<IXMLDOMNode> node;
+    doc->get_firstChild(node.put());
+    while (node) {
+        DOMNodeType type;
+        if (FAILED(node->get_nodeType(&type)) || type == NODE_DOCUMENT_TYPE || type == NODE_ENTITY ||
+            type == NODE_NOTATION)
+            return true;
+        Com<IXMLDOMNode> next;
+        if (FAILED(node->get_nextSibling(next.put())))
+            return true;
+        node.swap(next);
+    }
+    return false;
+}
+
+// A prefix declared as bound to nothing, which no tree file holds (and XML does not allow):
+// where a file uses a prefix it never declared, some parsers make up such a declaration for it
+// and read the element as if it had no prefix.
+bool DeclaresAnEmptyPrefix(IXMLDOMNode* attribute, const wchar_t* name) {
+    if (wcsncmp(name, L"xmlns:", 6) != 0)
+        return false;
+    Variant value;
+    return FAILED(attribute->get_nodeValue(value.put())) || !*value.c_str();
+}
+
+bool HasAnEmptyPrefix(IXMLDOMNode* node) {
+    Com<IXMLDOMNamedNodeMap> attributes;
+    if (FAILED(node->get_attributes(attributes.put())) || !attributes)
+        return false;
+    long count = 0;
+    attributes->get_length(&count);
+    for (long i = 0; i < count; ++i) {
+        Com<IXMLDOMNode> attribute;
+        if (FAILED(attributes->get_item(i, attribute.put())) || !attribute)
+            return true;
+        Bstr name;
+        attribute->get_nodeName(name.put());
+        if (DeclaresAnEmptyPrefix(attribute.get(), name.c_str()))
+            return true;
+    }
+    return false;
+}
+
+// Children are walked by their next-sibling links: an index into a node list costs a walk
+// from the start of the list in some parsers, which made wide lists quadratic.
+class Reader {
 public:
-    explicit TreeFileHandler(XmlTree* tree) : tree_(tree) {}
-
-    // The handler lives on the reader's caller's stack for one parse; nothing owns it.
-    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, kIidSaxContentHandler))
-            *object = static_cast<ISAXContentHandler*>(this);
-        else if (IsEqualIID(iid, kIidSaxLexicalHandler))
-            *object = static_cast<ISAXLexicalHandler*>(this);
-        else {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        return S_OK;
-    }
-    ULONG WINAPI AddRef() override { return 2; }
-    ULONG WINAPI Release() override { return 1; }
-
-    // True once the whole root has been read as a tree file.
-    bool Complete() const { return rootClosed_; }
-
-    // ---- the content ----
-    HRESULT WINAPI putDocumentLocator(ISAXLocator*) override { return S_OK; }
-    HRESULT WINAPI startDocument() override { return S_OK; }
-    HRESULT WINAPI endDocument() override { return S_OK; }
-    HRESULT WINAPI startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI endPrefixMapping(const wchar_t*, int) override { return S_OK; }
-
-    HRESULT WINAPI startElement(const wchar_t*, int uriLength, const wchar_t*, int, const wchar_t* qName,
-                                int qNameLength, ISAXAttributes* attributes) override {
-        if (!rootOpen_)
-            return OpenRoot(qName, qNameLength, attributes);
-        if (uriLength > 0)
-            return Refuse();
-        XmlTree* list = tree_;
-        if (!open_.empty()) {
-            Open& parent = open_.back();
-            if (!parent.children) {
-                // Top-level elements are at depth 0: kMaxDepth levels in all.
-                if (open_.size() >= static_cast<size_t>(kMaxDepth))
-                    return Refuse();
-                parent.children = parent.list->AddSubTree(parent.item);
-                if (!parent.children)
-                    return Refuse();
+    // The top level: elements, whitespace between them, comments and processing instructions.
+    bool ReadTopLevel(IXMLDOMNode* parent, XmlTree* list) {
+        Com<IXMLDOMNode> node;
+        parent->get_firstChild(node.put());
+        while (node) {
+            DOMNodeType type;
+            node->get_nodeType(&type);
+            if (type == NODE_ELEMENT) {
+                if (!ReadElement(node.get(), list, 0))
+                    return false;
+            } else if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
+                Variant value;
+                node->get_nodeValue(value.put());
+                if (!IsWhitespace(value.c_str()))
+                    return false;  // text between elements: not a tree file
             }
-            list = parent.children;
+            if (!Next(node))
+                return false;
         }
-        name_.assign(qName, qNameLength);
-        XmlTreeItem* item = list->AddItem(name_.c_str(), nullptr);
-        if (!item)
-            return Refuse();
-        open_.push_back(Open{item, list});
-        return ReadAttributes(attributes, open_.back());
+        return true;
     }
-
-    HRESULT WINAPI endElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int) override {
-        if (open_.empty()) {
-            rootClosed_ = true;
-            return S_OK;
-        }
-        Open& element = open_.back();
-        if (element.children && element.textBetweenElements)
-            return Refuse();  // text between elements: not a tree file
-        if (element.hasBodyMarker)
-            element.item->SetBody(element.markedBody.c_str());
-        else if (!element.children)
-            element.item->SetBody(element.text.c_str());
-        if (!element.children && element.emptyList && !element.list->AddSubTree(element.item))
-            return Refuse();
-        open_.pop_back();
-        return S_OK;
-    }
-
-    HRESULT WINAPI characters(const wchar_t* text, int length) override {
-        const bool layout = IsWhitespace(text, length);
-        if (open_.empty())
-            return layout ? S_OK : Refuse();  // text between the top-level elements
-        Open& element = open_.back();
-        element.textBetweenElements = element.textBetweenElements || !layout;
-        if (!element.children)
-            element.text.append(text, length);  // the body, unless child elements follow
-        return S_OK;
-    }
-    // Without a document type (refused) nothing is ignorable: it is text like any other.
-    HRESULT WINAPI ignorableWhitespace(const wchar_t* text, int length) override { return characters(text, length); }
-    HRESULT WINAPI processingInstruction(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI skippedEntity(const wchar_t*, int) override { return Refuse(); }
-
-    // ---- the lexical events ----
-    HRESULT WINAPI startDTD(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int) override { return Refuse(); }
-    HRESULT WINAPI endDTD() override { return S_OK; }
-    HRESULT WINAPI startEntity(const wchar_t*, int) override { return Refuse(); }
-    HRESULT WINAPI endEntity(const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI startCDATA() override { return S_OK; }
-    HRESULT WINAPI endCDATA() override { return S_OK; }
-    HRESULT WINAPI comment(const wchar_t*, int) override { return S_OK; }
 
 private:
-    // An element read up to its end tag.
-    struct Open {
-        XmlTreeItem* item;
-        XmlTree* list;              // the list it is in
-        XmlTree* children = nullptr;
-        std::wstring text;
-        std::wstring markedBody;
-        bool textBetweenElements = false;
-        bool hasBodyMarker = false;
-        bool emptyList = false;
-    };
-
-    static HRESULT Refuse() { return E_FAIL; }
-
-    HRESULT OpenRoot(const wchar_t* qName, int qNameLength, ISAXAttributes* attributes) {
-        if (!Equals(qName, qNameLength, kRootName))
-            return Refuse();
-        const wchar_t* format = nullptr;
-        int formatLength = 0;
-        if (FAILED(attributes->getValueFromQName(kFormatAttrib, static_cast<int>(wcslen(kFormatAttrib)), &format,
-                                                 &formatLength)) ||
-            !Equals(format, formatLength, L"2"))
-            return Refuse();
-        rootOpen_ = true;
-        return S_OK;
+    static bool Next(Com<IXMLDOMNode>& node) {
+        Com<IXMLDOMNode> next;
+        if (FAILED(node->get_nextSibling(next.put())))
+            return false;
+        node.swap(next);
+        return true;
     }
 
-    HRESULT ReadAttributes(ISAXAttributes* attributes, Open& element) {
-        int count = 0;
-        if (FAILED(attributes->getLength(&count)))
-            return Refuse();
-        for (int i = 0; i < count; ++i) {
-            const wchar_t *uri, *localName, *qName, *value;
-            int uriLength, localLength, qNameLength, valueLength;
-            if (FAILED(attributes->getName(i, &uri, &uriLength, &localName, &localLength, &qName, &qNameLength)) ||
-                FAILED(attributes->getValue(i, &value, &valueLength)))
-                return Refuse();
-            if (qNameLength >= 5 && wcsncmp(qName, L"xmlns", 5) == 0)
+    bool ReadAttributes(IXMLDOMNode* node, XmlTreeItem* item, std::wstring& markedBody, bool& hasBodyMarker,
+                        bool& emptyList) {
+        Com<IXMLDOMNamedNodeMap> attributes;
+        if (FAILED(node->get_attributes(attributes.put())) || !attributes)
+            return true;
+        long count = 0;
+        attributes->get_length(&count);
+        for (long i = 0; i < count; ++i) {
+            Com<IXMLDOMNode> attribute;
+            if (FAILED(attributes->get_item(i, attribute.put())) || !attribute)
+                return false;
+            Bstr attribName;
+            attribute->get_nodeName(attribName.put());
+            const wchar_t* n = attribName.c_str();
+            if (wcsncmp(n, L"xmlns", 5) == 0) {
+                if (DeclaresAnEmptyPrefix(attribute.get(), n))
+                    return false;
                 continue;  // a namespace declaration
-            name_.assign(qName, qNameLength);
-            value_.assign(value, valueLength);
+            }
+            Variant value;
+            attribute->get_nodeValue(value.put());
             // An attribute without a prefix is in no namespace: only a prefixed one is asked.
-            if (name_.find(L':') == std::wstring::npos) {
-                element.item->SetAttrib(name_.c_str(), value_.c_str());
+            if (!wcschr(n, L':')) {
+                item->SetAttrib(n, value.c_str());
                 continue;
             }
-            if (!Equals(uri, uriLength, kMarkerNamespace))
-                return Refuse();
-            if (Equals(localName, localLength, L"body")) {
-                element.markedBody = UnescapeMarked(value_);
-                element.hasBodyMarker = true;
-            } else if (Equals(localName, localLength, L"empty")) {
-                element.emptyList = true;
+            Bstr attribNs;
+            attribute->get_namespaceURI(attribNs.put());
+            if (wcscmp(attribNs.c_str(), kMarkerNamespace) != 0)
+                return false;
+            Bstr baseName;
+            attribute->get_baseName(baseName.put());
+            if (wcscmp(baseName.c_str(), L"body") == 0) {
+                markedBody = UnescapeMarked(value.str());
+                hasBodyMarker = true;
+            } else if (wcscmp(baseName.c_str(), L"empty") == 0) {
+                emptyList = true;
             }
         }
-        return S_OK;
+        return true;
     }
 
-    XmlTree* tree_;
-    bool rootOpen_ = false;
-    bool rootClosed_ = false;
-    std::vector<Open> open_;  // the elements below the root from the top level down
-    std::wstring name_, value_;  // kept between calls, so a name or value seldom allocates
+    // One element and, in the same walk over its children, its text and its child elements.
+    bool ReadElement(IXMLDOMNode* node, XmlTree* list, int depth) {
+        Bstr ns;
+        node->get_namespaceURI(ns.put());
+        if (*ns.c_str())
+            return false;
+        Bstr name;
+        if (FAILED(node->get_nodeName(name.put())))
+            return false;
+        // A prefix that no declaration binds leaves the element in no namespace for some
+        // parsers: its name is still not a tree file's.
+        if (wcschr(name.c_str(), L':'))
+            return false;
+        XmlTreeItem* item = list->AddItem(name.c_str(), nullptr);
+        if (!item)
+            return false;
+
+        std::wstring markedBody;
+        bool hasBodyMarker = false, emptyList = false;
+        if (!ReadAttributes(node, item, markedBody, hasBodyMarker, emptyList))
+            return false;
+
+        XmlTree* child = nullptr;
+        bool textBetweenElements = false;
+        std::wstring text;
+        Com<IXMLDOMNode> childNode;
+        node->get_firstChild(childNode.put());
+        while (childNode) {
+            DOMNodeType type;
+            childNode->get_nodeType(&type);
+            if (type == NODE_ELEMENT) {
+                if (!child) {
+                    // Top-level elements are at depth 0: kMaxDepth levels in all.
+                    if (depth + 1 >= kMaxDepth)
+                        return false;
+                    child = list->AddSubTree(item);
+                    if (!child)
+                        return false;
+                }
+                if (!ReadElement(childNode.get(), child, depth + 1))
+                    return false;
+            } else if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
+                Variant value;
+                childNode->get_nodeValue(value.put());
+                const wchar_t* piece = value.c_str();
+                textBetweenElements = textBetweenElements || !IsWhitespace(piece);
+                if (!child)
+                    text += piece;  // the body, unless child elements follow
+            } else if (type == NODE_ENTITY_REFERENCE) {
+                return false;
+            }
+            if (!Next(childNode))
+                return false;
+        }
+        if (child && textBetweenElements)
+            return false;  // text between elements: not a tree file
+        if (hasBodyMarker)
+            item->SetBody(markedBody.c_str());
+        else if (!child)
+            item->SetBody(text.c_str());
+        if (!child && emptyList)
+            return list->AddSubTree(item) != nullptr;
+        return true;
+    }
 };
+
+// The file's bytes in one array of exactly their size, which the parser reads in place.
+SAFEARRAY* ReadFileBytes(const wchar_t* path) {
+    HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return nullptr;
+    SAFEARRAY* bytes = nullptr;
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < 0x7FFFFFFF)
+        bytes = ::SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size.QuadPart));
+    if (bytes) {
+        void* data = nullptr;
+        DWORD read = 0;
+        const bool ok = SUCCEEDED(::SafeArrayAccessData(bytes, &data)) &&
+                        ::ReadFile(file, data, static_cast<DWORD>(size.QuadPart), &read, nullptr) &&
+                        read == static_cast<DWORD>(size.QuadPart);
+        if (data)
+            ::SafeArrayUnaccessData(bytes);
+        if (!ok) {
+            ::SafeArrayDestroy(bytes);
+            bytes = nullptr;
+        }
+    }
+    ::CloseHandle(file);
+    return bytes;
+}
 
 } // namespace
 
@@ -253,38 +377,31 @@ BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path) {
     if (!tree || !path)
         return FALSE;
     tree->Clear();
-    ComScope com;
-    // The parser reads the file as a stream. Given the whole file in memory instead, the
-    // parser that Wine ships refuses a file whose last byte is the closing ">" of its root.
-    Com<IStream> stream;
-    if (FAILED(::SHCreateStreamOnFileEx(path, STGM_READ | STGM_SHARE_DENY_WRITE, FILE_ATTRIBUTE_NORMAL, FALSE,
-                                        nullptr, stream.put())))
+    Variant source;
+    SAFEARRAY* bytes = ReadFileBytes(path);
+    if (!bytes)
         return FALSE;
-    // The handler outlives the reader, which holds it until its end.
-    TreeFileHandler handler(tree);
-    bool ok = false;
-    {
-        Com<ISAXXMLReader> reader;
-        VARIANT lexical;
-        ::VariantInit(&lexical);
-        lexical.vt = VT_UNKNOWN;
-        lexical.punkVal = static_cast<ISAXLexicalHandler*>(&handler);
-        if (SUCCEEDED(::CoCreateInstance(kClsidSaxXmlReader60, nullptr, CLSCTX_INPROC_SERVER, kIidSaxXmlReader,
-                                         reinterpret_cast<void**>(reader.put()))) &&
-            SUCCEEDED(reader->putContentHandler(&handler)) &&
-            SUCCEEDED(reader->putProperty(L"http://xml.org/sax/properties/lexical-handler", lexical))) {
-            // Where the parser knows these, a document type and anything outside the file stay
-            // out of the parse itself; the handler refuses a document type in any case.
-            reader->putFeature(L"prohibit-dtd", VARIANT_TRUE);
-            reader->putFeature(L"http://xml.org/sax/features/external-general-entities", VARIANT_FALSE);
-            reader->putFeature(L"http://xml.org/sax/features/external-parameter-entities", VARIANT_FALSE);
-            VARIANT source;
-            ::VariantInit(&source);
-            source.vt = VT_UNKNOWN;
-            source.punkVal = stream.get();  // lent for the parse
-            ok = SUCCEEDED(reader->parse(source)) && handler.Complete();
-        }
-    }
+    source.put()->vt = VT_ARRAY | VT_UI1;
+    source.get().parray = bytes;  // freed with the variant
+    ComScope com;
+    Com<IXMLDOMDocument2> doc;
+    if (!MakeDocument(doc))
+        return FALSE;
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (FAILED(doc->load(source.get(), &loaded)) || loaded != VARIANT_TRUE)
+        return FALSE;
+    if (HasDocumentType(doc.get()))
+        return FALSE;
+    Com<IXMLDOMElement> root;
+    if (FAILED(doc->get_documentElement(root.put())) || !root)
+        return FALSE;
+    Bstr rootName;
+    root->get_nodeName(rootName.put());
+    Bstr formatName(kFormatAttrib);
+    Variant format;
+    root->getAttribute(formatName.get(), format.put());
+    bool ok = rootName.str() == kRootName && format.str() == L"2" && !HasAnEmptyPrefix(root.get()) &&
+              Reader().ReadTopLevel(root.get(), tree);
     if (!ok)
         tree->Clear();  // never a partial tree
     return ok ? TRUE : FALSE;

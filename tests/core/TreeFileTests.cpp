@@ -129,8 +129,9 @@ TEST(TreeFile, WritesAndReadsBackTheSameElementsAttributesBodiesAndOrder) {
     EXPECT_EQ(root->FindItem(L"Info")->GetAttribUInt(L"Max"), UINT_MAX);
 }
 
-// A tree file as the writer has always written it (the test resources 950 and 951).
-std::string GoldenTreeFile(int id) {
+// A tree file among the test's resources: 950 and 951 as the writer has always written them,
+// 952 and 953 files that faulted a parser.
+std::string TreeFileResource(int id) {
     HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
     if (!loaded)
@@ -155,7 +156,7 @@ TEST(TreeFile, WritesTheSameBytesAsEver) {
         XmlTree tree;
         g.build(tree);
         ASSERT_TRUE(WriteTreeToFile(&tree, path.c_str(), 2)) << g.what;
-        const std::string golden = GoldenTreeFile(g.resource);
+        const std::string golden = TreeFileResource(g.resource);
         ASSERT_FALSE(golden.empty()) << g.what;
         EXPECT_EQ(folder.ReadFile(L"tree.QX"), golden) << g.what;
         XmlTree back;
@@ -201,7 +202,7 @@ TEST(TreeFile, AStreamedListWritesTheSameBytesAsAHeldOne) {
         c.build(held);
         StreamEachTopList(held, streamed);
         ASSERT_TRUE(WriteTreeToFile(&streamed, path.c_str(), 2)) << c.what;
-        EXPECT_EQ(folder.ReadFile(L"streamed.QX"), GoldenTreeFile(c.resource)) << c.what;
+        EXPECT_EQ(folder.ReadFile(L"streamed.QX"), TreeFileResource(c.resource)) << c.what;
 
         XmlTree rebuilt;
         XmlTreeSink sink(&rebuilt);
@@ -399,6 +400,9 @@ TEST(TreeFile, ReadsWhatAnotherWriterMayWrite) {
         {"text, references and CDATA in one body", "<Tree Format=\"2\"><A>a&amp;<![CDATA[<b>]]>&#x41;\r\nz</A></Tree>",
          L"<A> body=[a&<b>A\\nz]\n"},
         {"a body of spaces only", "<Tree Format=\"2\"><A>  </A><B>\t</B></Tree>", L"<A> body=[  ]\n<B> body=[\\t]\n"},
+        {"character references to line breaks, kept as they were written",
+         "<Tree Format=\"2\"><A V=\"a&#13;b&#10;c&#9;d\">e&#13;f&#13;&#10;g</A></Tree>",
+         L"<A> V=[a\\rb\\nc\\td] body=[e\\rf\\r\\ng]\n"},
         {"the markers under another prefix",
          "<Tree Format=\"2\" xmlns:m=\"urn:tavelor:quorvex:tree\"><A m:body=\"kept\"><B/></A><C m:empty=\"1\"/></Tree>",
          L"<A> body=[kept] {\n  <B> body=[]\n}\n<C> body=[] {\n}\n"},
@@ -454,6 +458,18 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
                                "<Tree Format=\"2\"><A>&e;</A></Tree>"},
         {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Tree [<!ENTITY e SYSTEM "
                             "\"file:///C:/windows/win.ini\">]><Tree Format=\"2\"><A>&e;</A></Tree>"},
+        // A document type of any form, even one that defines nothing the file uses.
+        {"a document type alone", "<!DOCTYPE Tree><Tree Format=\"2\"><A/></Tree>"},
+        {"a document type with a system identifier",
+         "<!DOCTYPE Tree SYSTEM \"tree.dtd\"><Tree Format=\"2\"><A/></Tree>"},
+        {"a document type with a public identifier",
+         "<!DOCTYPE Tree PUBLIC \"-//Tavelor//Tree//EN\" \"tree.dtd\"><Tree Format=\"2\"><A/></Tree>"},
+        {"an empty internal subset", "<?xml version=\"1.0\"?><!DOCTYPE Tree []><Tree Format=\"2\"><A/></Tree>"},
+        {"an attribute default", "<!DOCTYPE Tree [<!ATTLIST A V CDATA \"dflt\">]><Tree Format=\"2\"><A/></Tree>"},
+        {"a notation", "<!DOCTYPE Tree [<!NOTATION n SYSTEM \"n\">]><Tree Format=\"2\"><A/></Tree>"},
+        // A prefix that nothing declares.
+        {"an element of an unbound prefix", "<Tree Format=\"2\"><p:A/></Tree>"},
+        {"a root of an unbound prefix", "<p:Tree Format=\"2\"><A/></p:Tree>"},
     };
     std::string deep = "<Tree Format=\"2\">";
     for (int i = 0; i < 5000; ++i)
@@ -488,6 +504,109 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
     }
     XmlTree tree;
     EXPECT_FALSE(ReadTreeFromFile(&tree, folder.File(L"missing.QX").c_str()));
+}
+
+// A list of levels as the files that faulted a parser carried in a namespace declaration:
+// "1,1;1:0,2;2:2,1;..." of about `length` characters.
+std::string LevelList(size_t length) {
+    std::string list = "1,1";
+    for (int i = 1; list.size() < length; ++i)
+        list += ";" + std::to_string(i) + ":" + std::to_string(i * 7 % 4) + "," + std::to_string(i * 3 % 4);
+    return list;
+}
+
+// Long and odd namespace declarations, on the root and on an element, used and unused: each file
+// reads as the same file without the declaration, or is refused, and never faults the reader.
+// The files that faulted the parser are refused: their markers are bound to another namespace.
+TEST(TreeFile, ReadsOrRefusesLongAndOddNamespaceDeclarations) {
+    TempFolder folder;
+    for (int resource : {952, 953}) {
+        const std::string file = TreeFileResource(resource);
+        ASSERT_FALSE(file.empty()) << resource;
+        TaggedTree tree;
+        EXPECT_FALSE(ReadTreeFromFile(&tree, folder.WriteFile(L"found.QX", file).c_str())) << resource;
+        EXPECT_EQ(tree.GetCount(), 0) << resource;
+    }
+
+    const std::string values[] = {
+        LevelList(1000), LevelList(3000), LevelList(8108), LevelList(70000),
+        std::string(3000, ':'),
+        "urn:" + std::string(8000, 'x'),
+        "urn:a&#58;" + std::string(4000, ';'),
+        "urn:\xC3\xA9\xE6\x97\xA5 " + std::string(5000, ','),
+    };
+    // The places a value is declared in; "%" stands for the value. A file that is read gives the
+    // tree `dump`; a null `dump` is a file that is refused.
+    struct Place {
+        const char* what;
+        const char* content;
+        const wchar_t* dump;
+    };
+    const Place places[] = {
+        {"the markers' prefix on the root, unused", "<Tree Format=\"2\" xmlns:qxt=\"%\"><A N=\"1\"/></Tree>",
+         L"<A> N=[1] body=[]\n"},
+        {"the markers' prefix on the root, used", "<Tree Format=\"2\" xmlns:qxt=\"%\"><A qxt:empty=\"1\"/></Tree>",
+         nullptr},
+        {"a prefix on an element, unused", "<Tree Format=\"2\"><A xmlns:o=\"%\" N=\"1\">b</A></Tree>",
+         L"<A> N=[1] body=[b]\n"},
+        {"a prefix on an element, used", "<Tree Format=\"2\"><A xmlns:o=\"%\" o:x=\"1\"/></Tree>", nullptr},
+        {"the default namespace of the root", "<Tree Format=\"2\" xmlns=\"%\"><A/></Tree>", nullptr},
+        {"the default namespace of an element", "<Tree Format=\"2\"><A><B xmlns=\"%\"/></A></Tree>", nullptr},
+        {"beside the markers' own", "<Tree Format=\"2\" xmlns:qxt=\"urn:tavelor:quorvex:tree\" xmlns:o=\"%\">"
+                                    "<A qxt:empty=\"1\"/></Tree>",
+         L"<A> body=[] {\n}\n"},
+    };
+    for (const std::string& value : values) {
+        for (const Place& place : places) {
+            std::string content = place.content;
+            content.replace(content.find('%'), 1, value);
+            TaggedTree tree;
+            const bool read = ReadTreeFromFile(&tree, folder.WriteFile(L"declared.QX", content).c_str()) != FALSE;
+            const std::string what = std::string(place.what) + ", " + std::to_string(value.size()) +
+                                     " characters from \"" + value.substr(0, 12) + "\"";
+            EXPECT_EQ(read, place.dump != nullptr) << what;
+            EXPECT_EQ(DumpTree(&tree), place.dump && read ? place.dump : L"") << what;
+        }
+    }
+
+    // Declarations odd in their number or their names rather than their values.
+    std::string many = "<Tree Format=\"2\"><A";
+    for (int i = 0; i < 2000; ++i)
+        many += " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+    many += " p1999:x=\"1\"/></Tree>";
+    // Where XML does not allow a declaration, a parser may refuse the file or ignore the
+    // declaration: `either` takes both, the tree read being `dump`.
+    struct Odd {
+        const char* what;
+        std::string content;
+        const wchar_t* dump;
+        bool either = false;
+    };
+    const Odd odd[] = {
+        {"2,000 prefixes on one element, one used", many, nullptr},
+        {"a prefix of 5,000 characters for the markers",
+         "<Tree Format=\"2\" xmlns:" + std::string(5000, 'q') + "=\"urn:tavelor:quorvex:tree\"><A " +
+             std::string(5000, 'q') + ":body=\"kept\"><B/></A></Tree>",
+         L"<A> body=[kept] {\n  <B> body=[]\n}\n"},
+        {"the markers' prefix bound again below", "<Tree Format=\"2\" xmlns:qxt=\"urn:tavelor:quorvex:tree\">"
+                                                  "<A xmlns:qxt=\"urn:other\"><B qxt:empty=\"1\"/></A></Tree>",
+         nullptr},
+        {"an empty default namespace", "<Tree Format=\"2\"><A xmlns=\"\" N=\"1\"/></Tree>", L"<A> N=[1] body=[]\n",
+         true},
+        {"a prefix bound to nothing", "<Tree Format=\"2\"><A xmlns:o=\"\" o:x=\"1\"/></Tree>", nullptr},
+        {"a prefix bound to nothing, unused", "<Tree Format=\"2\"><A xmlns:o=\"\"/></Tree>", nullptr},
+        {"the prefix xmlns declared", "<Tree Format=\"2\"><A xmlns:xmlns=\"urn:x\"/></Tree>", L"<A> body=[]\n",
+         true},
+        {"the prefix xml bound elsewhere", "<Tree Format=\"2\"><A xmlns:xml=\"urn:x\"/></Tree>", L"<A> body=[]\n",
+         true},
+    };
+    for (const Odd& o : odd) {
+        TaggedTree tree;
+        const bool read = ReadTreeFromFile(&tree, folder.WriteFile(L"odd.QX", o.content).c_str()) != FALSE;
+        if (!o.either)
+            EXPECT_EQ(read, o.dump != nullptr) << o.what;
+        EXPECT_EQ(DumpTree(&tree), o.dump && read ? o.dump : L"") << o.what;
+    }
 }
 
 TEST(TreeFile, RefusesWhatCannotBeWrittenAndUnknownFormats) {

@@ -47,10 +47,9 @@ struct Step {
 
 const Step kSteps[] = {
     {"bytes parse", BytesParse, nullptr},
-    {"stream read", StreamRead, "bytes parse"},
-    {"tree file load", LoadTreeFile, "bytes parse", "stream read"},
-    {"document load", LoadDocument, "bytes parse", "stream read"},
-    {"document reload", ReloadDocument, "bytes parse", "stream read"},
+    {"tree file load", LoadTreeFile, "bytes parse"},
+    {"document load", LoadDocument, "bytes parse"},
+    {"document reload", ReloadDocument, "bytes parse"},
     {"bare save", BareSave, nullptr},
     // What the console's save does beyond the bare one that is not its own work: the file
     // written beside the old one and put in its place, the old one kept.

@@ -10,17 +10,13 @@
 #include <windows.h>
 #include <msxml2.h>
 #include <oleauto.h>
-#include <shlwapi.h>
 
 namespace qxbench {
 
 namespace {
 
 using qx::core::msxml6::kClsidDomDocument60;
-using qx::core::msxml6::kClsidSaxXmlReader60;
 using qx::core::msxml6::kIidDomDocument2;
-using qx::core::msxml6::kIidSaxContentHandler;
-using qx::core::msxml6::kIidSaxXmlReader;
 
 class Timer {
 public:
@@ -37,8 +33,8 @@ private:
 };
 
 
-// The case's file parsed from its bytes, with the settings the tree file's reader gave the
-// parser when it read files into a document; null when it failed.
+// The case's file parsed from its bytes, with the settings the tree file's reader gives the
+// parser; null when it failed.
 IXMLDOMDocument2* Parse(const std::wstring& path) {
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -86,53 +82,7 @@ IXMLDOMDocument2* Parse(const std::wstring& path) {
     return doc;
 }
 
-// Every handler call answered at once.
-class IdleHandler : public ISAXContentHandler {
-public:
-    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
-        *object = IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, kIidSaxContentHandler) ? this : nullptr;
-        return *object ? S_OK : E_NOINTERFACE;
-    }
-    ULONG WINAPI AddRef() override { return 2; }
-    ULONG WINAPI Release() override { return 1; }
-    HRESULT WINAPI putDocumentLocator(ISAXLocator*) override { return S_OK; }
-    HRESULT WINAPI startDocument() override { return S_OK; }
-    HRESULT WINAPI endDocument() override { return S_OK; }
-    HRESULT WINAPI startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI endPrefixMapping(const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI startElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int,
-                                ISAXAttributes*) override { return S_OK; }
-    HRESULT WINAPI endElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI characters(const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI ignorableWhitespace(const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI processingInstruction(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    HRESULT WINAPI skippedEntity(const wchar_t*, int) override { return S_OK; }
-};
-
 } // namespace
-
-double StreamRead(const Case& c) {
-    Timer timer;
-    IStream* stream = nullptr;
-    if (FAILED(::SHCreateStreamOnFileEx(c.file.c_str(), STGM_READ | STGM_SHARE_DENY_WRITE, FILE_ATTRIBUTE_NORMAL,
-                                        FALSE, nullptr, &stream)))
-        return -1;
-    IdleHandler handler;
-    bool read = false;
-    ISAXXMLReader* reader = nullptr;
-    if (SUCCEEDED(::CoCreateInstance(kClsidSaxXmlReader60, nullptr, CLSCTX_INPROC_SERVER, kIidSaxXmlReader,
-                                     reinterpret_cast<void**>(&reader)))) {
-        VARIANT source;
-        ::VariantInit(&source);
-        source.vt = VT_UNKNOWN;
-        source.punkVal = stream;
-        read = SUCCEEDED(reader->putContentHandler(&handler)) && SUCCEEDED(reader->parse(source));
-        reader->Release();
-    }
-    stream->Release();
-    const double seconds = timer.Seconds();
-    return read ? seconds : -1;
-}
 
 double SaveTreeFile(const Case& c) {
     XmlTree tree;

@@ -20,9 +20,6 @@ double LoadTreeFile(const Case& c);   // the file read back into a configuration
 // The file's bytes read and parsed by MSXML 6 into a document, nothing else: what a load is
 // measured against.
 double BytesParse(const Case& c);
-// The file read through by MSXML 6's streaming reader from a stream of the file, as the tree
-// file's reader reads it, with handlers that do nothing: the parser's own part of a load.
-double StreamRead(const Case& c);
 double BareSave(const Case& c);       // that document saved by MSXML 6, nothing else
 // The same save made as the console makes its own: into a temporary beside the scratch file,
 // which then takes the file's place, the file before it kept under a "-prev" name.
