@@ -1,0 +1,109 @@
+// A protection file that cannot be read, whatever is wrong with it: the console starts, says that
+// the file is kept aside under a name of its own, and starts with an empty configuration, which it
+// saves in the file's place.
+#include "tests/e2e/ConsoleSession.h"
+
+#include <string>
+
+namespace qx::e2e {
+namespace {
+
+constexpr wchar_t kStartPassword[] = L"e2e master";
+
+std::string ResourceBytes(int id)
+{
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
+    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+    if (!loaded)
+        return {};
+    return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(nullptr, found));
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    ::CloseHandle(file);
+    return ok;
+}
+
+std::string ReadWholeFile(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+// The configuration saved in the file's place after the start is read again.
+bool WaitForReadableProtectionFile(const std::wstring& path, DWORD timeoutMs = 15000)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    while (ReadWholeFile(path).find("<Quorvex") == std::string::npos) {
+        if (::GetTickCount64() >= deadline)
+            return false;
+        ::Sleep(100);
+    }
+    return true;
+}
+
+class UnreadableProtectionFile : public ConsoleTest {
+protected:
+    void TearDown() override
+    {
+        ConsoleTest::TearDown();
+        ::DeleteFileW(Damaged().c_str());
+    }
+
+    static std::wstring Config(const wchar_t* name) { return ConfigurationFolder() + L"\\" + name; }
+    static std::wstring Damaged() { return Config(L"Quorvex-damaged.QX"); }
+};
+
+TEST_F(UnreadableProtectionFile, IsKeptAsideAndTheConsoleStartsEmpty)
+{
+    ASSERT_NE(console_.StartFirstTime(kStartPassword), nullptr);
+    ASSERT_EQ(console_.CloseAnswering(L"No"), 0u);
+    const std::string saved = ReadWholeFile(Config(L"Quorvex.QX"));
+    ASSERT_NE(saved.find("</Tree>"), std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"a file cut short", saved.substr(0, saved.size() / 2)},
+        {"a namespace declaration that faulted the parser", ResourceBytes(960)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.content.empty());
+        // Without a "-prev" copy there is nothing to offer to restore.
+        ::DeleteFileW(Config(L"Quorvex-prev.QX").c_str());
+        ::DeleteFileW(Damaged().c_str());
+        ASSERT_TRUE(WriteFileBytes(Config(L"Quorvex.QX"), c.content));
+
+        ASSERT_TRUE(console_.Start());
+        ASSERT_TRUE(console_.AnswerPassword(kStartPassword)) << console_.Windows();
+        const std::optional<std::wstring> said = console_.AnswerMessageBox(L"OK");
+        ASSERT_TRUE(said.has_value()) << "no word on the unreadable file:\n" << auto_::ToUtf8(console_.Windows());
+        EXPECT_NE(said->find(L"Quorvex-damaged.QX"), std::wstring::npos) << auto_::ToUtf8(*said);
+        ASSERT_TRUE(console_.WaitForStartupEnd()) << console_.Windows();
+
+        EXPECT_EQ(ReadWholeFile(Damaged()), c.content) << "the unreadable file is kept as it was";
+        EXPECT_TRUE(WaitForReadableProtectionFile(Config(L"Quorvex.QX"))) << "the empty configuration took the file's place";
+        EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace qx::e2e
