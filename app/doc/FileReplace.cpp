@@ -50,10 +50,55 @@ bool RemoveTemporary(const std::wstring& path)
     return CoreFile::Delete(path.c_str()) != FALSE;
 }
 
-// Moves from onto the name to, which may already exist (a temporary file made for it).
+// Moves from onto the name to in one step, replacing what is there: the name to never stands
+// empty. A read-only file there loses its mark first, as it is replaced anyway.
 bool MoveOnto(const std::wstring& from, const std::wstring& to)
 {
-    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (::MoveFileExW(from.c_str(), to.c_str(), kFlags))
+        return true;
+    DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(to.c_str());
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY) &&
+        ::SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), kFlags))
+            return true;
+        error = ::GetLastError();
+        ::SetFileAttributesW(to.c_str(), attributes);
+    }
+    ::SetLastError(error);
+    return false;
+}
+
+// A second name for the file at path, a temporary beside it: a hard link where the volume has
+// them, else a copy. Empty when neither can be made.
+std::wstring SecondNameOf(const std::wstring& path)
+{
+    const std::wstring name = MakeTemporaryBeside(path);
+    if (name.empty())
+        return {};
+    // The system made the temporary to hold its name; the link takes its place.
+    if (CoreFile::Delete(name.c_str()) && ::CreateHardLinkW(name.c_str(), path.c_str(), nullptr))
+        return name;
+    if (CoreFile::CopyFileW(path.c_str(), name.c_str(), FALSE))
+        return name;
+    const DWORD error = ::GetLastError();
+    RemoveTemporary(name);
+    ::SetLastError(error);
+    return {};
+}
+
+// ERROR_SUCCESS when every name of the file may be moved or removed; else why not (another
+// program holds it open and does not share its removal). The names of a hard link share that.
+DWORD CheckMovable(const std::wstring& path)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError();
+    ::CloseHandle(file);
+    return ERROR_SUCCESS;
 }
 
 } // namespace
@@ -74,45 +119,61 @@ bool ReplaceFileKeepingPrev(const std::wstring& path, const std::wstring& prevPa
         return fail(error);
     }
 
-    // The former "-prev" copy is only moved aside, and removed once the new file is in place:
-    // any rename below that fails puts every file back where it was.
-    std::wstring aside;
-    if (FileExists(prevPath.c_str())) {
-        aside = MakeTemporaryBeside(prevPath);
-        if (aside.empty() || !MoveOnto(prevPath, aside)) {
+    // With no file before, the new one takes the name and a former "-prev" copy stays.
+    if (!FileExists(path.c_str())) {
+        if (MoveOnto(temp, path))
+            return true;
+        const DWORD error = ::GetLastError();
+        RemoveTemporary(temp);
+        return fail(error);
+    }
+
+    // Neither name may stand empty at any moment, whenever the console is ended: the former
+    // version gets a second name, which replaces the "-prev" copy in one move, and the new
+    // version then replaces the file in one move. The former "-prev" copy keeps a name of its
+    // own until the new file is in place, for the way back. A file held open by another program
+    // is found first: a second name of it could then be neither moved nor removed.
+    const bool hadPrev = FileExists(prevPath.c_str()) != FALSE;
+    DWORD held = CheckMovable(path);
+    if (held == ERROR_SUCCESS && hadPrev)
+        held = CheckMovable(prevPath);
+    if (held != ERROR_SUCCESS) {
+        RemoveTemporary(temp);
+        return fail(held);
+    }
+    std::wstring formerPrev;
+    if (hadPrev) {
+        formerPrev = SecondNameOf(prevPath);
+        if (formerPrev.empty()) {
             const DWORD error = ::GetLastError();
-            if (!aside.empty())
-                RemoveTemporary(aside);
             RemoveTemporary(temp);
             return fail(error);
         }
     }
-    auto putBack = [&] {
-        if (!aside.empty())
-            MoveOnto(aside, prevPath);
+    const std::wstring former = SecondNameOf(path);
+    if (former.empty() || !MoveOnto(former, prevPath)) {
+        const DWORD error = ::GetLastError();
+        if (!former.empty())
+            RemoveTemporary(former);
+        if (!formerPrev.empty())
+            RemoveTemporary(formerPrev);
         RemoveTemporary(temp);
-    };
-
-    const bool hadFile = FileExists(path.c_str()) != FALSE;
-    if (hadFile && !CoreFile::RenameFile(path.c_str(), prevPath.c_str())) {
-        const DWORD error = ::GetLastError();
-        putBack();
         return fail(error);
     }
-    if (!CoreFile::RenameFile(temp.c_str(), path.c_str())) {
+    // Where the two names were one file already (a save ended between its moves), the host may
+    // keep the moved name: it goes.
+    RemoveTemporary(former);
+    if (!MoveOnto(temp, path)) {
         const DWORD error = ::GetLastError();
-        if (hadFile)
-            CoreFile::RenameFile(prevPath.c_str(), path.c_str());
-        putBack();
-        return fail(error);
-    }
-    // With no file before, nothing took the "-prev" name: the last good copy goes back to it.
-    if (!aside.empty()) {
-        if (hadFile)
-            RemoveTemporary(aside);
+        if (formerPrev.empty())
+            RemoveTemporary(prevPath);
         else
-            MoveOnto(aside, prevPath);
+            MoveOnto(formerPrev, prevPath);
+        RemoveTemporary(temp);
+        return fail(error);
     }
+    if (!formerPrev.empty())
+        RemoveTemporary(formerPrev);
     return true;
 }
 

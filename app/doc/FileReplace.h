@@ -1,6 +1,7 @@
-// Puts a new version of a file in place without ever leaving no file behind: the new version
-// is written completely to a temporary file in the same folder first; only then is the old
-// file kept under its "-prev" name and the new one moved to the file's name.
+// Puts a new version of a file in place without ever leaving the name empty: the new version
+// is written completely to a temporary file in the same folder first; only then does the old
+// file take the "-prev" name as well (a hard link, or a copy), and the new one replaces the
+// file in one move. A save ended at any moment leaves the file whole, old or new.
 #pragma once
 
 #include <functional>

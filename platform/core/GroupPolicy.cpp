@@ -12,6 +12,17 @@ constexpr wchar_t kEnabledSuffix[] = L".Enabled";
 constexpr wchar_t kDataSuffix[] = L".Data";
 // The registry's limit on the length of a value name, in characters.
 constexpr size_t kLongestValueName = 16383;
+// A save writes the object's new values under this name beside its key, then swaps the keys;
+// the former key has the second name until the new one is in place.
+constexpr wchar_t kSavingSuffix[] = L".saving";
+constexpr wchar_t kReplacedSuffix[] = L".replaced";
+
+// Each value of an object is kept as the two registry values "<name>.Data" and "<name>.Enabled":
+// a name whose pair cannot both exist is no value of the object.
+bool IsValueName(const std::wstring& name)
+{
+    return !name.empty() && name.size() + wcslen(kEnabledSuffix) <= kLongestValueName;
+}
 
 } // namespace
 
@@ -33,7 +44,11 @@ BOOL GPObj::Open(const wchar_t* path, int /*scope*/, int flag) {
     writable_ = flag == 1;
     if (!path || !*path)
         return FALSE;
-    RegKey key(HKEY_LOCAL_MACHINE, StoreKey(path).c_str(), RegKey::modeRead);
+    const std::wstring storeKey = StoreKey(path);
+    RegKey key(HKEY_LOCAL_MACHINE, storeKey.c_str(), RegKey::modeRead);
+    // A save ended between its two renames left the object under the former key's second name.
+    if (!key.IsReady())
+        key.Open(HKEY_LOCAL_MACHINE, (storeKey + kReplacedSuffix).c_str(), RegKey::modeRead);
     if (key.IsReady()) {
         configured_ = key.GetDWORD(kConfigured, 0) != 0;
         // The values are listed by their data entries. The buffer holds the longest name the
@@ -49,6 +64,8 @@ BOOL GPObj::Open(const wchar_t* path, int /*scope*/, int flag) {
             if (valueName.size() <= suffix || valueName.compare(valueName.size() - suffix, suffix, kDataSuffix) != 0)
                 continue;
             const std::wstring base = valueName.substr(0, valueName.size() - suffix);
+            if (!IsValueName(base))
+                continue;
             Value value;
             value.data.resize(key.GetBinSize(valueName.c_str()));
             if (!value.data.empty())
@@ -83,7 +100,7 @@ DWORD GPObj::GetBin(const wchar_t* name, void* buffer, DWORD size) const {
 }
 
 BOOL GPObj::SetBin(const void* data, DWORD size, const wchar_t* name, int enabled) {
-    if (!IsOpen() || !writable_ || !name || !*name || (size && !data))
+    if (!IsOpen() || !writable_ || !name || !IsValueName(name) || (size && !data))
         return FALSE;
     Value& value = values_[name];
     value.data.assign(static_cast<const BYTE*>(data), static_cast<const BYTE*>(data) + size);
@@ -115,18 +132,8 @@ BOOL GPObj::RemoveValue(const wchar_t* name) {
     return TRUE;
 }
 
-BOOL GPObj::Save(int /*scope*/) {
-    if (!IsOpen() || !writable_)
-        return FALSE;
-    const std::wstring storeKey = StoreKey(path_.c_str());
-    const size_t slash = storeKey.rfind(L'\\');
-    {
-        RegKey parent(HKEY_LOCAL_MACHINE, storeKey.substr(0, slash).c_str(), RegKey::modeWrite);
-        if (!parent.IsReady())
-            return FALSE;
-        parent.DelSubKey(storeKey.substr(slash + 1).c_str());
-    }
-    RegKey key(HKEY_LOCAL_MACHINE, storeKey.c_str(), RegKey::modeWrite);
+BOOL GPObj::WriteValuesTo(HKEY parent, const wchar_t* subKey) const {
+    RegKey key(parent, subKey, RegKey::modeWrite);
     if (!key.IsReady() || !key.PutDWORD(kConfigured, configured_ ? 1 : 0))
         return FALSE;
     for (const auto& entry : values_) {
@@ -135,5 +142,44 @@ BOOL GPObj::Save(int /*scope*/) {
             !key.PutDWORD((entry.first + kEnabledSuffix).c_str(), static_cast<DWORD>(entry.second.enabled)))
             return FALSE;
     }
+    return TRUE;
+}
+
+BOOL GPObj::Save(int /*scope*/) {
+    if (!IsOpen() || !writable_)
+        return FALSE;
+    const std::wstring storeKey = StoreKey(path_.c_str());
+    const size_t slash = storeKey.rfind(L'\\');
+    RegKey parent(HKEY_LOCAL_MACHINE, storeKey.substr(0, slash).c_str(), RegKey::modeWrite);
+    if (!parent.IsReady())
+        return FALSE;
+    const std::wstring name = storeKey.substr(slash + 1);
+    const std::wstring saving = name + kSavingSuffix;
+    const std::wstring replaced = name + kReplacedSuffix;
+    // A save ended between its two renames: the former key takes its name back first.
+    if (!parent.HasSubKey(name.c_str()) && parent.HasSubKey(replaced.c_str()) &&
+        !parent.RenameSubKey(replaced.c_str(), name.c_str()))
+        return FALSE;
+
+    // The new values are written beside the old ones and swapped in whole: a save that fails at
+    // any step leaves the object as it was.
+    parent.DelSubKey(saving.c_str());   // left by a save cut short
+    parent.DelSubKey(replaced.c_str());
+    if (!WriteValuesTo(parent.GetHandle(), saving.c_str())) {
+        parent.DelSubKey(saving.c_str());
+        return FALSE;
+    }
+    const bool hadFormer = parent.HasSubKey(name.c_str()) != FALSE;
+    if (hadFormer && !parent.RenameSubKey(name.c_str(), replaced.c_str())) {
+        parent.DelSubKey(saving.c_str());
+        return FALSE;
+    }
+    if (!parent.RenameSubKey(saving.c_str(), name.c_str())) {
+        if (hadFormer)
+            parent.RenameSubKey(replaced.c_str(), name.c_str());
+        parent.DelSubKey(saving.c_str());
+        return FALSE;
+    }
+    parent.DelSubKey(replaced.c_str());
     return TRUE;
 }

@@ -25,13 +25,14 @@ public:
     DWORD GetBinSize(const wchar_t* name, int* enabled) const;
     // Copies a value into buffer; the bytes copied, 0 when absent or larger than size.
     DWORD GetBin(const wchar_t* name, void* buffer, DWORD size) const;
+    // FALSE for a name too long for the store to keep with its enabled flag.
     BOOL SetBin(const void* data, DWORD size, const wchar_t* name, int enabled);
     // Every value goes; the object reads as not configured.
     BOOL SetAllNotConfigured(int scope);
     // One value goes (its data wiped); the object reads as not configured once it holds none.
     // TRUE also when the value was not there.
     BOOL RemoveValue(const wchar_t* name);
-    // Writes the object to the store.
+    // Writes the object to the store in whole; on failure the store keeps the object as it was.
     BOOL Save(int scope);
 
     // The store's key of an object path.
@@ -42,6 +43,9 @@ private:
         std::vector<BYTE> data;
         int enabled = 0;
     };
+    // Configured and every value, under subKey of parent (made when missing).
+    BOOL WriteValuesTo(HKEY parent, const wchar_t* subKey) const;
+
     std::wstring path_;
     bool writable_ = false;
     bool configured_ = false;

@@ -212,3 +212,51 @@ BOOL RegKey::DelSubKey(const wchar_t* subKey)
     LONG error = ::RegDeleteTreeW(key_, subKey);
     return Result(error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error);
 }
+
+BOOL RegKey::HasSubKey(const wchar_t* subKey) const
+{
+    HKEY sub = nullptr;
+    if (!key_ || !subKey || !Result(::RegOpenKeyExW(key_, subKey, 0, KEY_READ, &sub)))
+        return FALSE;
+    ::RegCloseKey(sub);
+    return TRUE;
+}
+
+namespace
+{
+
+// Wine's rename of a key leaves its parent's list of subkeys out of order: a key renamed to is
+// then not found, and a later delete beside it ends Wine's server. There the subtree is copied.
+bool SystemRenamesKeys()
+{
+    static const bool renames = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    return renames;
+}
+
+} // namespace
+
+BOOL RegKey::RenameSubKey(const wchar_t* from, const wchar_t* to)
+{
+    if (!key_ || !from || !*from || !to || !*to)
+        return Result(ERROR_INVALID_PARAMETER);
+    if (HasSubKey(to))
+        return Result(ERROR_ALREADY_EXISTS);
+    if (SystemRenamesKeys() && Result(::RegRenameKey(key_, from, to)))
+        return TRUE;
+    HKEY source = nullptr;
+    if (!Result(::RegOpenKeyExW(key_, from, 0, KEY_READ, &source)))
+        return FALSE;
+    HKEY target = nullptr;
+    LONG error = ::RegCreateKeyExW(key_, to, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &target, nullptr);
+    if (error == ERROR_SUCCESS)
+        error = ::RegCopyTreeW(source, nullptr, target);
+    if (target)
+        ::RegCloseKey(target);
+    ::RegCloseKey(source);
+    if (error != ERROR_SUCCESS)
+    {
+        ::RegDeleteTreeW(key_, to);
+        return Result(error);
+    }
+    return DelSubKey(from);
+}

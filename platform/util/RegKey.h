@@ -57,6 +57,11 @@ public:
     BOOL DelValue(const wchar_t* name);
     // Deletes a subkey with everything below it. A subkey that is not there counts as deleted.
     BOOL DelSubKey(const wchar_t* subKey);
+    BOOL HasSubKey(const wchar_t* subKey) const;
+    // Gives a subkey another name, with everything below it; FALSE when to is taken. Where the
+    // system cannot rename (or under Wine, whose rename is unsound), the subtree is copied and
+    // the old one deleted.
+    BOOL RenameSubKey(const wchar_t* from, const wchar_t* to);
 
     // Splits a path into its root and the rest; FALSE for an unknown root.
     static BOOL ParsePath(const wchar_t* path, HKEY* root, std::wstring* rest);
