@@ -17,7 +17,6 @@
 #include "res/resource.h"
 #include "tests/common/Growth.h"
 #include "tests/common/MessageCount.h"
-#include "tests/common/RecordedCmdUI.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
@@ -188,7 +187,8 @@ TEST_F(FolderBranchWalk, RestrictedListIsBuiltWithoutAskingTheTreeItemByItem)
 }
 
 // "Apply changes" with the whole branch open: the file is written, and the title and the Apply
-// button say that nothing is pending any more.
+// button say that nothing is pending any more, from the end of the save on: the compile that
+// the save posts may take long, and the title does not claim a change pending meanwhile.
 TEST_F(FolderBranchWalk, ApplyWithTheWholeBranchOpenLeavesNothingPending)
 {
     for (const wchar_t* sub : {L"A\\x", L"A\\y", L"B\\x"})
@@ -202,16 +202,28 @@ TEST_F(FolderBranchWalk, ApplyWithTheWholeBranchOpenLeavesNothingPending)
     g_pDocument->SetPathName(file.c_str(), FALSE);
     app->SetCurrentPath(file.c_str());
     ASSERT_TRUE(g_pDocument->IsModified());
-
-    Command(ID_APPLY_CHANGES);
     app->PumpIdle();
+    auto title = [] {
+        wchar_t text[128] = {};
+        ::GetWindowTextW(g_pMainFrame->GetSafeHwnd(), text, 128);
+        return std::wstring(text);
+    };
+    // The toolbar's button as it shows.
+    auto applyEnabled = [] {
+        return ::SendMessageW(g_pMainFrame->mainToolBar.GetSafeHwnd(), TB_ISBUTTONENABLED, ID_APPLY_CHANGES, 0) != 0;
+    };
+    ASSERT_EQ(title(), L"Quorvex *");
+    ASSERT_TRUE(applyEnabled());
+
+    // The save itself, the compile it posts still waiting.
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
     EXPECT_NE(::GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(g_pDocument->IsModified());
-    wchar_t title[128] = {};
-    ::GetWindowTextW(g_pMainFrame->GetSafeHwnd(), title, 128);
-    EXPECT_STREQ(title, L"Quorvex");
-    RecordedCmdUI apply;
-    apply.m_nID = ID_APPLY_CHANGES;
-    apply.DoUpdate(g_pMainFrame, FALSE);
-    EXPECT_EQ(apply.enabled, 0);
+    EXPECT_EQ(title(), L"Quorvex") << "before the compile";
+    EXPECT_FALSE(applyEnabled()) << "before the compile";
+
+    Pump();
+    app->PumpIdle();
+    EXPECT_EQ(title(), L"Quorvex") << "after the compile";
+    EXPECT_FALSE(applyEnabled()) << "after the compile";
 }
