@@ -175,6 +175,10 @@ BOOL CAdminDoc::OnSaveDocument(LPCWSTR lpszPathName)
     if (CWnd* main = AfxGetMainWnd())
         PostCommand(main->GetSafeHwnd(), ID_COMPILE, nullptr, 1);
     SetModifiedFlag(FALSE);
+    // The title and the bars say at once that nothing is pending: the next idle pass comes only
+    // after the compile posted above, which may take long.
+    if (CWinApp* app = AfxGetApp())
+        app->OnIdle(0);
     return TRUE;
 }
 

@@ -5,11 +5,14 @@
 // with the lowest and highest beside it. The last lines say how the time per item grew from
 // one size to the next.
 //   qxbench.exe [startup] [items...]   ("startup" alone: the start-up step only)
+//   qxbench.exe folders [items...]        (the folder view's steps on the whole tree open, with the
+//                                       bytes parse and the bare control's rows beside them)
 #include "platform/core/TreeFile.h"
 #include "platform/core/XmlTree.h"
 #include "tools/bench/Configuration.h"
 #include "tools/bench/DocumentSteps.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/FolderViewSteps.h"
 #include "tools/bench/SettingsSteps.h"
 #include "tools/bench/StartupSteps.h"
 #include "tools/bench/Steps.h"
@@ -61,10 +64,23 @@ const Step kSteps[] = {
     {"settings export", ExportSettings, "bare reg read"},
     {"bare reg write", BareRegistryWrite, nullptr},
     {"settings import", ImportSettings, "bare reg write"},
+    // The folder view with its whole tree open, in the order an administrator takes them.
+    {"folders expand", ExpandWholeTree, "bytes parse"},
+    {"folders apply", ApplyExpanded, "bytes parse"},
+    {"folders locked", SwitchToLocked, "bytes parse"},
+    {"folders compact", CompactTree, "bytes parse"},
+    {"folders F5", RefreshAll, "bytes parse"},
     {"bare tree fill", FillBareTree, "bytes parse"},
     {"bare tree clear", ClearBareTree, "bytes parse"},
 };
 constexpr size_t kStepCount = sizeof kSteps / sizeof kSteps[0];
+
+// The rows of "qxbench folders": the folder view's own, what they are measured against, and the bare
+// control's, which show what the control itself costs.
+bool IsFolderViewRow(const Step& step) {
+    return std::strncmp(step.name, "folders ", 8) == 0 || std::strncmp(step.name, "bare tree ", 10) == 0 ||
+           step.run == BytesParse;
+}
 
 // Every step once per round, the rounds one after the other: a step and the step it is measured
 // against always meet the same state of the machine.
@@ -157,9 +173,12 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::vector<int> sizes;
     bool startupOnly = false;
+    bool foldersOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::wcscmp(argv[i], L"startup") == 0)
             startupOnly = true;
+        else if (std::wcscmp(argv[i], L"folders") == 0)
+            foldersOnly = true;
         else
             sizes.push_back(_wtoi(argv[i]));
     }
@@ -170,7 +189,7 @@ int wmain(int argc, wchar_t** argv) {
 
     // Before the console of the other steps is up in this process: a real console that found
     // its window would bring it forward and end.
-    int status = PrintStartup() ? 0 : 1;
+    int status = foldersOnly || PrintStartup() ? 0 : 1;
     if (startupOnly) {
         ::CoUninitialize();
         return status;
@@ -200,6 +219,10 @@ int wmain(int argc, wchar_t** argv) {
         // The bytes parse of the bare control's rounds: the control's steps are measured against it.
         std::vector<double> bareAnchor;
         bool failed[kStepCount] = {};
+        // Only the rows asked for run; the others count as not run, not as failed.
+        bool skipped[kStepCount] = {};
+        for (size_t i = 0; i < kStepCount; ++i)
+            skipped[i] = foldersOnly && !IsFolderViewRow(kSteps[i]);
         // The console's steps in their rounds, then the bare control's in theirs: a hundred
         // thousand items of the control freed between two of the console's steps would leave the
         // heap otherwise than the console's own work does.
@@ -207,7 +230,7 @@ int wmain(int argc, wchar_t** argv) {
             for (int round = 0; round < kRounds; ++round) {
                 for (size_t i = 0; i < kStepCount; ++i) {
                     const bool bareStep = kSteps[i].run == FillBareTree || kSteps[i].run == ClearBareTree;
-                    if (bareStep != bare && kSteps[i].run != BytesParse)
+                    if ((bareStep != bare && kSteps[i].run != BytesParse) || skipped[i])
                         continue;
                     const double s = failed[i] ? -1 : kSteps[i].run(c);
                     if (s < 0) {
@@ -224,12 +247,14 @@ int wmain(int argc, wchar_t** argv) {
         // The memory figures, each from a process of its own: in this one, what earlier steps
         // freed is reused and would hide what a step takes.
         std::vector<double> bareDom, reloadPeak;
-        for (int round = 0; round < kMemoryRounds; ++round) {
+        for (int round = 0; round < (foldersOnly ? 0 : kMemoryRounds); ++round) {
             bareDom.push_back(MeasureInChild(kMemoryDom, c.file));
             reloadPeak.push_back(MeasureInChild(kMemoryReload, c.file));
         }
         for (size_t i = 0; i < kStepCount; ++i) {
             const Step& step = kSteps[i];
+            if (skipped[i])
+                continue;
             if (failed[i] || seconds[i].empty()) {
                 std::printf("%-16s %7d %24s\n", step.name, items, "failed");
                 status = 1;
@@ -255,7 +280,7 @@ int wmain(int argc, wchar_t** argv) {
             std::printf("\n");
         }
         CleanUpSettings(c);
-        {
+        if (!foldersOnly) {
             std::vector<double> ratios;
             for (size_t r = 0; r < bareDom.size(); ++r)
                 ratios.push_back(bareDom[r] > 0 ? reloadPeak[r] / bareDom[r] : 0);
@@ -278,6 +303,8 @@ int wmain(int argc, wchar_t** argv) {
                 std::printf("  %-20s %6.2f\n", step.name, figures[k] / figures[k - 1]);
         }
     }
+    if (!ApplyLeftNothingPending())
+        std::printf("note: after the last apply the title and the Apply button still showed a change pending\n");
     if (QuestionsAsked())
         std::printf("note: the console asked %zu question(s) during the run\n", QuestionsAsked());
     StopConsole();

@@ -118,8 +118,22 @@ public:
     void CompactBranch(HTREEITEM item);
     // Expands the item and each of its ancestors up to the root.
     void ExpandToItem(HTREEITEM item);
-    // Expands the item (null: the root) and all its descendants.
+    // Expands the item (null: the root) and all its descendants, with the progress window.
     void ExpandBranch(HTREEITEM item);
+    // The tree is not drawn while a walk over a branch holds it, and drawn once after.
+    class DrawingHold
+    {
+    public:
+        explicit DrawingHold(CAdminViewFolders& view);
+        ~DrawingHold();
+        DrawingHold(const DrawingHold&) = delete;
+        DrawingHold& operator=(const DrawingHold&) = delete;
+
+    private:
+        CAdminViewFolders& view_;
+        const bool shown_;
+    };
+    bool DrawingHeld() const { return drawingHeld_ > 0; }
     HTREEITEM GetFirstDriveItem();
     void SelectFirstDrive();
     HTREEITEM GetSelectedItem();
@@ -219,6 +233,7 @@ protected:
     afx_msg void OnDeleteItem(NMHDR* header, LRESULT* result);
     afx_msg void OnItemExpanding(NMHDR* header, LRESULT* result);
     afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result);
+    afx_msg void OnKeyDown(UINT key, UINT repeats, UINT flags);
     afx_msg void OnLevelCommandId(UINT id);
     afx_msg void OnUpdateLevelCommandId(CCmdUI* cmdUI);
     afx_msg void OnSelChanged(NMHDR* header, LRESULT* result);
@@ -317,6 +332,8 @@ private:
     // While a new tree is made, its selection does not show in the status bar: the tree sets
     // the idle text when it is complete.
     bool resettingTree_ = false;
+    // The walks over a branch that hold the tree's drawing (DrawingHold).
+    int drawingHeld_ = 0;
 };
 
 // The one folder tree view; set while it exists.

@@ -147,9 +147,10 @@ void ShowBranchLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLe
 namespace {
 
 // The levels of each top's branch, with one redraw for them all: an item's own redraw costs a
-// look-up of the item in the control. A hidden tree is drawn when it is shown.
+// look-up of the item in the control. A hidden tree is drawn when it is shown, and a tree whose
+// drawing a walk holds when the walk ends (drawNow false).
 void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vector<HTREEITEM>& tops, WORD user,
-                  ItemLevels inherited)
+                  ItemLevels inherited, bool drawNow = true)
 {
     bool changed = false;
     for (HTREEITEM top : tops)
@@ -163,7 +164,7 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
                                 if (record.effVisibility != levels.visibility)
                                     changed = true;
                             });
-    if (changed && ::IsWindowVisible(tree.GetSafeHwnd()))
+    if (changed && drawNow && ::IsWindowVisible(tree.GetSafeHwnd()))
         ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
@@ -184,7 +185,7 @@ void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLev
         children.push_back(child);
     // A level is one short pass, under the wait cursor of the expansion that read it.
     if (!children.empty())
-        ShowLevelsOf(view.GetTreeCtrl(), *branch, children, user, inherited);
+        ShowLevelsOf(view.GetTreeCtrl(), *branch, children, user, inherited, !view.DrawingHeld());
 }
 
 void RecomputeFromParent(CAdminViewFolders& view, HTREEITEM item, WORD user)

@@ -8,6 +8,7 @@
 #include "platform/classlib/TreeCtrl.h"
 #include "platform/core/Folders.h"
 #include "views/folders/FolderTree.h"
+#include "views/folders/FolderTreeSnapshot.h"
 #include "views/locked/AdminViewLocked.h"
 
 namespace {
@@ -18,12 +19,14 @@ struct Levels
     BYTE visibility = 1;
 };
 
-// One rebuild: which list is filled, for whom, and the two folders of the product itself.
+// One rebuild: which list is filled, for whom, and the two folders of the product itself. The
+// branch is read once (FolderTreeSnapshot.h): asking the control item by item costs, under Wine,
+// as the square of the tree.
 class ItemListBuilder
 {
 public:
-    ItemListBuilder(CAdminViewFolders& view, CAdminViewLocked* list, WORD user)
-        : view_(view), tree_(view.GetTreeCtrl()), list_(list), lockedPane_(list == g_pViewLocked), user_(user)
+    ItemListBuilder(const FolderTreeSnapshot& branch, CAdminViewLocked* list, WORD user)
+        : branch_(branch), list_(list), lockedPane_(list == g_pViewLocked), user_(user)
     {
         std::wcsncpy(homeFolder_, GetHomeDir(), kTreePathSize - 1);
         if (!WorkingFolder(0, workingFolder_))
@@ -31,16 +34,17 @@ public:
     }
 
     // The item's rows below it, in tree order, with the levels it inherits.
-    void AddBranch(HTREEITEM item, Levels inherited)
+    void AddBranch(int index, Levels inherited)
     {
-        const Levels own = OwnLevels(view_.GetItemData(item), inherited);
+        const std::vector<FolderTreeSnapshot::Node>& nodes = branch_.Nodes();
+        const Levels own = OwnLevels(nodes[index].record, inherited);
         Levels compared = own;
         if (compared.visibility == 2)
             compared.visibility = 3;   // an emptied folder hides what is inside it
-        for (HTREEITEM child = tree_.GetChildItem(item); child != nullptr; child = tree_.GetNextSiblingItem(child))
+        for (int child = nodes[index].firstChild; child >= 0; child = nodes[child].nextSibling)
         {
-            if (FolderItemData* record = view_.GetItemData(child))
-                AddRowIfShown(child, *record, compared);
+            if (FolderItemData* record = nodes[child].record)
+                AddRowIfShown(nodes[child].item, *record, compared);
             AddBranch(child, own);
         }
     }
@@ -78,7 +82,7 @@ private:
         if (hasPasswords != lockedPane_)
             return;
         wchar_t path[kTreePathSize];
-        view_.GetItemPath(item, path);
+        branch_.GetPath(item, path);
         // The product's own folders are read-only by standard; that alone makes no row.
         if (!ownEntries && record.effAccess == 2 && record.effVisibility <= 1 && IsProductFolder(path))
             return;
@@ -90,8 +94,7 @@ private:
         return ::_wcsicmp(path, homeFolder_) == 0 || (workingFolder_[0] != L'\0' && ::_wcsicmp(path, workingFolder_) == 0);
     }
 
-    CAdminViewFolders& view_;
-    CTreeCtrl& tree_;
+    const FolderTreeSnapshot& branch_;
     CAdminViewLocked* list_;
     const BOOL lockedPane_;
     const WORD user_;
@@ -128,7 +131,9 @@ void CAdminViewFolders::RefreshItemLists(HTREEITEM item, int user, BYTE inherite
     }
     if (list == nullptr)
         return;
-    ItemListBuilder(*this, list, forUser).AddBranch(item, inherited);
+    const std::unique_ptr<FolderTreeSnapshot> branch = ReadTree(item);
+    if (!branch->Nodes().empty())
+        ItemListBuilder(*branch, list, forUser).AddBranch(0, inherited);
     if (item == GetRootItem())
         list->FinishList();
 }

@@ -264,6 +264,16 @@ std::wstring FolderTreeSnapshot::GetPath(HTREEITEM item) const
     return JoinTreePath(chain.data(), chain.size());
 }
 
+void FolderTreeSnapshot::GetPath(HTREEITEM item, wchar_t* out) const
+{
+    out[0] = L'\0';
+    const int index = IndexOf(item);
+    if (index < 0)
+        return;
+    const std::vector<const FolderItemData*> chain = Chain(index);
+    JoinTreePath(chain.data(), chain.size(), out);
+}
+
 void FolderTreeSnapshot::GetKey(HTREEITEM item, wchar_t* out, UINT size) const
 {
     const int index = IndexOf(item);

@@ -36,6 +36,8 @@ public:
     HTREEITEM NextSibling(HTREEITEM item) const override;
     FolderItemData* Record(HTREEITEM item) const override;
     std::wstring GetPath(HTREEITEM item) const override;
+    // The item path in a buffer of kTreePathSize, as GetTreeItemPath gives it.
+    void GetPath(HTREEITEM item, wchar_t* out) const;
     void GetKey(HTREEITEM item, wchar_t* out, UINT size) const override;
 
     // The items in the order of a walk from the top, a parent before its children; what a pass
