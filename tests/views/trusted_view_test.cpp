@@ -168,11 +168,12 @@ TEST_F(TrustedView, AddingByTypingInsertsInOrderAndANameListedAlreadyIsSelected)
     Show({L"Bob"}, {L"app.exe"});
     {
         ScriptedResponder script;
-        script.Then(IDOK, L"alice").Then(IDOK, L"Zip.exe").Then(IDCANCEL);
+        // "Zip.exe" names no file here: added once the question is answered Yes.
+        script.Then(IDOK, L"alice").Then(IDOK, L"Zip.exe").Then(IDYES).Then(IDCANCEL);
         Command(ID_TRUSTED_ADD_LOCAL_USER);
         Command(ID_TRUSTED_ADD_PROGRAM_FILE);
         Command(ID_TRUSTED_ADD_LOCAL_USER);
-        ASSERT_EQ(script.Asked().size(), 3u);
+        ASSERT_EQ(script.Asked().size(), 4u);
         EXPECT_EQ(script.Asked()[0].id, L"DoEditLine");
         EXPECT_EQ(script.Asked()[0].caption, L"Trusted");
         EXPECT_EQ(script.Asked()[0].text, L"Add a trusted local user:");
@@ -192,6 +193,47 @@ TEST_F(TrustedView, AddingByTypingInsertsInOrderAndANameListedAlreadyIsSelected)
     EXPECT_EQ(trusted->GetList().GetCurSel(), 1);
     EXPECT_EQ(RowTexts(), L"User: alice|User: Bob|app.exe|Zip.exe");
     EXPECT_TRUE(Modified());
+}
+
+TEST_F(TrustedView, ATypedProgramThisComputerLacksIsAddedOnlyWhenConfirmed)
+{
+    viewtest::ScratchFolder scratch;
+    const std::wstring present = scratch.MakeFile(L"tool.exe");
+    Show({}, {});
+    struct Case
+    {
+        const char* what;
+        std::wstring typed;
+        bool asked;
+        int answer;
+        const wchar_t* rows;
+    };
+    const Case cases[] = {
+        {"a missing file, refused", L"C:\\nope\\x.exe", true, IDNO, L""},
+        {"a missing file, confirmed", L"C:\\nope\\x.exe", true, IDYES, L"C:\\nope\\x.exe"},
+        {"a file that exists", present, false, 0, nullptr},
+        {"a mask", L"C:\\Tools\\*.exe", false, 0, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Show({}, {});
+        ScriptedResponder script;
+        script.Then(IDOK, c.typed);
+        if (c.asked)
+            script.Then(c.answer);
+        Command(ID_TRUSTED_ADD_PROGRAM_FILE);
+        ASSERT_EQ(script.Asked().size(), c.asked ? 2u : 1u) << c.what;
+        if (c.asked)
+        {
+            // The protection wizard's question, from the language table.
+            EXPECT_EQ(script.Asked()[1].id, L"-46") << c.what;
+            EXPECT_EQ(script.Asked()[1].text, L"The path '" + c.typed +
+                                                  L"' does not exist on this computer.\n\nAdd it to the list anyway?")
+                << c.what;
+        }
+        EXPECT_EQ(RowTexts(), c.rows != nullptr ? std::wstring(c.rows) : c.typed) << c.what;
+        EXPECT_EQ(Modified(), !RowTexts().empty()) << c.what;
+    }
 }
 
 TEST_F(TrustedView, ADroppedProgramIsAdded)
