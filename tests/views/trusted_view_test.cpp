@@ -1,6 +1,7 @@
 // The trusted view in the console: its sections, its rows, and its commands answered through
 // the prompt layer.
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <string>
 #include <vector>
@@ -369,6 +370,51 @@ TEST_F(TrustedView, PickedUsersAreAddedOnceAndAPathOfAnUnknownFormIsRefused)
     }
     EXPECT_EQ(RowTexts(), L"User: bob|User: CORP\\ann|User: OTHERPC\\Ann");
     EXPECT_EQ(trusted->GetList().GetCurSel(), 0);   // bob, the last one added
+    EXPECT_TRUE(Modified());
+}
+
+// The SID of the account the test runs as, in its string form.
+std::wstring OwnSidText()
+{
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return L"";
+    BYTE buffer[256] = {};
+    DWORD size = 0;
+    std::wstring text;
+    wchar_t* sid = nullptr;
+    if (::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+        ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &sid))
+    {
+        text = sid;
+        ::LocalFree(sid);
+    }
+    ::CloseHandle(token);
+    return text;
+}
+
+TEST_F(TrustedView, APickWithADirectoryPathIsAddedByItsSidAndOneThatCannotBeToldIsRefused)
+{
+    Show({}, {});
+    wchar_t user[256] = {};
+    DWORD userSize = 256;
+    ASSERT_TRUE(::GetUserNameW(user, &userSize));
+    const std::wstring own = OwnSidText();
+    ASSERT_FALSE(own.empty());
+    const std::wstring picked = L"User|LDAP://CN=Me,CN=Users,DC=corp,DC=example|Me|" + own + L"\n"
+                                L"User|LDAP://CN=System,DC=corp|System|S-1-5-18\n"
+                                L"User|LDAP://CN=Ghost,DC=corp|Ghost|S-1-5-21-1-2-3-4444\n"
+                                L"User|LDAP://CN=Eve,DC=corp|Eve";
+    ScriptedResponder script;
+    script.Then(IDOK, picked).Then(IDOK).Then(IDOK);
+    Command(ID_TRUSTED_ADD_DOMAIN_USER);
+    ASSERT_EQ(script.Asked().size(), 3u) << "the picker, then a refusal for each account not told";
+    EXPECT_NE(script.Asked()[1].text.find(L"LDAP://CN=Ghost,DC=corp"), std::wstring::npos);
+    EXPECT_NE(script.Asked()[2].text.find(L"LDAP://CN=Eve,DC=corp"), std::wstring::npos);
+    // This computer's own account is its bare name; the system's is named with its authority.
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers).size(), 2u);
+    EXPECT_GE(trusted->FindEntry(user, TRUE), 0) << testing::PrintToString(RowTexts());
+    EXPECT_GE(trusted->FindEntry(L"NT AUTHORITY\\SYSTEM", TRUE), 0) << testing::PrintToString(RowTexts());
     EXPECT_TRUE(Modified());
 }
 

@@ -67,7 +67,8 @@ UINT IconOf(BOOL isUser)
 void VisitPickedObject(const DS_SELECTION* object, void* context)
 {
     if (object != nullptr)
-        static_cast<CAdminViewTrusted*>(context)->AddPickedAccount(object->pwzClass, object->pwzADsPath);
+        static_cast<CAdminViewTrusted*>(context)->AddPickedAccount(object->pwzClass, object->pwzADsPath,
+                                                                   PickedObjectSid(object));
 }
 
 }  // namespace
@@ -118,12 +119,12 @@ void CAdminViewTrusted::OnAddDomainUser()
         picked->Release();
 }
 
-void CAdminViewTrusted::AddPickedAccount(const wchar_t* className, const wchar_t* adsPath)
+void CAdminViewTrusted::AddPickedAccount(const wchar_t* className, const wchar_t* adsPath, const std::vector<BYTE>& sid)
 {
     if (className == nullptr || ::lstrcmpiW(className, L"User") != 0)
         return;
     const std::wstring path = adsPath != nullptr ? adsPath : L"";
-    const std::optional<std::wstring> name = AccountNameFromAdsPath(path, ThisComputerName());
+    const std::optional<std::wstring> name = ResolvePickedAccount(path, sid, ThisComputerName(), SystemAccountLookups());
     if (!name)
     {
         MsgFmt(AppMainWindow(), MB_ICONEXCLAMATION, IDS_TRUSTED_ACCOUNT_REFUSED, path.c_str());
