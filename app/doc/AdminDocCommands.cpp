@@ -69,6 +69,9 @@ void CAdminDoc::OnRefreshAll()
     if (!frame)
         return;
     FolderViewPart* folders = GetFolderViewPart();
+    // Reading the sections back resets the user list to the default entry: the user chosen in
+    // the user bar stays the current one, as the selected folder stays selected.
+    const WORD user = frame->currentUser;
     frame->skipCompile = 1;
     try {
         if (frame->currentView <= kPaneFolders && !frame->refreshPath[0] && folders) {
@@ -78,16 +81,23 @@ void CAdminDoc::OnRefreshAll()
         {
             QXTree tree;
             SaveSections(&tree);
-            if (folders)
+            if (folders) {
+                // What the administrator asks to refresh is the disk as it is now.
+                folders->ForgetDiskListing();
                 folders->ResetFolderTree(frame->IsGpoMode());
+            }
             LoadSections(&tree);
         }
+        // Choosing the user shows its levels, the item lists included.
+        const bool listsShown = user != 0 && frame->FindUser(user) != nullptr;
+        if (listsShown)
+            frame->SelectUser(user);
         if (frame->refreshPath[0]) {
             if (folders)
                 folders->SelectPath(frame->refreshPath);
             frame->refreshPath[0] = L'\0';
         }
-        if (folders)
+        if (folders && !listsShown)
             folders->RefreshItemLists();
     } catch (...) {
         frame->skipCompile = 0;

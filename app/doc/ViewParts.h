@@ -40,6 +40,9 @@ public:
     virtual BOOL CheckSensitiveFolders() { return TRUE; }
     // Rebuilds the tree empty: the computer and its drives (none in Group Policy mode).
     virtual void ResetFolderTree(BOOL gpoMode) = 0;
+    // The next reset reads the disk afresh instead of taking what the tree before it read: a
+    // sub-folder's attributes and short name can change without changing its parent's time.
+    virtual void ForgetDiskListing() {}
     // Deletes every item and its record: the tree is empty until the next reset or load.
     virtual void ReleaseFolderTree() {}
     // The locked and restricted lists, for the current user.

@@ -178,8 +178,10 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
     const UINT chosen = menu.Track(parent, -1, -1, TPM_NONOTIFY);
     if (chosen == 0 || chosen > static_cast<UINT>(count))
         return FALSE;
+    // The folder's path even when it is missing, so that the caller can name what it did not find.
     wchar_t folder[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(parent, kSpecialFolders[chosen - 1].csidl, nullptr, SHGFP_TYPE_CURRENT, folder)))
+    if (FAILED(::SHGetFolderPathW(parent, kSpecialFolders[chosen - 1].csidl | CSIDL_FLAG_DONT_VERIFY, nullptr,
+                                  SHGFP_TYPE_CURRENT, folder)))
         return FALSE;
     if (index)
         *index = static_cast<int>(chosen - 1);

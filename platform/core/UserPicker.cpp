@@ -2,6 +2,9 @@
 
 #include "platform/prompt/Prompt.h"
 
+#include <oleauto.h>
+#include <sddl.h>
+
 #include <atomic>
 #include <string>
 #include <vector>
@@ -13,15 +16,42 @@ UINT SelectionFormat() {
     return format;
 }
 
+// The attributes the picker fetches for each object, in this order.
+PCWSTR kFetchedAttributes[] = {L"objectSid"};
+
 struct Picked {
-    std::wstring cls, path, name;
+    std::wstring cls, path, name, sid;
 };
+
+// The SID of its string form as the picker fetches it: an array of its bytes; null when the
+// text is empty or no SID.
+SAFEARRAY* SidArray(const std::wstring& text) {
+    PSID sid = nullptr;
+    if (text.empty() || !::ConvertStringSidToSidW(text.c_str(), &sid))
+        return nullptr;
+    const DWORD size = ::GetLengthSid(sid);
+    SAFEARRAY* bytes = ::SafeArrayCreateVector(VT_UI1, 0, size);
+    void* data = nullptr;
+    if (bytes && SUCCEEDED(::SafeArrayAccessData(bytes, &data))) {
+        memcpy(data, sid, size);
+        ::SafeArrayUnaccessData(bytes);
+    }
+    ::LocalFree(sid);
+    return bytes;
+}
 
 // A selection made without the system picker (a test's answer), in the picker's own form.
 class PickedObjects : public IDataObject {
 public:
-    explicit PickedObjects(std::vector<Picked> objects) : objects_(std::move(objects)) {}
-    virtual ~PickedObjects() = default;
+    explicit PickedObjects(std::vector<Picked> objects) : objects_(std::move(objects)) {
+        for (const Picked& p : objects_)
+            sids_.push_back(SidArray(p.sid));
+    }
+    virtual ~PickedObjects() {
+        for (SAFEARRAY* sid : sids_)
+            if (sid)
+                ::SafeArrayDestroy(sid);
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (!out)
@@ -73,19 +103,24 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
-    // One fixed block: the list, then the texts its records point to.
+    // One fixed block: the list, each record's fetched attributes, then the texts the records
+    // point to. The attributes' arrays stay this object's.
     HGLOBAL Build() const {
         const size_t count = objects_.size();
+        const size_t attributes = sizeof kFetchedAttributes / sizeof kFetchedAttributes[0];
         size_t head = sizeof(DS_SELECTION_LIST) + (count ? count - 1 : 0) * sizeof(DS_SELECTION);
+        const size_t variants = count * attributes * sizeof(VARIANT);
         size_t chars = 0;
         for (const Picked& p : objects_)
             chars += p.cls.size() + p.path.size() + p.name.size() + 3;
-        HGLOBAL block = ::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, head + chars * sizeof(wchar_t));
+        HGLOBAL block = ::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, head + variants + chars * sizeof(wchar_t));
         if (!block)
             return nullptr;
         auto* list = static_cast<DS_SELECTION_LIST*>(::GlobalLock(block));
         list->cItems = static_cast<ULONG>(count);
-        auto* text = reinterpret_cast<wchar_t*>(reinterpret_cast<BYTE*>(list) + head);
+        list->cFetchedAttributes = static_cast<ULONG>(attributes);
+        auto* fetched = reinterpret_cast<VARIANT*>(reinterpret_cast<BYTE*>(list) + head);
+        auto* text = reinterpret_cast<wchar_t*>(reinterpret_cast<BYTE*>(fetched) + variants);
         auto put = [&text](const std::wstring& s) {
             wchar_t* start = text;
             wmemcpy(text, s.c_str(), s.size() + 1);
@@ -98,12 +133,18 @@ private:
             s.pwzADsPath = put(objects_[i].path);
             s.pwzName = put(objects_[i].name);
             s.flScopeType = DSOP_SCOPE_TYPE_TARGET_COMPUTER;
+            s.pvarFetchedAttributes = fetched + i * attributes;
+            if (sids_[i]) {
+                s.pvarFetchedAttributes[0].vt = VT_ARRAY | VT_UI1;
+                s.pvarFetchedAttributes[0].parray = sids_[i];
+            }
         }
         ::GlobalUnlock(block);
         return block;
     }
 
     std::vector<Picked> objects_;
+    std::vector<SAFEARRAY*> sids_;
     std::atomic<ULONG> refs_{1};
 };
 
@@ -120,7 +161,10 @@ std::vector<Picked> ParseAnswer(const std::wstring& text) {
         const size_t b = a == std::wstring::npos ? std::wstring::npos : line.find(L'|', a + 1);
         if (b == std::wstring::npos)
             continue;
-        objects.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+        const size_t c = line.find(L'|', b + 1);
+        const std::wstring name = line.substr(b + 1, c == std::wstring::npos ? std::wstring::npos : c - b - 1);
+        const std::wstring sid = c == std::wstring::npos ? std::wstring() : line.substr(c + 1);
+        objects.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), name, sid});
     }
     return objects;
 }
@@ -141,6 +185,8 @@ bool InitializePicker(IDsObjectPicker* picker) {
     info.cDsScopeInfos = 2;
     info.aDsScopeInfos = scopes;
     info.flOptions = DSOP_FLAG_MULTISELECT;
+    info.cAttributesToFetch = sizeof kFetchedAttributes / sizeof kFetchedAttributes[0];
+    info.apwzAttributeNames = kFetchedAttributes;
     return SUCCEEDED(picker->Initialize(&info));
 }
 
@@ -189,4 +235,27 @@ int ProcessSelectedObjects(IDataObject* picked, PickedObjectProc visit, void* co
     }
     ::ReleaseStgMedium(&medium);
     return count;
+}
+
+std::vector<BYTE> PickedObjectSid(const DS_SELECTION* object) {
+    std::vector<BYTE> sid;
+    if (!object || !object->pvarFetchedAttributes)
+        return sid;
+    const VARIANT& value = object->pvarFetchedAttributes[0];
+    if (value.vt != (VT_ARRAY | VT_UI1) || !value.parray || ::SafeArrayGetDim(value.parray) != 1)
+        return sid;
+    LONG low = 0, high = -1;
+    ::SafeArrayGetLBound(value.parray, 1, &low);
+    ::SafeArrayGetUBound(value.parray, 1, &high);
+    void* data = nullptr;
+    if (high < low || FAILED(::SafeArrayAccessData(value.parray, &data)))
+        return sid;
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    sid.assign(bytes, bytes + (high - low + 1));
+    ::SafeArrayUnaccessData(value.parray);
+    // Only a whole SID is one; its header is looked at only once the bytes can hold one.
+    if (sid.size() < 8 || sid.size() > SECURITY_MAX_SID_SIZE || !::IsValidSid(sid.data()) ||
+        ::GetLengthSid(sid.data()) != sid.size())
+        sid.clear();
+    return sid;
 }

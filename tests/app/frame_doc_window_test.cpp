@@ -564,6 +564,21 @@ TEST_F(FrameDocWindow, RefreshAllReadsEverythingBackWithoutCompiling)
     EXPECT_FALSE(compilePosted);
 }
 
+TEST_F(FrameDocWindow, RefreshAllKeepsTheUserChosenInTheUserBar)
+{
+    AddUsers({L"alice", L"bob"});
+    frame->SelectUser(2);
+    frame->SendMessage(WM_COMMAND, ID_REFRESH_ALL);
+    EXPECT_EQ(UserNames(), L"1:alice 2:bob ");
+    EXPECT_EQ(frame->currentUser, 2) << "the next level set applies to bob, not to everyone";
+    EXPECT_EQ(frame->GetUserCombo()->GetCurSel(), 2) << "the user bar shows bob";
+
+    frame->SelectUser(0);
+    frame->SendMessage(WM_COMMAND, ID_REFRESH_ALL);
+    EXPECT_EQ(frame->currentUser, 0);
+    EXPECT_EQ(frame->GetUserCombo()->GetCurSel(), 0);
+}
+
 // A read lets the folder records go before it parses the file only when they hold no change
 // that is not in a file; a file that cannot be parsed then leaves a new configuration's tree.
 TEST_F(FrameDocWindow, ReadLetsTheFolderRecordsGoFirstOnlyWithoutPendingChanges)

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,63 @@ TEST_F(TreeCommands, GoToSpecialFolderOffersEveryFolderAndSelectsTheChosenOne)
     view->GetSelectedPath(selected);
     EXPECT_EQ(std::wstring(selected), std::wstring(favorites));
     EXPECT_EQ(GetAdminApp()->uiOptions.specialFolderIndex, 5) << "offered first the next time";
+}
+
+TEST_F(TreeCommands, GoToSpecialFolderShowsTheChosenFolderExpandedToAndInView)
+{
+    // A new tree, as at a start or after "Refresh all": the computer is collapsed.
+    view->ResetFolderTree(FALSE);
+    Pump();
+    ScriptedResponder script;
+    script.Then(10);   // Windows
+    Command(ID_GOTO_SPECIAL_FOLDER);
+    ASSERT_EQ(script.Asked().size(), 1u) << "the menu, and no message";
+
+    wchar_t windows[MAX_PATH] = {};
+    ::GetWindowsDirectoryW(windows, MAX_PATH);
+    const HTREEITEM item = Tree().GetSelectedItem();
+    ASSERT_NE(item, nullptr);
+    wchar_t selected[MAX_PATH] = {};
+    view->GetSelectedPath(selected);
+    EXPECT_EQ(_wcsicmp(selected, windows), 0) << testing::PrintToString(std::wstring(selected));
+    for (HTREEITEM parent = Tree().GetParentItem(item); parent != nullptr; parent = Tree().GetParentItem(parent))
+        EXPECT_TRUE(Tree().GetItemState(parent, TVIS_EXPANDED) & TVIS_EXPANDED)
+            << testing::PrintToString(std::wstring(Tree().GetItemText(parent).GetString()));
+    RECT row = {};
+    std::memcpy(&row, &item, sizeof item);   // the message takes the item in the rectangle
+    ASSERT_TRUE(::SendMessageW(Tree().GetSafeHwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&row)))
+        << "the item is in the expanded tree";
+    RECT client = {};
+    ::GetClientRect(Tree().GetSafeHwnd(), &client);
+    EXPECT_GE(row.top, client.top);
+    EXPECT_LE(row.bottom, client.bottom) << "scrolled into view";
+}
+
+TEST_F(TreeCommands, GoToSpecialFolderNamesAFolderItCannotFind)
+{
+    // Favorites, moved away for the test: the shell still names it, the disk lacks it.
+    wchar_t favorites[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favorites)));
+    const std::wstring away = std::wstring(favorites) + L".away";
+    ASSERT_TRUE(::MoveFileW(favorites, away.c_str()));
+    struct PutBack
+    {
+        std::wstring from, to;
+        ~PutBack() { ::MoveFileW(from.c_str(), to.c_str()); }
+    } putBack{away, favorites};
+    view->ResetFolderTree(FALSE);
+    Pump();
+    const HTREEITEM before = Tree().GetSelectedItem();
+
+    ScriptedResponder script;
+    script.Then(6).Then(IDOK);
+    Command(ID_GOTO_SPECIAL_FOLDER);
+    ASSERT_EQ(script.Asked().size(), 2u) << "the menu, then the message";
+    EXPECT_EQ(script.Asked()[1].kind, Kind::MessageBox);
+    EXPECT_NE(script.Asked()[1].text.find(L"does not exist or is unreachable"), std::wstring::npos)
+        << testing::PrintToString(script.Asked()[1].text);
+    EXPECT_NE(script.Asked()[1].text.find(favorites), std::wstring::npos) << "the folder is named";
+    EXPECT_EQ(Tree().GetSelectedItem(), before);
 }
 
 TEST_F(TreeCommands, InPlaceRenameDecisions)

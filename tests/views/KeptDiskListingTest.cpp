@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/frame/MainFrame.h"
+#include "app/records/FolderItemData.h"
 #include "platform/classlib/TreeCtrl.h"
+#include "res/resource.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/DiskListing.h"
@@ -191,4 +194,31 @@ TEST_F(KeptDiskListingReset, AResetKeepsWhatItReadAndTheNextShowsWhatChangedSinc
     ::RemoveDirectoryW(made.c_str());
     view->ResetFolderTree(FALSE);
     EXPECT_EQ(FindTreeItemByPath(Tree(), made.c_str(), FALSE), nullptr) << "and goes when it is removed";
+}
+
+// A sub-folder's attributes change without changing its parent's last change, which is all a kept
+// level is checked by: "Refresh all" reads the disk.
+TEST_F(KeptDiskListingReset, RefreshAllReadsTheDiskWhereTheKeptListingCannotSeeAChange)
+{
+    wchar_t name[64];
+    std::swprintf(name, 64, L"C:\\qxsystem%lu", ::GetCurrentProcessId());
+    const std::wstring made = name;
+    ASSERT_TRUE(::CreateDirectoryW(made.c_str(), nullptr));
+    SettleFolder(L"C:\\");
+    view->ResetFolderTree(FALSE);
+    auto systemShown = [&] {
+        const FolderItemData* record = GetTreeItemRecord(Tree(), FindTreeItemByPath(Tree(), made.c_str(), FALSE));
+        return record != nullptr && record->HasStandardLevels();
+    };
+    ASSERT_FALSE(systemShown());
+
+    ASSERT_TRUE(::SetFileAttributesW(made.c_str(), FILE_ATTRIBUTE_SYSTEM));
+    SettleFolder(L"C:\\");
+
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_REFRESH_ALL);
+    Pump();
+    EXPECT_TRUE(systemShown()) << "the System attribute set since gives the folder its standard levels";
+
+    ::SetFileAttributesW(made.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::RemoveDirectoryW(made.c_str());
 }

@@ -111,3 +111,59 @@ TEST(TrustedAccountName, PathsOfThePickerGiveTheAccountThatWasPicked)
             EXPECT_EQ(name.value_or(L"<refused>"), c.name) << testing::PrintToString(c.path);
     }
 }
+
+TEST(TrustedAccountName, APickWithADirectoryPathIsToldByItsSidOrItsDirectoryName)
+{
+    // A domain controller's answers, as the system would give them in a domain.
+    const std::vector<BYTE> annSid = {1, 1, 0, 0, 0, 0, 0, 5, 21, 0, 0, 0};
+    const std::vector<BYTE> localSid = {1, 1, 0, 0, 0, 0, 0, 5, 32, 0, 0, 0};
+    const std::vector<BYTE> unknownSid = {1, 1, 0, 0, 0, 0, 0, 5, 99, 0, 0, 0};
+    AccountLookups lookups;
+    lookups.bySid = [&](const std::vector<BYTE>& sid, std::wstring& authority, std::wstring& name) {
+        if (sid == annSid)
+            authority = L"CORP", name = L"Ann";
+        else if (sid == localSid)
+            authority = L"pc1", name = L"Ann";
+        else
+            return false;
+        return true;
+    };
+    lookups.byDistinguishedName = [](const std::wstring& dn) -> std::optional<std::wstring> {
+        if (dn == L"CN=Bob,OU=Staff,DC=corp,DC=example")
+            return L"CORP\\Bob";
+        if (dn == L"CN=Pat,CN=Users,DC=pc1")
+            return L"PC1\\Pat";
+        if (dn == L"CN=Odd,DC=corp")
+            return L"Odd";
+        return std::nullopt;
+    };
+    struct Case
+    {
+        const wchar_t* path;
+        std::vector<BYTE> sid;
+        const wchar_t* name;   // null: refused
+    };
+    const Case cases[] = {
+        {L"LDAP://CN=Ann,OU=Staff,DC=corp,DC=example", annSid, L"CORP\\Ann"},
+        {L"LDAP://dc1.corp.example/CN=Ann,OU=Staff,DC=corp,DC=example", annSid, L"CORP\\Ann"},
+        {L"LDAP://CN=Ann,DC=pc1", localSid, L"Ann"},                              // this computer's own
+        {L"LDAP://CN=Bob,OU=Staff,DC=corp,DC=example", {}, L"CORP\\Bob"},        // no SID: by its name
+        {L"LDAP://dc1/CN=Bob,OU=Staff,DC=corp,DC=example", unknownSid, L"CORP\\Bob"},
+        {L"LDAP://CN=Pat,CN=Users,DC=pc1", {}, L"Pat"},
+        {L"WinNT://CORP/Carl", annSid, L"CORP\\Carl"},                           // the path says it already
+        {L"LDAP://CN=Eve,DC=corp", unknownSid, nullptr},                         // neither can be told
+        {L"LDAP://CN=Eve,DC=corp", {}, nullptr},
+        {L"LDAP://CN=Odd,DC=corp", {}, nullptr},                                 // no AUTHORITY\NAME
+        {L"LDAP://dc1.corp", {}, nullptr},                                       // no object at all
+        {L"GC://CN=Bob,OU=Staff,DC=corp,DC=example", {}, nullptr},
+        {L"", {}, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        const auto name = ResolvePickedAccount(c.path, c.sid, L"PC1", lookups);
+        if (c.name == nullptr)
+            EXPECT_FALSE(name.has_value()) << testing::PrintToString(c.path) << " gave " << testing::PrintToString(*name);
+        else
+            EXPECT_EQ(name.value_or(L"<refused>"), c.name) << testing::PrintToString(c.path);
+    }
+}

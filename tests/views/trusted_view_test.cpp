@@ -1,6 +1,7 @@
 // The trusted view in the console: its sections, its rows, and its commands answered through
 // the prompt layer.
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <string>
 #include <vector>
@@ -168,11 +169,12 @@ TEST_F(TrustedView, AddingByTypingInsertsInOrderAndANameListedAlreadyIsSelected)
     Show({L"Bob"}, {L"app.exe"});
     {
         ScriptedResponder script;
-        script.Then(IDOK, L"alice").Then(IDOK, L"Zip.exe").Then(IDCANCEL);
+        // "Zip.exe" names no file here: added once the question is answered Yes.
+        script.Then(IDOK, L"alice").Then(IDOK, L"Zip.exe").Then(IDYES).Then(IDCANCEL);
         Command(ID_TRUSTED_ADD_LOCAL_USER);
         Command(ID_TRUSTED_ADD_PROGRAM_FILE);
         Command(ID_TRUSTED_ADD_LOCAL_USER);
-        ASSERT_EQ(script.Asked().size(), 3u);
+        ASSERT_EQ(script.Asked().size(), 4u);
         EXPECT_EQ(script.Asked()[0].id, L"DoEditLine");
         EXPECT_EQ(script.Asked()[0].caption, L"Trusted");
         EXPECT_EQ(script.Asked()[0].text, L"Add a trusted local user:");
@@ -192,6 +194,47 @@ TEST_F(TrustedView, AddingByTypingInsertsInOrderAndANameListedAlreadyIsSelected)
     EXPECT_EQ(trusted->GetList().GetCurSel(), 1);
     EXPECT_EQ(RowTexts(), L"User: alice|User: Bob|app.exe|Zip.exe");
     EXPECT_TRUE(Modified());
+}
+
+TEST_F(TrustedView, ATypedProgramThisComputerLacksIsAddedOnlyWhenConfirmed)
+{
+    viewtest::ScratchFolder scratch;
+    const std::wstring present = scratch.MakeFile(L"tool.exe");
+    Show({}, {});
+    struct Case
+    {
+        const char* what;
+        std::wstring typed;
+        bool asked;
+        int answer;
+        const wchar_t* rows;
+    };
+    const Case cases[] = {
+        {"a missing file, refused", L"C:\\nope\\x.exe", true, IDNO, L""},
+        {"a missing file, confirmed", L"C:\\nope\\x.exe", true, IDYES, L"C:\\nope\\x.exe"},
+        {"a file that exists", present, false, 0, nullptr},
+        {"a mask", L"C:\\Tools\\*.exe", false, 0, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Show({}, {});
+        ScriptedResponder script;
+        script.Then(IDOK, c.typed);
+        if (c.asked)
+            script.Then(c.answer);
+        Command(ID_TRUSTED_ADD_PROGRAM_FILE);
+        ASSERT_EQ(script.Asked().size(), c.asked ? 2u : 1u) << c.what;
+        if (c.asked)
+        {
+            // The protection wizard's question, from the language table.
+            EXPECT_EQ(script.Asked()[1].id, L"-46") << c.what;
+            EXPECT_EQ(script.Asked()[1].text, L"The path '" + c.typed +
+                                                  L"' does not exist on this computer.\n\nAdd it to the list anyway?")
+                << c.what;
+        }
+        EXPECT_EQ(RowTexts(), c.rows != nullptr ? std::wstring(c.rows) : c.typed) << c.what;
+        EXPECT_EQ(Modified(), !RowTexts().empty()) << c.what;
+    }
 }
 
 TEST_F(TrustedView, ADroppedProgramIsAdded)
@@ -327,6 +370,51 @@ TEST_F(TrustedView, PickedUsersAreAddedOnceAndAPathOfAnUnknownFormIsRefused)
     }
     EXPECT_EQ(RowTexts(), L"User: bob|User: CORP\\ann|User: OTHERPC\\Ann");
     EXPECT_EQ(trusted->GetList().GetCurSel(), 0);   // bob, the last one added
+    EXPECT_TRUE(Modified());
+}
+
+// The SID of the account the test runs as, in its string form.
+std::wstring OwnSidText()
+{
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return L"";
+    BYTE buffer[256] = {};
+    DWORD size = 0;
+    std::wstring text;
+    wchar_t* sid = nullptr;
+    if (::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+        ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &sid))
+    {
+        text = sid;
+        ::LocalFree(sid);
+    }
+    ::CloseHandle(token);
+    return text;
+}
+
+TEST_F(TrustedView, APickWithADirectoryPathIsAddedByItsSidAndOneThatCannotBeToldIsRefused)
+{
+    Show({}, {});
+    wchar_t user[256] = {};
+    DWORD userSize = 256;
+    ASSERT_TRUE(::GetUserNameW(user, &userSize));
+    const std::wstring own = OwnSidText();
+    ASSERT_FALSE(own.empty());
+    const std::wstring picked = L"User|LDAP://CN=Me,CN=Users,DC=corp,DC=example|Me|" + own + L"\n"
+                                L"User|LDAP://CN=System,DC=corp|System|S-1-5-18\n"
+                                L"User|LDAP://CN=Ghost,DC=corp|Ghost|S-1-5-21-1-2-3-4444\n"
+                                L"User|LDAP://CN=Eve,DC=corp|Eve";
+    ScriptedResponder script;
+    script.Then(IDOK, picked).Then(IDOK).Then(IDOK);
+    Command(ID_TRUSTED_ADD_DOMAIN_USER);
+    ASSERT_EQ(script.Asked().size(), 3u) << "the picker, then a refusal for each account not told";
+    EXPECT_NE(script.Asked()[1].text.find(L"LDAP://CN=Ghost,DC=corp"), std::wstring::npos);
+    EXPECT_NE(script.Asked()[2].text.find(L"LDAP://CN=Eve,DC=corp"), std::wstring::npos);
+    // This computer's own account is its bare name; the system's is named with its authority.
+    EXPECT_EQ(viewtest::ListTexts(frame->trustedUsers).size(), 2u);
+    EXPECT_GE(trusted->FindEntry(user, TRUE), 0) << testing::PrintToString(RowTexts());
+    EXPECT_GE(trusted->FindEntry(L"NT AUTHORITY\\SYSTEM", TRUE), 0) << testing::PrintToString(RowTexts());
     EXPECT_TRUE(Modified());
 }
 

@@ -19,6 +19,7 @@
 #include "platform/util/PathUtil.h"
 #include "platform/util/PostCommand.h"
 #include "res/resource.h"
+#include "views/folders/DiskListing.h"
 #include "views/folders/EffectiveLevels.h"
 #include "views/folders/FolderExportTree.h"
 #include "views/folders/FolderTree.h"
@@ -231,6 +232,11 @@ void CAdminViewFolders::ResetFolderTree(BOOL gpoMode)
         throw;
     }
     resettingTree_ = false;
+}
+
+void CAdminViewFolders::ForgetDiskListing()
+{
+    KeepTreeListing(nullptr);
 }
 
 void CAdminViewFolders::ReleaseFolderTree()

@@ -76,6 +76,7 @@ public:
     void SaveToTree(XmlTree* tree) override;
     void SaveToTreeForFile(XmlTree* tree) override;
     void ResetFolderTree(BOOL gpoMode) override;
+    void ForgetDiskListing() override;
     void ReleaseFolderTree() override;
     void RefreshItemLists() override;
     std::wstring GetSelectedPath() override;

@@ -5,6 +5,8 @@
 #include <shlobj.h>
 
 #include <cwchar>
+#include <string>
+#include <vector>
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
@@ -15,6 +17,7 @@
 #include "platform/core/CoreDialogs.h"
 #include "platform/core/Messages.h"
 #include "platform/util/FileUtil.h"
+#include "platform/util/Lang.h"
 #include "platform/util/PathUtil.h"
 #include "platform/util/ShellFolders.h"
 #include "views/folders/FolderTree.h"
@@ -30,6 +33,20 @@ constexpr int kNotNetworkLocation = 40137;
 constexpr int kInvalidPath = 50046;
 constexpr int kAlreadyInTree = 50164;
 constexpr int kObjectNotFound = 50165;
+constexpr UINT kFolderMissing = 42285;   // "The following folder does not exist or is unreachable:"
+
+// Selects the item with every folder above it expanded, and scrolls it into view: the control
+// itself leaves a collapsed parent shut on some systems.
+void RevealTreeItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    std::vector<HTREEITEM> above;
+    for (HTREEITEM parent = tree.GetParentItem(item); parent != nullptr; parent = tree.GetParentItem(parent))
+        above.push_back(parent);
+    for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
+        tree.Expand(*parent, TVE_EXPAND);
+    tree.SelectItem(item);
+    tree.EnsureVisible(item);
+}
 
 }  // namespace
 
@@ -232,8 +249,16 @@ void CAdminViewFolders::OnGoToSpecialFolder()
         return;
     if (app != nullptr)
         app->uiOptions.specialFolderIndex = index;
-    if (HTREEITEM item = FindTreeItemByPath(GetTreeCtrl(), path, TRUE))
-        GetTreeCtrl().SelectItem(item);
+    // A folder the disk lacks, or one the tree does not show (a link), is named rather than
+    // leaving the selection where it was without a word.
+    const HTREEITEM item = FindTreeItemByPath(GetTreeCtrl(), path, TRUE);
+    if (item == nullptr)
+    {
+        const std::wstring text = std::wstring(GetLangString(kFolderMissing, L"")) + L"\n\n" + path;
+        Msg(CommandOwner(), MB_ICONINFORMATION, text.c_str());
+        return;
+    }
+    RevealTreeItem(GetTreeCtrl(), item);
 }
 
 void CAdminViewFolders::OnShowInExplorer()

@@ -19,6 +19,8 @@
 #include "platform/classlib/View.h"
 #include "views/trusted/TrustedRowOrder.h"
 
+#include <vector>
+
 class CCmdUI;
 class CFont;
 class CStringList;
@@ -78,8 +80,9 @@ public:
     afx_msg void OnResetList();
 
     // One object picked in the user and group picker: a user is added unless listed (the
-    // account name from its ADs path; a path of an unknown form is refused with a message).
-    void AddPickedAccount(const wchar_t* className, const wchar_t* adsPath);
+    // account name from its ADs path, or from the SID the picker fetched; an account that
+    // cannot be told is refused with a message).
+    void AddPickedAccount(const wchar_t* className, const wchar_t* adsPath, const std::vector<BYTE>& sid);
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);

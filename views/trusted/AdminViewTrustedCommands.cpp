@@ -9,6 +9,7 @@
 #include "app/frame/MainFrame.h"
 #include "platform/classlib/WinApp.h"
 #include "platform/core/CoreDialogs.h"
+#include "platform/core/CoreMessages.h"
 #include "platform/core/IconMenu.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
@@ -47,6 +48,11 @@ constexpr int kEditAny = 0;
 constexpr int kEditUser = 1;
 constexpr int kEditProgramFile = 2;
 
+bool IsProgramMask(const wchar_t* name)
+{
+    return std::wcspbrk(name, L"*?") != nullptr;
+}
+
 const wchar_t* HistoryOf(BOOL isUser)
 {
     return isUser ? L"MRU_user" : L"MRU_prg";
@@ -61,7 +67,8 @@ UINT IconOf(BOOL isUser)
 void VisitPickedObject(const DS_SELECTION* object, void* context)
 {
     if (object != nullptr)
-        static_cast<CAdminViewTrusted*>(context)->AddPickedAccount(object->pwzClass, object->pwzADsPath);
+        static_cast<CAdminViewTrusted*>(context)->AddPickedAccount(object->pwzClass, object->pwzADsPath,
+                                                                   PickedObjectSid(object));
 }
 
 }  // namespace
@@ -75,6 +82,11 @@ void CAdminViewTrusted::AddByTyping(BOOL isUser)
     wchar_t name[260] = {};
     if (!DoEditLine(AppMainWindow(), GetLangString(kStrCaption, L""), prompt, IconOf(isUser), name,
                     isUser ? kEditUser : kEditProgramFile, HistoryOf(isUser)))
+        return;
+    // A program file this computer lacks is added only when the administrator says so, as the
+    // protection wizard asks for a path it lacks. A mask names no one file to look for.
+    if (!isUser && !IsProgramMask(name) && !FileExists(name) &&
+        MsgFmt(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, qx::core::kMsgAddMissingPath, name) != IDYES)
         return;
     AddEntry(name, isUser);
 }
@@ -107,12 +119,12 @@ void CAdminViewTrusted::OnAddDomainUser()
         picked->Release();
 }
 
-void CAdminViewTrusted::AddPickedAccount(const wchar_t* className, const wchar_t* adsPath)
+void CAdminViewTrusted::AddPickedAccount(const wchar_t* className, const wchar_t* adsPath, const std::vector<BYTE>& sid)
 {
     if (className == nullptr || ::lstrcmpiW(className, L"User") != 0)
         return;
     const std::wstring path = adsPath != nullptr ? adsPath : L"";
-    const std::optional<std::wstring> name = AccountNameFromAdsPath(path, ThisComputerName());
+    const std::optional<std::wstring> name = ResolvePickedAccount(path, sid, ThisComputerName(), SystemAccountLookups());
     if (!name)
     {
         MsgFmt(AppMainWindow(), MB_ICONEXCLAMATION, IDS_TRUSTED_ACCOUNT_REFUSED, path.c_str());
