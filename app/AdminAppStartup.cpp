@@ -290,7 +290,13 @@ public:
     {
         // Asked again here after a cancel when the protection file was prepared. That file was
         // written under no password; once one is set, the document is saved again under it, or
-        // the next start would find the file kept under another password.
+        // the next start would find the file kept under another password. The question comes
+        // over the locked folders already shown: the frame's view area has nothing else to
+        // paint it while the question waits.
+        if (!app_.IsMasterPasswordSet() && g_pMainFrame) {
+            ShowLockedFolders();
+            g_pMainFrame->UpdateWindow();
+        }
         if (!app_.IsMasterPasswordSet() && ChangeAdminPW(MainWindowOrNone(&app_), &app_.masterPW) && g_pMainFrame)
             g_pMainFrame->SetDocModified(TRUE);
         if (!app_.currentPath[0])

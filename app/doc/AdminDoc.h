@@ -85,6 +85,9 @@ private:
     // Set while the frame's close asks its questions: a second close that arrives meanwhile
     // (another WM_CLOSE in the question's message loop) is refused instead of asking again.
     bool closing_ = false;
+
+    // Where the last export of this run was written: the next one is offered there.
+    std::wstring lastExportFolder_;
 };
 
 // The one document; set while it exists.

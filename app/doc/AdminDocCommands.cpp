@@ -11,11 +11,24 @@
 #include "platform/classlib/MessageMap.h"
 #include "platform/core/Browse.h"
 #include "platform/core/ResStr.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/Lang.h"
+#include "platform/util/PathUtil.h"
 #include "platform/util/WindowUtil.h"
 #include "res/resource.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
+
+namespace {
+
+// The export's Save As: its title and the types it offers.
+constexpr UINT kTextAllFiles = 40177;
+constexpr UINT kTextConfigurationFiles = 40178;
+constexpr UINT kTextExportTitle = 40179;
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CAdminDoc, CDocument)
     ON_COMMAND(ID_FILE_SAVE, &CAdminDoc::OnApply)
@@ -48,14 +61,37 @@ void CAdminDoc::OnExport()
     FolderViewPart* folders = GetFolderViewPart();
     if (folders && !folders->CanSave())
         return;
+    CAdminApp* app = GetAdminApp();
+    std::wstring inUse = app->currentPath[0] ? std::wstring(app->currentPath) : app->GetDefaultFilePath();
+
+    // Offered: the protection file's type, in the folder of the last export or else the
+    // product's own, under a name of the day that is not the file in use.
+    std::wstring folder = lastExportFolder_;
+    if (folder.empty() || !FolderExists(folder.c_str())) {
+        wchar_t product[260] = {};
+        std::wcsncpy(product, inUse.c_str(), 259);
+        StripFileName(product);
+        folder = product;
+    }
+    SYSTEMTIME today{};
+    ::GetLocalTime(&today);
+    wchar_t name[64] = {};
+    std::swprintf(name, 64, L"Quorvex %04u-%02u-%02u.QX", today.wYear, today.wMonth, today.wDay);
     wchar_t path[260] = {};
-    if (!BrowseForFile(AppMainWindow(), 1, path) || !path[0])
+    std::wcsncpy(path, (folder.empty() || folder.back() == L'\\' ? folder : folder + L"\\").append(name).c_str(), 259);
+    const std::wstring filter = std::wstring(GetLangString(kTextConfigurationFiles, L"Quorvex configuration (*.QX)")) +
+                                L"|*.QX|" + GetLangString(kTextAllFiles, L"All files (*.*)") + L"|*.*";
+    if (!BrowseForFile(MainFrameWindow(), 1, path, folder.c_str(), filter.c_str(), L"QX",
+                       GetLangString(kTextExportTitle, L"Export configuration")) ||
+        !path[0])
         return;
+    wchar_t chosenFolder[260] = {};
+    std::wcsncpy(chosenFolder, path, 259);
+    StripFileName(chosenFolder);
+    lastExportFolder_ = chosenFolder;
 
     // The export writes another file; the protection file in use stays the one in use, and
     // changes not yet applied to it stay pending.
-    CAdminApp* app = GetAdminApp();
-    std::wstring inUse = app->currentPath[0] ? std::wstring(app->currentPath) : app->GetDefaultFilePath();
     const BOOL wasModified = IsModified();
     DoSave(path, TRUE);
     app->SetCurrentPath(inUse.c_str());

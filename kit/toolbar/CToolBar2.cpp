@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CToolBar2, CToolBar)
     ON_WM_WINDOWPOSCHANGING()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CToolBar2::OnIdleUpdate)
     ON_MESSAGE(TB_ADDBUTTONSW, &CToolBar2::OnAddButtonsW)
     ON_MESSAGE(TB_INSERTBUTTONW, &CToolBar2::OnInsertButtonW)
@@ -130,13 +131,36 @@ void CToolBar2::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         SendMessage(WM_NCPAINT, 0, 0);
 }
 
+namespace {
+
+// A click puts the button's tip away, as on Windows: the command it runs (a view shown) would
+// otherwise have the tip standing over its result until the mouse moves on.
+void PutTipAway(HWND bar)
+{
+    HWND tips = reinterpret_cast<HWND>(::SendMessageW(bar, TB_GETTOOLTIPS, 0, 0));
+    if (!tips)
+        return;
+    ::SendMessageW(tips, TTM_POP, 0, 0);
+    if (::IsWindowVisible(tips))
+        ::ShowWindow(tips, SW_HIDE);
+}
+
+} // namespace
+
 void CToolBar2::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    PutTipAway(m_hWnd);
     if (options & kOptPlainLeftClick) {
         DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
         return;
     }
     CToolBar::OnLButtonDown(nFlags, point);
+}
+
+void CToolBar2::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CToolBar::OnLButtonUp(nFlags, point);
+    PutTipAway(m_hWnd);
 }
 
 LRESULT CToolBar2::OnIdleUpdate(WPARAM wParam, LPARAM lParam)

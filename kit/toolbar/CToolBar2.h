@@ -41,6 +41,7 @@ protected:
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAddButtonsW(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInsertButtonW(WPARAM wParam, LPARAM lParam);

@@ -217,6 +217,8 @@ BOOL FrameBar::OnCustomizeNotify(NMHDR* header, LRESULT* result)
                 frame->RecalcLayout(TRUE);
             }
         }
+        if (!customizing)
+            customizing = std::make_unique<qx::prompt::CentredOnOwner>();
         *result = 0;
         return TRUE;
     case TBN_BEGINDRAG:
@@ -233,6 +235,7 @@ BOOL FrameBar::OnCustomizeNotify(NMHDR* header, LRESULT* result)
         RecalcParentLayout();
         return TRUE;
     case TBN_ENDADJUST:
+        customizing.reset();
         FreeButtonIds();
         SaveLayout();
         RecalcParentLayout();

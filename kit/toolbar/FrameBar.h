@@ -9,10 +9,12 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/toolbar/CToolBar2.h"
+#include "platform/prompt/Placement.h"
 
 class FrameBar : public CToolBar2
 {
@@ -67,4 +69,7 @@ private:
     const WORD* dropDownIds = nullptr;
     WORD dropDownCount = 0;
     std::vector<WORD> defaultLayout;
+    // While the customisation dialog is up: it opens centred over the frame, as every dialog of
+    // the console does (the toolbar control places it at the corner of the screen).
+    std::unique_ptr<qx::prompt::CentredOnOwner> customizing;
 };

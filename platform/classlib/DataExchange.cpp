@@ -309,3 +309,4 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) { 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minValue, UINT maxValue) { MinMax(pDX, value, minValue, maxValue); }
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minValue, long maxValue) { MinMax(pDX, value, minValue, maxValue); }
 void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minValue, DWORD maxValue) { MinMax(pDX, value, minValue, maxValue); }
+void DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minValue, LONGLONG maxValue) { MinMax(pDX, value, minValue, maxValue); }

@@ -63,6 +63,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minValue, UINT maxValue);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minValue, long maxValue);
 void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minValue, DWORD maxValue);
+void DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minValue, LONGLONG maxValue);
 
 // The class library's data-exchange prompts (string ids of its resources).
 #ifndef AFX_IDP_PARSE_INT

@@ -15,9 +15,15 @@ namespace {
 constexpr size_t kPathChars = MAX_PATH;
 
 // Asks the prompt layer; TRUE/FALSE when a test answered, nothing when the real window is to come.
+// The file pickers' types ("text|pattern|...") are the question's choices, one part each.
 std::optional<BOOL> Scripted(qx::prompt::Kind kind, const wchar_t* title, const wchar_t* current,
-                             std::wstring& answer) {
+                             std::wstring& answer, const wchar_t* filter = nullptr) {
     qx::prompt::Question question;
+    for (const wchar_t* part = filter; part && *part;) {
+        const wchar_t* end = wcschr(part, L'|');
+        question.choices.emplace_back(part, end ? end : part + wcslen(part));
+        part = end ? end + 1 : part + wcslen(part);
+    }
     question.kind = kind;
     question.text = title ? title : L"";
     question.id = current ? current : L"";
@@ -76,7 +82,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
         return FALSE;
     std::wstring answer;
     const auto kind = mode == 1 ? qx::prompt::Kind::SaveFile : qx::prompt::Kind::OpenFile;
-    if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer))
+    if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer, filter))
         return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
 
     wchar_t buffer[kPathChars] = {};

@@ -8,6 +8,7 @@
 #include "platform/core/TextBuffer.h"
 #include "platform/core/TextPrompt.h"
 #include "platform/core/WindowHelpers.h"
+#include "platform/prompt/Placement.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/HistList.h"
 #include "platform/util/Lang.h"
@@ -188,9 +189,34 @@ BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path) {
     return qx::core::CopyIfFits(folder, path, MAX_PATH);
 }
 
+namespace {
+
+// The face the dialog opens on: the one the record really draws with. A name the font mapper
+// stands another face in for ("MS Shell Dlg") is not in the dialog's list, which then opened on
+// its first entry (a vertical face, "@..." at its smallest size); a vertical face is never
+// offered, its horizontal self is.
+void StartOnFaceInUse(LOGFONTW& font) {
+    if (HDC dc = ::GetDC(nullptr)) {
+        if (HFONT made = ::CreateFontIndirectW(&font)) {
+            HGDIOBJ old = ::SelectObject(dc, made);
+            wchar_t face[LF_FACESIZE] = {};
+            if (::GetTextFaceW(dc, LF_FACESIZE, face) > 0)
+                wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+            ::SelectObject(dc, old);
+            ::DeleteObject(made);
+        }
+        ::ReleaseDC(nullptr, dc);
+    }
+    if (font.lfFaceName[0] == L'@')
+        wmemmove(font.lfFaceName, font.lfFaceName + 1, LF_FACESIZE - 1);
+}
+
+} // namespace
+
 BOOL MyChooseFont(HWND parent, LOGFONTW* font, DWORD flags) {
     if (!font)
         return FALSE;
+    StartOnFaceInUse(*font);
     qx::prompt::Question question;
     question.kind = qx::prompt::Kind::Dialog;
     question.id = L"MyChooseFont";
@@ -203,9 +229,10 @@ BOOL MyChooseFont(HWND parent, LOGFONTW* font, DWORD flags) {
         return TRUE;
     }
     CHOOSEFONTW choose = {sizeof choose};
-    choose.hwndOwner = parent;
+    choose.hwndOwner = qx::prompt::OwnerFor(parent);
     choose.lpLogFont = font;
-    choose.Flags = flags | CF_INITTOLOGFONTSTRUCT;
+    choose.Flags = flags | CF_INITTOLOGFONTSTRUCT | CF_NOVERTFONTS;
+    qx::prompt::CentredOnOwner centred;
     return ::ChooseFontW(&choose);
 }
 

@@ -22,7 +22,8 @@ int DoSelectLang(HWND parent, wchar_t* code, int size, int scope, const wchar_t*
 // Lets the user choose one of the system's special folders; index gives and receives the choice,
 // path (260 characters) its folder.
 BOOL DlgSpecFolder(HWND parent, int* index, wchar_t* path);
-// The font dialog over a font record (CF_ flags).
+// The font dialog over a font record (CF_ flags), centred over its owner; it opens on the face the
+// record draws with, never on a vertical ("@") face.
 BOOL MyChooseFont(HWND parent, LOGFONTW* font, DWORD flags);
 // The product's information.
 BOOL DoAbout(HWND parent, int mode);

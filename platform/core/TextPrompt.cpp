@@ -5,6 +5,8 @@
 #include "platform/core/Product.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+
 
 namespace qx::core {
 
@@ -19,6 +21,51 @@ struct PromptState {
     const TextPromptOptions* options;
     std::wstring* text;
 };
+
+// OK is there to press only when it can take the text.
+void UpdateOk(HWND dlg, const TextPromptOptions& options) {
+    if (!options.allowEmpty)
+        ::EnableWindow(::GetDlgItem(dlg, IDOK), ::GetWindowTextLengthW(::GetDlgItem(dlg, kEditId)) > 0);
+}
+
+// The prompt line is made tall enough for the longest question; a shorter one gives the height it
+// does not use back, so the box sits under its label with no band between them.
+void FitPromptLine(HWND dlg) {
+    HWND line = ::GetDlgItem(dlg, kTextId);
+    if (!line)
+        return;
+    RECT box;
+    ::GetWindowRect(line, &box);
+    ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&box), 2);
+    const int length = ::GetWindowTextLengthW(line);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(line, text.data(), length + 1);
+    HDC dc = ::GetDC(line);
+    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(line, WM_GETFONT, 0, 0)));
+    RECT needed{0, 0, box.right - box.left, 0};
+    ::DrawTextW(dc, text.c_str(), length, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, oldFont);
+    ::ReleaseDC(line, dc);
+    const int height = std::max<int>(needed.bottom - needed.top, metrics.tmHeight);
+    const int spare = (box.bottom - box.top) - height;
+    if (spare <= 0)
+        return;
+    ::SetWindowPos(line, nullptr, 0, 0, box.right - box.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND child = ::GetWindow(dlg, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == line)
+            continue;
+        RECT r;
+        ::GetWindowRect(child, &r);
+        ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
+        ::SetWindowPos(child, nullptr, r.left, r.top - spare, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT frame;
+    ::GetWindowRect(dlg, &frame);
+    ::SetWindowPos(dlg, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - spare,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void Wipe(std::wstring& s) {
     ::SecureZeroMemory(s.data(), s.size() * sizeof(wchar_t));
@@ -37,16 +84,29 @@ INT_PTR CALLBACK PromptProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
         ::SendDlgItemMessageW(dlg, kEditId, EM_LIMITTEXT, state->options->maxChars, 0);
         if (!state->options->masked)
             ::SetDlgItemTextW(dlg, kEditId, state->text->c_str());
+        FitPromptLine(dlg);
+        UpdateOk(dlg, *state->options);
         return TRUE;
     }
     case WM_COMMAND: {
         auto* state = reinterpret_cast<PromptState*>(::GetWindowLongPtrW(dlg, DWLP_USER));
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE) {
+            UpdateOk(dlg, *state->options);
+            return TRUE;
+        }
         if (LOWORD(wParam) == IDOK) {
             std::wstring edited(state->options->maxChars + 1, L'\0');
             const int n = ::GetDlgItemTextW(dlg, kEditId, edited.data(), static_cast<int>(edited.size()));
             edited.resize(static_cast<size_t>(n));
             if (edited.empty() && !state->options->allowEmpty) {
                 ::MessageBeep(MB_ICONEXCLAMATION);
+                return TRUE;
+            }
+            if (state->options->accept && !state->options->accept(dlg, edited)) {
+                HWND edit = ::GetDlgItem(dlg, kEditId);
+                ::SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+                ::SendMessageW(edit, EM_SETSEL, 0, -1);
+                Wipe(edited);
                 return TRUE;
             }
             if (state->options->masked)
@@ -105,15 +165,21 @@ bool AskText(HWND owner, const TextPromptOptions& options, std::wstring& text) {
     question.id = options.name ? options.name : L"";
     question.text = options.prompt ? options.prompt : L"";
     question.caption = options.caption ? options.caption : L"";
-    if (std::optional<prompt::Answer> answer = prompt::Ask(question)) {
-        bool ok = answer->result == IDOK && (options.allowEmpty || !answer->text.empty());
+    while (std::optional<prompt::Answer> answer = prompt::Ask(question)) {
+        std::wstring answered = answer->text.substr(0, options.maxChars);
+        if (options.masked)
+            Wipe(answer->text);
+        bool ok = answer->result == IDOK && (options.allowEmpty || !answered.empty());
+        if (ok && options.accept && !options.accept(owner, answered)) {
+            Wipe(answered);
+            continue;   // refused, and said why: the prompt is asked again
+        }
         if (ok) {
             if (options.masked)
                 Wipe(text);
-            text = answer->text.substr(0, options.maxChars);
+            text = answered;
         }
-        if (options.masked)
-            Wipe(answer->text);
+        Wipe(answered);
         return ok;
     }
     PromptState state{&options, &text};

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace qx::core {
@@ -15,10 +16,15 @@ struct TextPromptOptions {
     size_t maxChars = 259;
     bool masked = false;            // a password: asked as such, never shown
     bool multiline = false;
-    bool allowEmpty = false;
+    bool allowEmpty = false;        // else OK is disabled while the box is empty
+    // Whether OK takes the text; one it refuses it says why (over the window given, the prompt),
+    // and the prompt stays open with the text for the user to change. A responder's refused
+    // answer is followed by the prompt asked again.
+    std::function<bool(HWND prompt, const std::wstring& text)> accept;
 };
 
-// Shows the dialog with text as the edit box's start; on OK text receives the edited text.
+// Shows the dialog with text as the edit box's start; on OK text receives the edited text. The
+// prompt line takes the height its text needs, and the box follows it closely.
 // FALSE when cancelled (text unchanged), or when the text is empty and empties are not allowed.
 bool AskText(HWND owner, const TextPromptOptions& options, std::wstring& text);
 

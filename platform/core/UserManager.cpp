@@ -1,6 +1,7 @@
 #include "platform/core/UserManager.h"
 
 #include "platform/core/DialogTemplate.h"
+#include "platform/core/TextFormat.h"
 #include "platform/core/TextPrompt.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
@@ -71,6 +72,8 @@ bool ApplyScript(const std::wstring& script, const std::vector<Row>& input, std:
     return true;
 }
 
+void UpdateButtons(HWND dlg, const ManagerState& state);
+
 void Refill(HWND dlg, const ManagerState& state, int select) {
     HWND list = ::GetDlgItem(dlg, kList);
     ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -78,19 +81,56 @@ void Refill(HWND dlg, const ManagerState& state, int select) {
         ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
     if (!state.rows.empty())
         ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(std::min<int>(select, static_cast<int>(state.rows.size()) - 1)), 0);
+    UpdateButtons(dlg, state);
 }
 
+constexpr UINT kTextNamePrompt = 40161;
+constexpr UINT kTextRenameCaption = 40159;
+constexpr UINT kTextAlreadyListed = 40160;
+
+// Asks for a user's name: a new one (except < 0) or the new name of row except. A name the list
+// holds already, ignoring case, is refused with the reason, and the prompt stays open for another.
 bool AskName(HWND dlg, std::wstring& name, const ManagerState& state, int except) {
     qx::core::TextPromptOptions options;
     options.name = L"DlgUserMgrName";
-    options.prompt = L"User or group name:";
+    options.caption = except < 0 ? L"Quorvex" : ::GetLangString(kTextRenameCaption, L"Rename user");
+    options.prompt = ::GetLangString(kTextNamePrompt, L"Enter the name of the user or the group:");
     options.maxChars = kNameChars;
-    if (!qx::core::AskText(dlg, options, name))
-        return false;
-    for (size_t i = 0; i < state.rows.size(); ++i)
-        if (static_cast<int>(i) != except && SameName(state.rows[i].name, name))
-            return false;  // each user once
-    return true;
+    options.accept = [&state, except](HWND prompt, const std::wstring& typed) {
+        for (size_t i = 0; i < state.rows.size(); ++i) {
+            if (static_cast<int>(i) != except && SameName(state.rows[i].name, typed)) {
+                const std::wstring text = qx::core::FormatText(
+                    ::GetLangString(kTextAlreadyListed, L"The user '%s' is already in the list."), typed.c_str());
+                qx::prompt::Message(prompt, text.c_str(), L"Quorvex", MB_OK | MB_ICONEXCLAMATION,
+                                    std::to_wstring(kTextAlreadyListed).c_str());
+                return false;
+            }
+        }
+        return true;
+    };
+    return qx::core::AskText(dlg, options, name);
+}
+
+// Rename and Remove need a selected user; Move up and Move down one with a place to move to. A
+// button disabled under the focus hands it to the list.
+void UpdateButtons(HWND dlg, const ManagerState& state) {
+    const int selected = static_cast<int>(::SendDlgItemMessageW(dlg, kList, LB_GETCURSEL, 0, 0));
+    const int count = static_cast<int>(state.rows.size());
+    const bool hasSelection = selected >= 0 && selected < count;
+    const struct {
+        WORD id;
+        bool enabled;
+    } buttons[] = {{kRename, hasSelection},
+                   {kRemove, hasSelection},
+                   {kUp, hasSelection && selected > 0},
+                   {kDown, hasSelection && selected + 1 < count}};
+    HWND focus = ::GetFocus();
+    for (const auto& button : buttons) {
+        HWND control = ::GetDlgItem(dlg, button.id);
+        if (!button.enabled && control == focus)
+            ::SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(dlg, count ? kList : kAdd)), TRUE);
+        ::EnableWindow(control, button.enabled);
+    }
 }
 
 INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -102,6 +142,11 @@ INT_PTR CALLBACK ManagerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPara
     }
     if (message != WM_COMMAND || !state)
         return FALSE;
+    if (LOWORD(wParam) == kList) {
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            UpdateButtons(dlg, *state);
+        return FALSE;
+    }
     const int selected = static_cast<int>(::SendDlgItemMessageW(dlg, kList, LB_GETCURSEL, 0, 0));
     const bool hasSelection = selected >= 0 && selected < static_cast<int>(state->rows.size());
     switch (LOWORD(wParam)) {

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "platform/prompt/QuestionWait.h"
+
 namespace qx::prompt {
 
 // The window in front of the program, for questions asked without an owner (the class library
@@ -24,7 +26,8 @@ void CentreOver(HWND window, HWND over);
 // For as long as it lives, the first captioned top-level window that this thread creates (the
 // dialog, message box or sheet shown inside the scope) is centred over its owner when it is
 // first activated, after it has laid itself out, and again when it changes its own size before
-// the user moves it. Scopes nest: an inner one takes the next window.
+// the user moves it. Scopes nest: an inner one takes the next window. The window shown inside is
+// a question waiting for its answer (QuestionWait.h) for as long as the scope lives.
 class CentredOnOwner {
 public:
     CentredOnOwner();
@@ -37,6 +40,7 @@ private:
     static LRESULT CALLBACK LayoutSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                                DWORD_PTR data);
 
+    QuestionWaiting waiting_;
     CentredOnOwner* outer_ = nullptr;
     HWND window_ = nullptr;
     bool placed_ = false;

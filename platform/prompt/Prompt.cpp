@@ -1,6 +1,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include "platform/prompt/Placement.h"
+#include "platform/prompt/QuestionWait.h"
 
 #include <cwchar>
 
@@ -101,6 +102,7 @@ std::optional<Answer> Ask(const Question& question)
     }
     if (!responder)
         return std::nullopt;
+    QuestionWaiting waiting;
     return responder(question);
 }
 

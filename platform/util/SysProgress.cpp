@@ -1,11 +1,13 @@
 #include "platform/util/SysProgress.h"
 
+#include "platform/prompt/QuestionWait.h"
 #include "platform/util/Dpi.h"
 #include "platform/util/Lang.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -48,7 +50,24 @@ ATOM RegisterProgressClass(HINSTANCE instance, WNDPROC proc)
     return atom;
 }
 
+// Every progress window object alive, so that each steps aside while a question waits.
+std::mutex g_liveMutex;
+std::set<SysProgress*>& LiveWindows()
+{
+    static std::set<SysProgress*> live;
+    return live;
+}
+
 } // namespace
+
+// A progress window never stands over a question or beside it: it hides while one waits and
+// shows again, if it is still wanted, once the last has its answer.
+void SysProgress::QuestionWaitChanged()
+{
+    std::lock_guard lock(g_liveMutex);
+    for (SysProgress* progress : LiveWindows())
+        progress->AskApply();
+}
 
 LRESULT CALLBACK SysProgress::WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -207,6 +226,12 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
                            dpi->ScaleY(4),  dpi->ScaleY(16),  dpi->ScaleY(4)};
     madeEvent_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread_ = WindowThread();
+    static std::once_flag listening;
+    std::call_once(listening, [] { qx::prompt::AddQuestionWaitListener(&SysProgress::QuestionWaitChanged); });
+    {
+        std::lock_guard lock(g_liveMutex);
+        LiveWindows().insert(this);
+    }
     if (!thread_)
     {
         std::lock_guard lock(mutex_);
@@ -217,6 +242,10 @@ SysProgress::SysProgress(HWND owner, const wchar_t* title, DWORD style)
 
 SysProgress::~SysProgress()
 {
+    {
+        std::lock_guard lock(g_liveMutex);
+        LiveWindows().erase(this);
+    }
     bool armed = false;
     {
         std::lock_guard lock(mutex_);
@@ -355,10 +384,11 @@ void SysProgress::Apply()
             ::UpdateWindow(lines_[i]);
         }
     }
-    if (wanted.visible != (::IsWindowVisible(wnd_) != FALSE))
+    const bool visible = wanted.visible && !qx::prompt::IsQuestionWaiting();
+    if (visible != (::IsWindowVisible(wnd_) != FALSE))
     {
-        ::ShowWindow(wnd_, wanted.visible ? SW_SHOWNOACTIVATE : SW_HIDE);
-        if (wanted.visible)
+        ::ShowWindow(wnd_, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+        if (visible)
             ::UpdateWindow(wnd_);
     }
 }

@@ -65,6 +65,7 @@ private:
         int margin, width, lineHeight, lineGap, barHeight, barGap;
     };
 
+    static void QuestionWaitChanged();
     static LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
     static DWORD WINAPI RunWindowThread(void* started);
     static DWORD WindowThread();

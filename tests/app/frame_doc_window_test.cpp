@@ -31,6 +31,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -983,4 +984,35 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     EXPECT_EQ(frame->fullUnload, 0);
     frame->ReadDeactivateKeys();
     EXPECT_EQ(frame->deactivateOnExit, 1);
+}
+
+TEST_F(FrameDocWindow, ExportOffersTheConfigurationTypeANameOfTheDayAndTheLastExportsFolder)
+{
+    folders.text = L"in use";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    const std::wstring exports = folder.File(L"Exports");
+    ASSERT_TRUE(::CreateDirectoryW(exports.c_str(), nullptr));
+    SYSTEMTIME today{};
+    ::GetLocalTime(&today);
+    wchar_t name[64] = {};
+    std::swprintf(name, 64, L"Quorvex %04u-%02u-%02u.QX", today.wYear, today.wMonth, today.wDay);
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDOK, exports + L"\\Before the move.QX").Then(IDCANCEL);
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    Pump();
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].kind, qx::prompt::Kind::SaveFile);
+    EXPECT_EQ(asked[0].text, L"Export configuration");
+    EXPECT_EQ(asked[0].choices,
+              (std::vector<std::wstring>{L"Quorvex configuration (*.QX)", L"*.QX", L"All files (*.*)", L"*.*"}));
+    // First in the product's folder (the folder of the file in use), then where the last went.
+    EXPECT_EQ(asked[0].id, folder.File(name));
+    EXPECT_EQ(asked[1].id, exports + L"\\" + name);
+    EXPECT_TRUE(::DeleteFileW((exports + L"\\Before the move.QX").c_str()));
+    EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
+    ::DeleteFileW((exports + L"\\Before the move-prev.QX").c_str());
+    ::RemoveDirectoryW(exports.c_str());
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -29,6 +30,43 @@ TEST(CoreModalPlacement, DialogOpensCentredOverItsParent) {
     CSDlg dialog;
     ModalProbe probe;
     EXPECT_EQ(dialog.Modal(900, nullptr, owner.Handle()), IDCANCEL);
+    ASSERT_NE(probe.Seen().window, nullptr) << "the dialog was never seen";
+    EXPECT_EQ(probe.Seen().owner, owner.Handle());
+    EXPECT_TRUE(IsCentredOver(probe.Seen().rect, owner.Handle()));
+}
+
+// The font dialog: centred over the console, and open on the face the console draws with (the
+// stock interface font names a face the font mapper stands another in for), never on a vertical
+// face, whose name begins with "@".
+TEST(CoreModalPlacement, TheFontDialogOpensCentredOnTheFaceInUse) {
+    OffCentreOwner owner;
+    LOGFONTW font{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    HDC dc = ::GetDC(nullptr);
+    HFONT made = ::CreateFontIndirectW(&font);
+    HGDIOBJ old = ::SelectObject(dc, made);
+    wchar_t inUse[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, inUse);
+    ::SelectObject(dc, old);
+    ::DeleteObject(made);
+    ::ReleaseDC(nullptr, dc);
+    {
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDCANCEL);
+        LOGFONTW asked = font;
+        EXPECT_FALSE(MyChooseFont(owner.Handle(), &asked, CF_SCREENFONTS | CF_NOSCRIPTSEL));
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].text, inUse);
+
+        script.Then(IDCANCEL);
+        LOGFONTW vertical = font;
+        wcscpy(vertical.lfFaceName, L"@WenQuanYi Micro Hei");
+        MyChooseFont(owner.Handle(), &vertical, CF_SCREENFONTS);
+        ASSERT_EQ(script.Asked().size(), 2u);
+        EXPECT_EQ(script.Asked()[1].text, L"WenQuanYi Micro Hei");
+    }
+    ModalProbe probe;
+    EXPECT_FALSE(MyChooseFont(owner.Handle(), &font, CF_SCREENFONTS | CF_NOSCRIPTSEL));
     ASSERT_NE(probe.Seen().window, nullptr) << "the dialog was never seen";
     EXPECT_EQ(probe.Seen().owner, owner.Handle());
     EXPECT_TRUE(IsCentredOver(probe.Seen().rect, owner.Handle()));

@@ -94,6 +94,17 @@ TEST_F(StartAndClose, FirstStartCancelledAsksOnceMoreOverTheMainWindowAndThatPas
     ::GetClassNameW(owner, ownerClass, 64);
     EXPECT_STREQ(ownerClass, kMainWindowClass);
     EXPECT_TRUE(::IsWindowVisible(owner));
+    // The question has the console to itself: no progress window beside it (past the time one
+    // takes to appear), and the main window's view area shows its view.
+    ::Sleep(3 * 500);
+    EXPECT_TRUE(auto_::FindWindows({.className = auto_::kConsoleProgressClass, .processId = console_.Process().Id()})
+                    .empty())
+        << console_.Windows();
+    constexpr int kShownPaneId = 0xE900;   // the frame's pane: the view it shows
+    bool viewShown = false;
+    for (HWND child = ::GetWindow(owner, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        viewShown = viewShown || (::IsWindowVisible(child) && ::GetDlgCtrlID(child) == kShownPaneId);
+    EXPECT_TRUE(viewShown) << "the view area under the question is painted by a view";
     ASSERT_TRUE(auto_::SetEditText(again, 100, kMasterPassword));
     ASSERT_TRUE(auto_::ClickButton(again, IDOK));
     ASSERT_TRUE(WaitUntilGone(again));

@@ -60,6 +60,8 @@ TEST_F(ProtectionWizard, LocksAndRestrictsFoldersInTheRunningConsole)
     HWND sheet = auto_::WaitForWindow(dialogs, kStepTimeoutMs);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(WaitForPage(sheet, 3246)) << console_.Windows();
+    // Modal over the frame: while it is up the user can open no other sheet beside it.
+    EXPECT_FALSE(::IsWindowEnabled(main));
     ASSERT_TRUE(auto_::SetEditText(sheet, 3246, locked));
     ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
     ASSERT_TRUE(WaitForPage(sheet, 1291)) << console_.Windows();
@@ -133,6 +135,7 @@ TEST_F(ProtectionWizard, TemporaryPasswordPagesShowBackAndNextWhereTheyLead)
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(WaitForPage(sheet, 3273)) << console_.Windows();
     EXPECT_TRUE(Shown(sheet, kNextButton));
+    EXPECT_FALSE(::IsWindowEnabled(main)) << "modal over the frame, as the protection wizard is";
 
     ASSERT_TRUE(auto_::ClickButton(sheet, kNextButton));
     ASSERT_TRUE(WaitForPage(sheet, 3271)) << console_.Windows();

@@ -394,3 +394,28 @@ TEST_F(ToolBar2Window, ParentPassUpdatesTheButtonsThroughTheBarsParent)
 }
 
 } // namespace
+
+namespace {
+
+// A click on a button puts the button's tip away: the command the button runs (a view shown)
+// would otherwise have the tip standing over its result.
+TEST_F(ToolBar2Window, AClickPutsTheTipAway)
+{
+    HWND tips = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
+    if (!tips) {
+        tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                 bar.GetSafeHwnd(), nullptr, nullptr, nullptr);
+        bar.SendMessage(TB_SETTOOLTIPS, reinterpret_cast<WPARAM>(tips));
+    }
+    ASSERT_NE(tips, nullptr);
+    const CPoint button = ItemRect(0).CenterPoint();
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+        ::SetWindowPos(tips, HWND_TOPMOST, 10, 10, 60, 20, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ASSERT_TRUE(::IsWindowVisible(tips));
+        bar.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(button.x, button.y));
+        EXPECT_FALSE(::IsWindowVisible(tips)) << message;
+    }
+    Pump();
+}
+
+} // namespace

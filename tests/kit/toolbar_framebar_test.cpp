@@ -4,6 +4,7 @@
 #include "kit/toolbar/ToolBarLayout.h"
 #include "platform/classlib/FrameWnd.h"
 #include "platform/util/RegKey.h"
+#include "tests/common/ModalProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,30 @@ TEST(FrameBarNoWindow, CallsOnABarWithoutAWindowAreSkipped)
     bar.RecalcParentLayout();
     EXPECT_TRUE(bar.GetLayout().empty());
     EXPECT_FALSE(bar.IsFlat());
+}
+
+} // namespace
+
+namespace {
+
+// The customisation dialog, opened as the user opens it (a double-click on the bar's empty part),
+// is centred over the frame, not at the corner of the screen.
+TEST_F(FrameBarWindow, TheCustomisationDialogOpensCentredOverTheFrame)
+{
+    frame->SetWindowPos(nullptr, 60, 40, 900, 560, SWP_NOZORDER);   // wider than the dialog
+    frame->ShowWindow(SW_SHOW);
+    FrameBar bar(kBarButtons, 4, kDropDown);
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    bar.ModifyStyle(0, CCS_ADJUSTABLE);
+    bar.SetLayoutStore(kValue, kDefault, 0);
+    frame->RecalcLayout();
+    RECT client;
+    ::GetClientRect(bar.m_hWnd, &client);
+    qx::test::ModalProbe probe;
+    bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right - 4, client.bottom / 2));
+    ASSERT_NE(probe.Seen().window, nullptr) << "the dialog was never seen";
+    EXPECT_TRUE(qx::test::IsCentredOver(probe.Seen().rect, frame->m_hWnd));
+    frame->ShowWindow(SW_HIDE);
 }
 
 } // namespace

@@ -70,7 +70,10 @@ TEST(Cli, DrivesTheTestWindowThroughEveryVerb)
     EXPECT_NE(listed.out.find(L"message \"The edit box holds: from the tool\""),
               std::wstring::npos)
         << listed.out;
+    // The window's own question, found by its owner; pressed, and gone before the next step.
+    EXPECT_EQ(RunTool({L"wait-window", L"--owner", main, L"--timeout", L"5000"}).out, boxHandle + L"\n");
     EXPECT_EQ(RunTool({L"click", boxHandle, Id(IDOK)}).exitCode, cli::kDone);
+    EXPECT_EQ(RunTool({L"wait-gone", boxHandle, L"--timeout", L"5000"}).exitCode, cli::kDone);
 
     EXPECT_EQ(RunTool({L"close", main}).exitCode, cli::kDone);
     const Outcome exited = RunTool({L"wait-exit", pid, L"--timeout", L"10000"});
@@ -89,6 +92,10 @@ TEST(Cli, WaitsThatRunOutOfTimeExitWithTwo)
     EXPECT_EQ(window.exitCode, cli::kTimedOut);
     EXPECT_EQ(window.out, L"");
     EXPECT_EQ(RunTool({L"wait-exit", pid, L"--timeout", L"200"}).exitCode, cli::kTimedOut);
+    const HWND main = FindWindows({testwin::kClassName, L"", app.Get().Id()}).at(0);
+    EXPECT_EQ(RunTool({L"wait-gone", FormatHandle(main), L"--timeout", L"200"}).exitCode, cli::kTimedOut);
+    EXPECT_EQ(RunTool({L"wait-window", L"--owner", FormatHandle(main), L"--timeout", L"200"}).exitCode,
+              cli::kTimedOut) << "the window has no question up";
     EXPECT_TRUE(app.Get().IsRunning());
 }
 

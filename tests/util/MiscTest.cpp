@@ -5,13 +5,17 @@
 #include "platform/util/LogFont.h"
 #include "platform/util/Monitor.h"
 #include "platform/util/RegKey.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/util/SysProgress.h"
 #include "platform/util/UserName.h"
 #include "platform/util/WaitCursor.h"
 
+#include "tests/common/ModalProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <optional>
 #include <string>
 
 namespace {
@@ -170,6 +174,76 @@ TEST(SysProgress, AppearsOnlyOnceWantedForAMoment)
     EXPECT_FALSE(::IsWindowVisible(wnd));
     progress.ShowWindow();
     EXPECT_TRUE(::IsWindowVisible(wnd)) << "shown again at once";
+}
+
+// A progress window never stands over a question or beside it: it hides while one waits, put to
+// a test's responder or shown as a real message box, one that was still to appear stays away, and
+// it comes back once the question has its answer, unless its operation hid it meanwhile.
+TEST(SysProgress, StepsAsideWhileAQuestionWaits)
+{
+    SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee | SysProgress::styleCentre);
+    progress.SetLine(1, L"Starting Quorvex...");
+    HWND wnd = progress.GetHwnd();
+    progress.Show(TRUE);
+    ASSERT_TRUE(::IsWindowVisible(wnd));
+
+    bool shownWhileAsked = true;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        shownWhileAsked = ::IsWindowVisible(wnd) != FALSE;
+        return qx::prompt::Answer{IDOK, {}};
+    });
+    EXPECT_EQ(qx::prompt::Message(nullptr, L"Go on?", L"Quorvex", MB_OKCANCEL), IDOK);
+    qx::prompt::SetResponder({});
+    EXPECT_FALSE(shownWhileAsked) << "answered by a responder";
+    EXPECT_TRUE(::IsWindowVisible(wnd));
+
+    struct Seen {
+        HWND progress;
+        bool shown = true;
+    } seen{wnd};
+    {
+        qx::test::ModalProbe probe;
+        probe.context = &seen;
+        probe.inspect = [](HWND, void* context) {
+            auto* seen = static_cast<Seen*>(context);
+            seen->shown = seen->shown && ::IsWindowVisible(seen->progress);
+        };
+        qx::prompt::Message(nullptr, L"The protection file was restored.", L"Quorvex", MB_OK | MB_ICONINFORMATION);
+        EXPECT_NE(probe.Seen().window, nullptr);
+    }
+    EXPECT_FALSE(seen.shown) << "under a real message box";
+    EXPECT_TRUE(::IsWindowVisible(wnd));
+
+    // Hidden by its operation while the question waited: it stays hidden.
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        progress.HideWindow();
+        return qx::prompt::Answer{IDOK, {}};
+    });
+    qx::prompt::Message(nullptr, L"Go on?", L"Quorvex", MB_OK);
+    qx::prompt::SetResponder({});
+    EXPECT_FALSE(::IsWindowVisible(wnd));
+}
+
+TEST(SysProgress, OneStillToAppearStaysAwayWhileAQuestionWaits)
+{
+    ASSERT_EQ(FindOwnProgressWindow(), nullptr);
+    SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
+    progress.Show(TRUE);
+    bool appeared = false;
+    qx::prompt::SetResponder([&](const qx::prompt::Question&) -> std::optional<qx::prompt::Answer> {
+        // The user takes longer to answer than the window's appearance delay.
+        const ULONGLONG until = ::GetTickCount64() + 3 * SysProgress::kAppearDelay;
+        while (::GetTickCount64() < until) {
+            HWND wnd = FindOwnProgressWindow();
+            appeared = appeared || (wnd && ::IsWindowVisible(wnd));
+            ::Sleep(20);
+        }
+        return qx::prompt::Answer{IDOK, {}};
+    });
+    qx::prompt::Message(nullptr, L"Restore the previous copy?", L"Quorvex", MB_YESNO);
+    qx::prompt::SetResponder({});
+    EXPECT_FALSE(appeared);
+    EXPECT_TRUE(::IsWindowVisible(progress.GetHwnd())) << "appears once answered";
 }
 
 // In a language read right to left the window is mirrored, its lines and bar with it: the title

@@ -1,6 +1,7 @@
 // The missing-folder dialog as a real window: its texts, the answers, Esc, and relocating.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include "platform/classlib/WinApp.h"
 #include "platform/prompt/Prompt.h"
@@ -60,8 +61,8 @@ TEST_F(FindFolderDialog, ShowsThePathAndTheTextsOfItsKind)
     Open(L"C:\\Gone\\report.doc", 1);
     EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Gone\\report.doc");
     EXPECT_EQ(Text(IDC_FIND_MESSAGE), L"The following file does not exist or is unreachable:");
-    EXPECT_EQ(Text(IDC_FIND_KEEP_ALL), L"&Keep All");
-    EXPECT_EQ(Text(IDC_FIND_RELOCATE), L"I moved or renamed it...");
+    EXPECT_EQ(Text(IDC_FIND_KEEP_ALL), L"Keep &All");
+    EXPECT_EQ(Text(IDC_FIND_RELOCATE), L"&I moved or renamed it...");
     EXPECT_EQ(Text(IDOK), L"OK");
     dialog.DestroyWindow();
 
@@ -74,14 +75,37 @@ TEST_F(FindFolderDialog, ShowsThePathAndTheTextsOfItsKind)
     folderDialog.DestroyWindow();
 }
 
-TEST_F(FindFolderDialog, EscAndTheCloseBoxLeaveItOpen)
+TEST_F(FindFolderDialog, EscAndTheCloseBoxKeepTheItem)
 {
-    Open(L"C:\\Gone", 0);
-    dialog.ShowWindow(SW_SHOW);
-    Press(IDCANCEL);
-    dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
-    Pump();
-    EXPECT_TRUE(Open());
+    // Esc as a key press through the dialog's own keyboard handling, and the close box.
+    const auto pressEsc = [](HWND window) {
+        ::PostMessageW(::GetDlgItem(window, IDC_FIND_KEEP_ALL), WM_KEYDOWN, VK_ESCAPE, 0);
+    };
+    const auto closeBox = [](HWND window) { ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); };
+    for (void (*leave)(HWND) : {+pressEsc, +closeBox})
+    {
+        DlgFindFolder left;
+        left.path = L"C:\\Gone";
+        ASSERT_TRUE(left.Create(IDD_FIND_FOLDER));
+        left.ShowWindow(SW_SHOW);
+        ::SetFocus(::GetDlgItem(left.GetSafeHwnd(), IDC_FIND_KEEP_ALL));
+        ::SetDlgItemTextW(left.GetSafeHwnd(), IDC_FIND_PATH, L"C:\\Typed");
+        leave(left.GetSafeHwnd());
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (!::IsDialogMessageW(left.GetSafeHwnd(), &msg))
+            {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        EXPECT_FALSE(::IsWindowVisible(left.GetSafeHwnd()));
+        EXPECT_EQ(left.keepIt, 1);
+        EXPECT_EQ(left.keepAll + left.alwaysKeepAll + left.skipIt + left.skipAll + left.alwaysSkipAll, 0);
+        EXPECT_STREQ(left.path, L"C:\\Gone") << "leaving does not take the edited path";
+        left.DestroyWindow();
+    }
 }
 
 TEST_F(FindFolderDialog, EachAnswerSetsItsFlagsAndEndsTheDialog)
@@ -153,4 +177,34 @@ TEST_F(FindFolderDialog, RelocatingToAFolderThatIsNotThereKeepsTheDialogOpen)
     Pump();
     EXPECT_TRUE(Open());
     EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Not\\There\\Either");
+}
+
+TEST_F(FindFolderDialog, EveryButtonHasALetterOfItsOwnInEveryLanguage)
+{
+    const int buttons[] = {IDC_FIND_RELOCATE, IDC_FIND_KEEP_IT,  IDC_FIND_KEEP_ALL,       IDC_FIND_ALWAYS_KEEP_ALL,
+                           IDC_FIND_SKIP_IT,  IDC_FIND_SKIP_ALL, IDC_FIND_ALWAYS_SKIP_ALL};
+    for (int i = 0; i < GetLangCount(); ++i)
+    {
+        const LangInfo* language = GetLangInfo(i);
+        SCOPED_TRACE(language->code);
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
+        DlgFindFolder shown;
+        shown.path = L"C:\\Gone";
+        ASSERT_TRUE(shown.Create(IDD_FIND_FOLDER));
+        std::wstring letters;
+        for (int button : buttons)
+        {
+            wchar_t text[300] = {};
+            ::GetDlgItemTextW(shown.GetSafeHwnd(), button, text, 300);
+            const wchar_t* mark = std::wcschr(text, L'&');
+            ASSERT_TRUE(mark != nullptr && mark[1] != L'\0') << "no letter on " << button;
+            // CharUpper on a single letter, as the dialog matches a pressed key to it.
+            const auto letter = static_cast<wchar_t>(
+                reinterpret_cast<ULONG_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(mark[1])))));
+            EXPECT_EQ(letters.find(letter), std::wstring::npos) << "the letter of " << button << " is taken";
+            letters += letter;
+        }
+        shown.DestroyWindow();
+    }
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
 }

@@ -103,6 +103,11 @@ TEST_F(OptionsDialogs, TheNumberDialogTakesOnlyWholeNumbersInItsRange)
     const Case cases[] = {
         {L"0", false, L"61714"},
         {L"abc", false, L"61712"},
+        {L"12a", false, L"61712"},
+        // Numbers beyond the value's type are numbers outside the range, and said so.
+        {L"99999999999", false, L"61714"},
+        {L"2147483648", false, L"61714"},
+        {L"-99999999999999999999999", false, L"61714"},
         {L"2147483647", true, nullptr},
         {L"1", true, nullptr},
     };

@@ -216,7 +216,9 @@ TEST_F(OptionsView, ThePurgeIntervalTakesZeroTo32000)
         const wchar_t* answer;
         int shown;
     };
-    const Case cases[] = {{L"0", 0}, {L"32000", 32000}, {L"32001", 32000}, {L"-1", 32000}, {L"ten", 32000}};
+    const Case cases[] = {{L"0", 0},         {L"32000", 32000},       {L"32001", 32000},
+                          {L"-1", 32000},    {L"ten", 32000},         {L"99999999999", 32000},
+                          {L"99999999999999999999999", 32000}};
     for (const Case& c : cases)
     {
         ScriptedResponder script;
@@ -224,7 +226,7 @@ TEST_F(OptionsView, ThePurgeIntervalTakesZeroTo32000)
         ClickLink(kProtOptPurgeSessions);
         ASSERT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(script.Asked()[0].caption, L"Options");
-        EXPECT_EQ(script.Asked()[0].text, L"How often to purge inactive user sessions (hours)");
+        EXPECT_EQ(script.Asked()[0].text, L"How often to purge inactive user sessions (hours) (0 ... 32000)");
         EXPECT_EQ(options->purgeHours, c.shown) << testing::PrintToString(c.answer);
     }
     EXPECT_EQ(RowText(kProtOptPurgeSessions), L"How often to purge inactive user sessions (hours) <a>32000</a>");

@@ -74,6 +74,8 @@ struct WindowQuery {
     // Hidden windows are skipped by default: a dialog becomes visible only once it has
     // initialised its controls, so a visible one is ready to be read and driven.
     bool visibleOnly = true;
+    // A window owned by this one (a window's own question), when given.
+    HWND owner = nullptr;
 };
 
 bool Matches(HWND window, const WindowQuery& query);
@@ -83,6 +85,8 @@ std::vector<HWND> FindWindows(const WindowQuery& query);
 HWND WaitForWindow(const WindowQuery& query, DWORD timeoutMs);
 // Polls until no matching window is left; false when one is still there after `timeoutMs`.
 bool WaitForNoWindow(const WindowQuery& query, DWORD timeoutMs);
+// Polls until the window is gone (destroyed, or hidden when visibleOnly); false after `timeoutMs`.
+bool WaitForWindowGone(HWND window, DWORD timeoutMs, bool visibleOnly = false);
 
 struct WindowInfo {
     HWND window = nullptr;

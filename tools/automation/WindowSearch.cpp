@@ -93,6 +93,9 @@ bool Matches(HWND window, const WindowQuery& query)
     if (query.processId != 0 && ProcessIdOf(window) != query.processId) {
         return false;
     }
+    if (query.owner != nullptr && ::GetWindow(window, GW_OWNER) != query.owner) {
+        return false;
+    }
     if (!query.className.empty() && !EqualIgnoringCase(ClassNameOf(window), query.className)) {
         return false;
     }
@@ -126,6 +129,12 @@ HWND WaitForWindow(const WindowQuery& query, DWORD timeoutMs)
 bool WaitForNoWindow(const WindowQuery& query, DWORD timeoutMs)
 {
     return PollUntil([&] { return FindWindows(query).empty(); }, timeoutMs);
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeoutMs, bool visibleOnly)
+{
+    return PollUntil([&] { return !::IsWindow(window) || (visibleOnly && !::IsWindowVisible(window)); },
+                     timeoutMs);
 }
 
 std::vector<WindowInfo> ListWindows(DWORD processId)

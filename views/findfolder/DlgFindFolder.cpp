@@ -111,13 +111,16 @@ void DlgFindFolder::DoDataExchange(CDataExchange* pDX)
 
 void DlgFindFolder::OnCancel()
 {
-    // Only OK and the six answers end the question.
+    // Esc and the close box give the answer that changes nothing on the disk and drops no
+    // record: the item is kept, as "Keep it" keeps it.
+    OnAnswer(IDCANCEL);
 }
 
 BOOL DlgFindFolder::TakeAnswer(UINT buttonId)
 {
     switch (buttonId)
     {
+    case IDCANCEL:
     case IDC_FIND_KEEP_IT: keepIt = 1; break;
     case IDC_FIND_KEEP_ALL: keepAll = 1; break;
     case IDC_FIND_ALWAYS_KEEP_ALL: keepAll = 1; alwaysKeepAll = 1; break;

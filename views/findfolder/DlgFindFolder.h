@@ -3,10 +3,10 @@
 // to its new place. The caller keeps the answers that apply to later items.
 //
 // An OK end means the object now lives at path (the caller tests it again); any other end means
-// the answer flags apply. Esc and the close box do not end the dialog.
+// the answer flags apply. Esc and the close box answer "Keep it".
 //
 // Through the prompt layer a test answers with IDOK and the new path as text, or with the id of
-// one of the six answer buttons.
+// one of the six answer buttons (IDCANCEL, as Esc, keeps it).
 #pragma once
 #include <windows.h>
 
@@ -27,7 +27,8 @@ public:
     BOOL OnInitDialog() override;
     void OnCancel() override;
 
-    // Sets the flags of one answer button; FALSE for an id that is not one of them.
+    // Sets the flags of one answer button (IDCANCEL: Esc, as "Keep it"); FALSE for an id that is
+    // not one of them.
     BOOL TakeAnswer(UINT buttonId);
 
     CStatic messageText;

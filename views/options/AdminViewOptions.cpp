@@ -358,7 +358,9 @@ void CAdminViewOptions::EditHotKey(int index)
 void CAdminViewOptions::EditPurgeInterval(int index)
 {
     const std::wstring caption = LabelWithoutAmpersand(kStrNumberCaption);
-    const std::wstring prompt = LabelWithoutAmpersand(kStrPurgePrompt);
+    // The range follows the label, as the key's prompt shows its own.
+    const std::wstring prompt =
+        qx::core::FormatText(L"%s (%d ... %d)", LabelWithoutAmpersand(kStrPurgePrompt).c_str(), 0, kMaxPurgeHours);
     DlgEditNum dialog(caption.c_str(), prompt.c_str(), MainFrameWnd());
     dialog.value = purgeHours;
     dialog.minValue = 0;

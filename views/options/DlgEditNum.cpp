@@ -1,5 +1,7 @@
 #include "views/options/DlgEditNum.h"
 
+#include <cerrno>
+#include <climits>
 #include <cwchar>
 #include <cwctype>
 #include "platform/classlib/CommandIds.h"
@@ -10,20 +12,34 @@
 
 namespace {
 
-// A whole number as the number edit takes it: optional blanks, an optional sign, digits.
+// A whole number as the number edit takes it: optional blanks, an optional sign, digits. One with
+// more digits than a 64-bit number holds is taken as the largest (or smallest) such number: it is
+// still a number, only one far outside any range.
 bool ParseWholeNumber(const std::wstring& text, long long& out)
 {
-    const wchar_t* start = text.c_str();
-    while (std::iswspace(*start))
-        ++start;
-    wchar_t* end = nullptr;
-    errno = 0;
-    out = std::wcstoll(start, &end, 10);
-    if (end == start || errno != 0)
+    const wchar_t* p = text.c_str();
+    while (std::iswspace(*p))
+        ++p;
+    const bool negative = *p == L'-';
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    if (!std::iswdigit(*p))
         return false;
-    while (std::iswspace(*end))
-        ++end;
-    return *end == L'\0';
+    const wchar_t* digits = p;
+    while (std::iswdigit(*p))
+        ++p;
+    const wchar_t* end = p;
+    while (std::iswspace(*p))
+        ++p;
+    if (*p != L'\0')
+        return false;
+    errno = 0;
+    out = std::wcstoll(std::wstring(digits, end).c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        out = LLONG_MAX;
+    if (negative)
+        out = out == LLONG_MAX ? LLONG_MIN : -out;
+    return true;
 }
 
 }  // namespace
@@ -59,6 +75,21 @@ INT_PTR DlgEditNum::DoModal()
 
 void DlgEditNum::DoDataExchange(CDataExchange* pDX)
 {
+    if (pDX->m_bSaveAndValidate)
+    {
+        // A number too large for the value is refused with the range, as any number outside it
+        // is: told only "Enter an integer.", the user could not know what is wanted.
+        HWND edit = pDX->PrepareEditCtrl(IDC_EDIT_NUMBER);
+        std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(edit)) + 1, L'\0');
+        text.resize(static_cast<size_t>(::GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+        long long number = 0;
+        if (ParseWholeNumber(text, number))
+        {
+            DDV_MinMaxLongLong(pDX, number, minValue, maxValue);
+            value = static_cast<int>(number);
+            return;
+        }
+    }
     DDX_Text(pDX, IDC_EDIT_NUMBER, value);
     DDV_MinMaxInt(pDX, value, minValue, maxValue);
     if (!pDX->m_bSaveAndValidate)

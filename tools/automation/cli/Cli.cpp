@@ -185,16 +185,22 @@ int WaitExit(const std::vector<std::wstring>& arguments, Streams& io)
 
 int WaitWindow(const std::vector<std::wstring>& arguments, Streams& io)
 {
-    Arguments args(arguments, 1, {L"--class", L"--title", L"--pid", L"--timeout"},
+    Arguments args(arguments, 1, {L"--class", L"--title", L"--pid", L"--owner", L"--timeout"},
                    {L"--hidden"}, false);
     args.ExpectPositional(0, 0);
-    if (!args.Has(L"--class") && !args.Has(L"--title") && !args.Has(L"--pid")) {
-        throw UsageError{L"wait-window needs --class, --title or --pid"};
+    if (!args.Has(L"--class") && !args.Has(L"--title") && !args.Has(L"--pid") && !args.Has(L"--owner")) {
+        throw UsageError{L"wait-window needs --class, --title, --pid or --owner"};
     }
     WindowQuery query;
     query.className = args.Text(L"--class");
     query.title = args.Text(L"--title");
     query.processId = args.NumberOption(L"--pid", 0);
+    if (args.Has(L"--owner")) {
+        query.owner = TargetWindow(args.Text(L"--owner"), io);
+        if (!query.owner) {
+            return kFailed;
+        }
+    }
     query.visibleOnly = !args.Has(L"--hidden");
     const DWORD timeoutMs = args.NumberOption(L"--timeout", kDefaultTimeoutMs);
     HWND window = WaitForWindow(query, timeoutMs);
@@ -203,6 +209,20 @@ int WaitWindow(const std::vector<std::wstring>& arguments, Streams& io)
     }
     io.out << FormatHandle(window) << L"\n";
     return kDone;
+}
+
+// Waits until the window is gone: the next step never begins while the window of the last one
+// is still being taken down (or, with --hidden, has only been hidden).
+int WaitGone(const std::vector<std::wstring>& arguments, Streams& io)
+{
+    Arguments args(arguments, 1, {L"--timeout"}, {L"--hidden"}, false);
+    args.ExpectPositional(1, 1);
+    HWND window = reinterpret_cast<HWND>(
+        static_cast<UINT_PTR>(Arguments::ToNumber(args.Positional()[0], L"window handle")));
+    const DWORD timeoutMs = args.NumberOption(L"--timeout", kDefaultTimeoutMs);
+    return WaitForWindowGone(window, timeoutMs, args.Has(L"--hidden"))
+               ? kDone
+               : Fail(io, L"the window " + args.Positional()[0] + L" is still there", kTimedOut);
 }
 
 int List(const std::vector<std::wstring>& arguments, Streams& io)
@@ -357,8 +377,9 @@ constexpr Verb kVerbs[] = {
     {L"start", Start, L"start [--dir FOLDER] PROGRAM [ARGUMENTS...]  (prints the process id)"},
     {L"wait-exit", WaitExit, L"wait-exit PID [--timeout MS]  (prints the exit code)"},
     {L"wait-window", WaitWindow,
-     L"wait-window [--class C] [--title T] [--pid P] [--timeout MS] [--hidden]"
+     L"wait-window [--class C] [--title T] [--pid P] [--owner HWND] [--timeout MS] [--hidden]"
      L"  (prints the handle)"},
+    {L"wait-gone", WaitGone, L"wait-gone HWND [--timeout MS] [--hidden]  (waits until the window is gone)"},
     {L"list", List, L"list [--pid P]  (prints the top-level windows)"},
     {L"command", Command, L"command HWND ID [--post]  (sends or posts WM_COMMAND)"},
     {L"text", Text, L"text HWND [--id ID]  (prints the window's or its control's text)"},
