@@ -52,7 +52,7 @@ TEST_F(LangTest, EveryIdOfTheFourRangesHasAText)
     const struct
     {
         UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 14}};
+    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 15}};
     for (const auto& range : ranges)
     {
         for (UINT id = range.first; id < range.first + range.count; ++id)
@@ -72,7 +72,7 @@ TEST_F(LangTest, CoreLibraryRangesAreServed)
 
 TEST_F(LangTest, UnknownIdGivesTheDefaultOrAnEmptyText)
 {
-    for (UINT id : {0u, 41999u, 42322u, 42999u, 43014u, 40099u, 40229u, 49999u, 50166u})
+    for (UINT id : {0u, 41999u, 42322u, 42999u, 43015u, 40099u, 40229u, 49999u, 50166u})
     {
         EXPECT_FALSE(HasLangString(id)) << id;
         EXPECT_STREQ(L"", GetLangString(id)) << id;
