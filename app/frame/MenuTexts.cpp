@@ -5,6 +5,7 @@
 #include "app/frame/PaneViews.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/core/CSMenu.h"
+#include "platform/core/KeyNames.h"
 #include "platform/core/ShellHelpers.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
@@ -215,13 +216,14 @@ constexpr StatusSubstitute kFilterViewTexts[] = {
 };
 
 // The menu resource's caption after its tab: the key that also runs the command ("F5", "Ins"). A
-// translated caption has none of its own, so it keeps the resource's.
+// translated caption has none of its own, so it takes the resource's, its keys named in the
+// language.
 std::wstring ShortcutHint(HMENU menu, UINT item, UINT flags)
 {
     wchar_t current[256] = {};
     ::GetMenuStringW(menu, item, current, ARRAYSIZE(current), flags);
     const wchar_t* tab = wcschr(current, L'\t');
-    return tab ? std::wstring(tab) : std::wstring();
+    return tab ? L"\t" + qx::core::LocalizeKeys(tab + 1) : std::wstring();
 }
 
 std::wstring WithShortcutHint(const wchar_t* text, HMENU menu, UINT item, UINT flags)

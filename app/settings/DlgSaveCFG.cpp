@@ -17,7 +17,7 @@ BOOL DlgSaveCFG::OnInitDialog()
     static constexpr struct {
         int control;
         UINT text;
-    } kButtonTexts[] = {{IDOK, 50014}, {IDC_SAVE_CFG_HELP, 50005}};
+    } kButtonTexts[] = {{IDOK, 50014}, {IDCANCEL, 43014}, {IDC_SAVE_CFG_HELP, 50005}};
     for (const auto& entry : kButtonTexts) {
         if (::HasLangString(entry.text))
             ::SetDlgItemTextW(GetHwnd(), entry.control, ::GetLangString(entry.text));

@@ -57,6 +57,12 @@ constexpr LevelRadio kLevelRadios[] = {
     {IDC_QSW_ACC_NONE, 0, 3, 42148, 42151, 40106, IDI_LEVEL_NO_ACCESS},
 };
 
+// The level pages' prompts, with and without the user they are for.
+constexpr UINT kTextVisibilityPrompt = 43002;
+constexpr UINT kTextVisibilityForUserPrompt = 43003;
+constexpr UINT kTextAccessPrompt = 43004;
+constexpr UINT kTextAccessForUserPrompt = 43005;
+
 constexpr int kLevelIconSize = 16;
 // The icon column, in dialog units: where the templates put the empty level's icon, right of the
 // radio buttons and left of the description.
@@ -424,14 +430,17 @@ void QSWPageCommon::ActivateLevelPage()
     const int kind = bit_ == kWizardPageVisibility ? 1 : 0;
     if (state.user < 0)
         state.user = 0;
-    std::wstring prompt = FormatText(GetLangString(kind ? 42138 : 42146), state.path);
-    if (prompt.size() > 511)
-        prompt.resize(511);
+    // One sentence of the table per case, so that each language orders the path, the user and
+    // its colon as it writes them.
+    std::wstring path = state.path;
+    if (path.size() > 511)
+        path.resize(511);
+    std::wstring prompt;
     if (host && host->GetUserIds().size() > 1)
-        prompt += FormatText(L" %s '%s':", GetLangString(42123),
-                             host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
+        prompt = FormatText(GetLangString(kind ? kTextVisibilityForUserPrompt : kTextAccessForUserPrompt), path.c_str(),
+                            host->GetUserDisplayName(static_cast<WORD>(state.user)).c_str());
     else
-        prompt += L":";
+        prompt = FormatText(GetLangString(kind ? kTextVisibilityPrompt : kTextAccessPrompt), path.c_str());
     ::SetDlgItemTextW(dialog, kind ? IDC_QSW_VIS_PROMPT : IDC_QSW_ACC_PROMPT, prompt.c_str());
 
     BYTE access = 0;

@@ -13,6 +13,7 @@
 #include "kit/helpers/DlgItems.h"
 #include "platform/classlib/PropertySheet.h"
 #include "platform/core/CoreMessages.h"
+#include "platform/core/LabelText.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ShellHelpers.h"
 #include "platform/core/TextFormat.h"
@@ -26,6 +27,8 @@ constexpr int kListIds[] = {IDC_TEMPPW_YEAR, IDC_TEMPPW_MONTH, IDC_TEMPPW_DAY,
                             IDC_TEMPPW_HOUR, IDC_TEMPPW_MINUTE, IDC_TEMPPW_AMPM};
 
 using qx::core::FormatText;
+using qx::core::LabelText;
+using qx::core::LabelledText;
 
 void SetBold(CSStaticHTML& title, UINT id)
 {
@@ -82,15 +85,15 @@ void TempPWPageCommon::InitExpirationPage()
     HWND dialog = GetHwnd();
     TempPasswordState& state = TempPasswordWizardState();
     SetBold(title_, 42245);
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, FormatText(L"%s:", GetLangString(42248)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, FormatText(L"%s:", GetLangString(40107)).c_str());
-    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, FormatText(L"%s:", GetLangString(50032)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_EXPIRATION_LABEL, LabelText(GetLangString(42248)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_ACCESS_LABEL, LabelText(GetLangString(40107)).c_str());
+    ::SetDlgItemTextW(dialog, IDC_TEMPPW_OPTIONS_LABEL, LabelText(GetLangString(50032)).c_str());
     ::SetDlgItemTextW(dialog, IDC_QSW_FULL_ACCESS, GetLangString(40104));
     ::SetDlgItemTextW(dialog, IDC_QSW_READ_ONLY, GetLangString(40105));
     ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_CLOSE, GetLangString(42169));
     ::SetDlgItemTextW(dialog, IDC_QSW_LOCK_ON_SCREEN_LOCK, GetLangString(42170));
     const std::wstring folder =
-        state.folder[0] ? FormatText(L"%s: %s", GetLangString(42247), state.folder) : GetLangString(42249);
+        state.folder[0] ? LabelledText(GetLangString(42247), state.folder) : GetLangString(42249);
     ::SetDlgItemTextW(dialog, IDC_TEMPPW_FOLDER, folder.c_str());
 
     for (int i = 0; i < 6; ++i) {
@@ -101,8 +104,11 @@ void TempPWPageCommon::InitExpirationPage()
     ::GetLocalTime(&now);
     lists_[kYear].AddString(FormatText(L"%d", now.wYear).c_str(), now.wYear);
     lists_[kYear].AddString(FormatText(L"%d", now.wYear + 1).c_str(), now.wYear + 1);
-    for (int month = 1; month <= 12; ++month)
-        lists_[kMonth].AddString(FormatText(L"%02d-%s", month, state.months[month - 1]).c_str(), month);
+    for (int month = 1; month <= 12; ++month) {
+        wchar_t shortName[40] = {};
+        GetShortMonthStr(month, shortName, static_cast<int>(std::size(shortName)));
+        lists_[kMonth].AddString(MonthListText(month, state.months[month - 1], shortName).c_str(), month);
+    }
     for (int day = 1; day <= 31; ++day)
         lists_[kDay].AddString(FormatText(L"%02d", day).c_str(), day);
     for (int minute = 0; minute <= 55; minute += 5)

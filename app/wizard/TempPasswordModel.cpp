@@ -2,9 +2,13 @@
 
 #include <cstdarg>
 #include <cwchar>
+#include <cwctype>
 
+#include "platform/core/LabelText.h"
 #include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
+
+using qx::core::LabelledText;
 
 namespace {
 
@@ -140,29 +144,27 @@ std::wstring TempPasswordDetails(const wchar_t* text, UINT key, const std::vecto
         return GetLangString(50051);
 
     std::wstring details;
-    Append(details, L"%s: %s\r\n\r\n%s: ", GetLangString(42243), text, GetLangString(42247));
-    if (flags & OTP_FLAG_ANY_FOLDER) {
-        details += GetLangString(42249);
-    } else {
-        const std::wstring* folder = nullptr;
+    details += LabelledText(GetLangString(42243), text) + L"\r\n\r\n";
+    const wchar_t* folderText = GetLangString(42249);
+    if (!(flags & OTP_FLAG_ANY_FOLDER)) {
+        folderText = GetLangString(40108);
         for (const std::wstring& path : lockedFolders)
             if (OTP_IsPathID(pathId, path.c_str())) {
-                folder = &path;
+                folderText = path.c_str();
                 break;
             }
-        details += folder ? folder->c_str() : GetLangString(40108);
     }
-    details += L"\r\n\r\n";
+    details += LabelledText(GetLangString(42247), folderText) + L"\r\n\r\n";
 
     OTP_ExpirationMakeLocal(&expiration);
     wchar_t when[512] = {};
     OTP_GetExpirationText(&expiration, when, static_cast<int>(std::size(when)));
-    Append(details, L"%s: %s", GetLangString(42248), when);
+    details += LabelledText(GetLangString(42248), when);
     if (OTP_IsExpired(&expiration))
         Append(details, L" (%s!)", GetLangString(40220));
     details += L"\r\n\r\n";
-    Append(details, L"%s: %s\r\n\r\n", GetLangString(40107),
-           GetLangString((flags & OTP_FLAG_READ_ONLY) ? 40105 : 40104));
+    details += LabelledText(GetLangString(40107), GetLangString((flags & OTP_FLAG_READ_ONLY) ? 40105 : 40104)) +
+               L"\r\n\r\n";
     if (flags & OTP_FLAG_LOCK_ON_CLOSE)
         details += WithoutAmpersand(GetLangString(42169)) + L"\r\n";
     if (flags & OTP_FLAG_LOCK_ON_SCREEN_LOCK)
@@ -170,4 +172,20 @@ std::wstring TempPasswordDetails(const wchar_t* text, UINT key, const std::vecto
     if (details.size() > 2047)
         details.resize(2047);
     return details;
+}
+
+std::wstring MonthListText(int month, const wchar_t* name, const wchar_t* shortName)
+{
+    // Languages that write a month by its number ("12月", "12월") show that word alone: a
+    // number in front would say it twice.
+    const std::wstring number = qx::core::FormatText(L"%d", month);
+    for (const wchar_t* word : {name, shortName}) {
+        const std::wstring text = word ? word : L"";
+        const size_t at = text.find(number);
+        if (at == std::wstring::npos || (at > 0 && iswdigit(text[at - 1])) ||
+            (at + number.size() < text.size() && iswdigit(text[at + number.size()])))
+            continue;
+        return text;
+    }
+    return qx::core::FormatText(L"%02d-%s", month, name ? name : L"");
 }

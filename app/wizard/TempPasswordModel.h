@@ -45,3 +45,7 @@ TempPasswordResult MakeTempPasswordText(wchar_t* text, const TempPasswordChoice&
 // The details of a password: empty text gives empty details; a text the key refuses gives
 // UI 50051. The folder is found among lockedFolders by its path id.
 std::wstring TempPasswordDetails(const wchar_t* text, UINT key, const std::vector<std::wstring>& lockedFolders);
+
+// A month of the expiration's month list: its number and its name ("12-December"), or, where the
+// language writes a month by its number, the name (or short name) that does ("12月").
+std::wstring MonthListText(int month, const wchar_t* name, const wchar_t* shortName);

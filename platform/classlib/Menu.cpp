@@ -146,6 +146,25 @@ void CollectChoices(HMENU hMenu, std::vector<std::wstring>& choices)
     }
 }
 
+// The texts of every item, level by level, for a test that reads the menu as a whole.
+void CollectLevels(HMENU hMenu, std::vector<std::vector<std::wstring>>& levels)
+{
+    std::vector<std::wstring> texts;
+    std::vector<HMENU> popups;
+    const int count = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        if (!(::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_SEPARATOR))
+            ::GetMenuStringW(hMenu, i, text, 256, MF_BYPOSITION);
+        texts.emplace_back(text);
+        if (HMENU sub = ::GetSubMenu(hMenu, i))
+            popups.push_back(sub);
+    }
+    levels.push_back(std::move(texts));
+    for (HMENU sub : popups)
+        CollectLevels(sub, levels);
+}
+
 } // namespace
 
 BOOL CMenu::Track(UINT nFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
@@ -158,6 +177,7 @@ BOOL CMenu::Track(UINT nFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
         qx::prompt::Question question;
         question.kind = qx::prompt::Kind::PopupMenu;
         CollectChoices(m_hMenu, question.choices);
+        CollectLevels(m_hMenu, question.menuLevels);
         if (auto answer = qx::prompt::Ask(question)) {
             const UINT command = static_cast<UINT>(answer->result);
             if (nFlags & TPM_RETURNCMD)

@@ -94,6 +94,21 @@ std::vector<Run> Parse(const wchar_t* text, size_t length) {
 
 } // namespace
 
+bool IsLeftToRightRun(const std::wstring& text) {
+    if (text.empty())
+        return false;
+    std::vector<WORD> types(text.size());
+    if (!::GetStringTypeW(CT_CTYPE2, text.c_str(), static_cast<int>(text.size()), types.data()))
+        return false;
+    bool leftToRight = false;
+    for (WORD type : types) {
+        if (type == C2_RIGHTTOLEFT || type == C2_ARABICNUMBER)
+            return false;
+        leftToRight = leftToRight || type == C2_LEFTTORIGHT;
+    }
+    return leftToRight;
+}
+
 DrawHTMLTools::DrawHTMLTools(int kind) {
     SetFixedFont(kind);
 }
@@ -182,7 +197,10 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
         ::SetTextColor(dc, piece.link ? (piece.cmd == hoverCmdId_ && hoverCmdId_ ? RGB(0xE0, 0x30, 0x00)
                                                                                : ::GetSysColor(COLOR_HOTLIGHT))
                                       : oldColor);
-        ::ExtTextOutW(dc, piece.x, piece.y, rightToLeft ? ETO_RTLREADING : 0, nullptr, piece.text.c_str(),
+        // A piece of left-to-right letters alone (a path, a mask, an account name) keeps its own
+        // order in a right-to-left line: read right to left, "C:\Data*" would end in front.
+        const bool readsRightToLeft = rightToLeft && !IsLeftToRightRun(piece.text);
+        ::ExtTextOutW(dc, piece.x, piece.y, readsRightToLeft ? ETO_RTLREADING : 0, nullptr, piece.text.c_str(),
                       static_cast<UINT>(piece.text.size()), nullptr);
         piece.text.clear();
     };

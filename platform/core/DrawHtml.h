@@ -8,7 +8,13 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
+
+// True for a text with left-to-right letters and no right-to-left letter or Arabic digit (a path,
+// a mask, an account name): on a mirrored context the renderer draws such a piece in its own
+// left-to-right order, not in the line's right-to-left reading order.
+bool IsLeftToRightRun(const std::wstring& text);
 
 // The fonts the renderer draws with.
 class DrawHTMLTools {

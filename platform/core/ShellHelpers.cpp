@@ -1,5 +1,7 @@
 #include "platform/core/ShellHelpers.h"
 
+#include "platform/core/KeyNames.h"
+
 #include "platform/core/CSMenu.h"
 #include "platform/core/TextBuffer.h"
 #include "platform/prompt/Placement.h"
@@ -119,11 +121,11 @@ BOOL GetHotKeyName(wchar_t* out, int size, WORD virtualKey, WORD modifiers) {
         return TRUE;
     std::wstring name;
     if (modifiers & HOTKEYF_CONTROL)
-        name += L"Ctrl+";
+        name += qx::core::KeyNameOf(L"Ctrl") + L"+";
     if (modifiers & HOTKEYF_SHIFT)
-        name += L"Shift+";
+        name += qx::core::KeyNameOf(L"Shift") + L"+";
     if (modifiers & HOTKEYF_ALT)
-        name += L"Alt+";
+        name += qx::core::KeyNameOf(L"Alt") + L"+";
     wchar_t key[64] = {};
     const UINT scan = ::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
     LONG lParam = static_cast<LONG>(scan << 16);

@@ -57,8 +57,8 @@ private:
 // Centres a window over its owner (or the work area when it has none).
 void CenterWindow(HWND window, HWND owner = nullptr);
 
-// The name of a hot key ("Ctrl+Alt+L") from the hot-key control's key and modifiers; empty
-// when there is no key.
+// The name of a hot key ("Ctrl+Alt+L", the modifiers in the console's language) from the hot-key
+// control's key and modifiers; empty when there is no key.
 BOOL GetHotKeyName(wchar_t* out, int size, WORD virtualKey, WORD modifiers);
 
 // The help page of a help id, or null when the core library has none for it.

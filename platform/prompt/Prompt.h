@@ -34,6 +34,9 @@ struct Question {
     std::wstring caption;
     UINT style = 0;
     std::vector<std::wstring> choices;
+    // PopupMenu: every item's text as the menu shows it (grayed items and popups' captions too,
+    // a separator as an empty text), the menu's own items first and then each popup's, in order.
+    std::vector<std::vector<std::wstring>> menuLevels;
 };
 
 struct Answer {

@@ -1,6 +1,7 @@
-// The language tables. Each language carries three tables as resources of the type "LANG_DATA":
-// the console's own UI strings (ids 42000 and up) under the language's resource id, and the
-// maker libraries' strings under that id + 1000 (ids 40100 and up) and + 2000 (ids 50000 and up).
+// The language tables. Each language carries four tables as resources of the type "LANG_DATA":
+// the console's own UI strings (ids 42000 and up) under the language's resource id, the maker
+// libraries' strings under that id + 1000 (ids 40100 and up) and + 2000 (ids 50000 and up), and
+// the console's further texts (ids 43000 and up) under that id + 3000.
 // A table is laid out little-endian as: u32 first string id, u32 count, u32 0, count u32 byte
 // offsets from the table's start (the first is 12 + 4 x count), then the strings in UTF-16, each
 // ended by a zero character; string id first + i is string i.
@@ -23,7 +24,7 @@ struct LangInfo
 inline constexpr UINT kLangResEnglish = 23500;
 // Where the maker libraries' tables of a language lie, from its resource id.
 inline constexpr UINT kLangMakerTableStep = 1000;
-inline constexpr int kLangTablesPerLanguage = 3;
+inline constexpr int kLangTablesPerLanguage = 4;
 
 // The languages the console knows, in the order a chooser lists them.
 int GetLangCount();
@@ -47,7 +48,7 @@ void UnloadLangBlock(HINSTANCE instance, UINT resId);
 // The resource id of the language being served (0 when none is).
 UINT GetLoadedLangResID();
 
-// The text of a UI string id of any of the three ranges. An id no table holds gives byDefault, or
+// The text of a UI string id of any of the four ranges. An id no table holds gives byDefault, or
 // an empty text when that is null; the result is never null and lives as long as the module.
 const wchar_t* GetLangString(UINT id, const wchar_t* byDefault = nullptr);
 BOOL HasLangString(UINT id);

@@ -41,6 +41,15 @@ BOOL GetMonthStr(int month, wchar_t* out, int size)
     return LocaleText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(month - 1), out, size);
 }
 
+BOOL GetShortMonthStr(int month, wchar_t* out, int size)
+{
+    if (out && size > 0)
+        out[0] = L'\0';
+    if (month < 1 || month > 12)
+        return FALSE;
+    return LocaleText(LOCALE_SABBREVMONTHNAME1 + static_cast<LCTYPE>(month - 1), out, size);
+}
+
 BOOL IsTime24h()
 {
     wchar_t clock[4];

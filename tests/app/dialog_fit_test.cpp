@@ -1,12 +1,15 @@
-// Every dialog of the console in every language: laid out by its own code, each text measured
-// against its control with the dialog's font, and no two controls of a dialog on one accelerator
-// letter that English keeps apart.
+// Every dialog of the console in every language (and the user bar, laid out as a dialog): laid out
+// by its own code, each text measured against its control with the dialog's font, no two controls
+// of a dialog (a sheet's buttons with its page's) on one accelerator letter that English keeps
+// apart, and no button left with its English word.
 #include "app/AdminApp.h"
+#include "app/frame/UserListBar.h"
 #include "app/settings/DlgSaveCFG.h"
 #include "app/settings/DlgSettings.h"
 #include "app/settings/SettingsIds.h"
 #include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/TempPasswordWizard.h"
+#include "platform/classlib/FrameWnd.h"
 #include "platform/core/CoreDialogs.h"
 #include "platform/core/CoreMessages.h"
 #include "platform/core/PasswordPrompt.h"
@@ -15,6 +18,7 @@
 #include "platform/util/Lang.h"
 #include "tests/app/wizard_host_fake.h"
 #include "tests/common/DialogFit.h"
+#include "tests/common/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +128,19 @@ void VisitDialogs(const Look& look)
             settings.DestroyWindow();
         }
     }
+    {
+        // The user bar, with the default entry as the user list names it and a user.
+        CFrameWnd* frame = new CFrameWnd;
+        if (frame->Create(nullptr, L"fit", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500))) {
+            CUserListBar bar;
+            if (bar.CreateOn(frame)) {
+                bar.GetCombo()->AddString(GetLangString(40109));
+                bar.GetCombo()->AddString(L"CORP\\alice");
+                look(bar.GetSafeHwnd(), "user bar");
+            }
+            frame->DestroyWindow();
+        }
+    }
     FakeWizardHost host;
     SetProtectionWizardHost(&host);
     host.AddItem(L"C:\\Quorvex Test Data");
@@ -137,6 +155,22 @@ void VisitDialogs(const Look& look)
         VisitWizardPages("temporary-password wizard " + std::to_string(mode), look,
                          [mode] { RunTempPasswordWizard(nullptr, mode, L"C:\\Quorvex Test Data"); });
     }
+}
+
+// The user bar's menu button draws its sign in a face twice the bar's, in the middle of a cell
+// taller than the button: by design, not a text cut.
+const char kMenuButtonLine[] = "user bar: control 1364 ";
+
+// The captions that share the dialog's keyboard letters: a property sheet's buttons with those of
+// the page shown.
+std::vector<std::pair<int, std::wstring>> CaptionsSharingLetters(HWND dialog)
+{
+    std::vector<std::pair<int, std::wstring>> captions = qx::test::ControlTexts(dialog);
+    if (HWND page = reinterpret_cast<HWND>(::SendMessageW(dialog, PSM_GETCURRENTPAGEHWND, 0, 0))) {
+        const auto own = qx::test::ControlTexts(page);
+        captions.insert(captions.end(), own.begin(), own.end());
+    }
+    return captions;
 }
 
 // Questions asked while the dialogs are visited (cancelling a wizard) are answered Yes.
@@ -164,23 +198,24 @@ TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
 {
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
     std::map<std::string, std::vector<std::pair<int, std::wstring>>> english;
-    VisitDialogs([&](HWND dialog, const std::string& where) {
-        HWND page = reinterpret_cast<HWND>(::SendMessageW(dialog, PSM_GETCURRENTPAGEHWND, 0, 0));
-        english[where] = qx::test::ControlTexts(page ? page : dialog);
-    });
-    ASSERT_GE(english.size(), 13u) << "the questions, the settings dialogs and the wizards' pages";
+    VisitDialogs([&](HWND dialog, const std::string& where) { english[where] = CaptionsSharingLetters(dialog); });
+    ASSERT_GE(english.size(), 14u) << "the questions, the settings dialogs, the user bar and the wizards' pages";
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
+        const std::set<std::wstring> ownTexts = qx::test::LoadedLanguageTexts();
         std::vector<std::string> problems;
         VisitDialogs([&](HWND dialog, const std::string& where) {
-            const std::string place = std::string(language->code[0] ? "" : "") +
-                                      std::to_string(language->resId) + " " + where;
+            const std::string place = std::to_string(language->resId) + " " + where;
             for (const std::string& line : qx::test::DialogFitProblems(dialog, place))
+                if (line.find(kMenuButtonLine) == std::string::npos)
+                    problems.push_back(line);
+            const auto captions = CaptionsSharingLetters(dialog);
+            for (const std::string& line : qx::test::SharedAccelerators(captions, place, &english[where]))
                 problems.push_back(line);
-            HWND page = reinterpret_cast<HWND>(::SendMessageW(dialog, PSM_GETCURRENTPAGEHWND, 0, 0));
-            for (const std::string& line : qx::test::SharedAccelerators(page ? page : dialog, place, &english[where]))
-                problems.push_back(line);
+            if (language->resId != kLangResEnglish)
+                for (const std::string& line : qx::test::EnglishButtons(dialog, place, english[where], ownTexts))
+                    problems.push_back(line);
         });
         for (const std::string& line : problems)
             ADD_FAILURE() << line;

@@ -52,12 +52,15 @@ TEST_F(MenuTextsLanguages, CaptionsComeFromTheLoadedLanguage)
 
 TEST_F(MenuTextsLanguages, EveryLanguageKeepsTheShortcutHints)
 {
+    // The hint's key in the language: function keys read the same in all, Ins and Del as the
+    // language's key-name texts write them.
     const struct {
         UINT command;
         UINT textId;
         const wchar_t* hint;
-    } hints[] = {{ID_REFRESH_ALL, 42078, L"\tF5"}, {ID_FILTER_NEW, 42032, L"\tIns"},
-                 {ID_FILTER_DELETE, 42036, L"\tDel"}, {ID_HELP_FINDER, 50052, L"\tF1"}};
+        UINT keyTextId;
+    } hints[] = {{ID_REFRESH_ALL, 42078, L"F5", 0}, {ID_FILTER_NEW, 42032, nullptr, 43009},
+                 {ID_FILTER_DELETE, 42036, nullptr, 43010}, {ID_HELP_FINDER, 50052, L"F1", 0}};
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         SCOPED_TRACE(language->resId);
@@ -68,9 +71,36 @@ TEST_F(MenuTextsLanguages, EveryLanguageKeepsTheShortcutHints)
         for (const auto& entry : hints) {
             const std::wstring caption = Caption(bar, entry.command, MF_BYCOMMAND);
             EXPECT_EQ(caption.find(L'\t'), caption.rfind(L'\t')) << "one hint only";
-            EXPECT_TRUE(caption.ends_with(entry.hint)) << entry.command;
+            const std::wstring hint = L"\t" + std::wstring(entry.hint ? entry.hint : GetLangString(entry.keyTextId));
+            EXPECT_TRUE(caption.ends_with(hint)) << entry.command;
             EXPECT_EQ(caption.substr(0, caption.find(L'\t')), GetLangString(entry.textId));
         }
+        ::DestroyMenu(bar);
+    }
+}
+
+TEST_F(MenuTextsLanguages, ShortcutHintsNameTheKeysAsTheLanguageDoes)
+{
+    const struct {
+        UINT resId;
+        UINT command;
+        const wchar_t* hint;
+    } cases[] = {
+        {23501, ID_FILE_SAVE_AS, L"\tStrg+Alt+S"},   {23501, ID_FILTER_NEW, L"\tEinfg"},
+        {23501, ID_FILTER_DELETE, L"\tEntf"},        {23501, ID_FILTER_PROPERTIES, L"\tEingabe"},
+        {23501, ID_FILTER_MOVE_DOWN, L"\tStrg+Nach-unten"},
+        {23502, ID_FILTER_NEW, L"\tInser"},          {23502, ID_FILTER_DELETE, L"\tSuppr"},
+        {23502, ID_FILTER_MOVE_UP, L"\tCtrl+Haut"},  {23502, ID_FILE_OPEN, L"\tCtrl+Alt+O"},
+        {23509, ID_FILTER_MOVE_UP, L"\tCtrl+\u2191"},
+        {kLangResEnglish, ID_FILE_SAVE_AS, L"\tCtrl+Alt+S"}, {kLangResEnglish, ID_FILTER_MOVE_DOWN, L"\tCtrl+Dn"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        HMENU bar = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+        ASSERT_NE(bar, nullptr);
+        LocalizeMenuBar(bar);
+        const std::wstring caption = Caption(bar, c.command, MF_BYCOMMAND);
+        EXPECT_EQ(caption.substr(caption.find(L'\t')), c.hint) << c.resId << " " << c.command;
         ::DestroyMenu(bar);
     }
 }

@@ -221,6 +221,53 @@ TEST_F(SheetFixture, TheSheetButtonsSpeakTheLoadedLanguage)
     EXPECT_EQ(texts, want);
 }
 
+// The level pages' prompts are one sentence of the language each, with the user in it when there
+// are users: each language places the path, the user and its colon as it writes them.
+TEST_F(SheetFixture, TheLevelPromptsAreOneSentenceOfTheLanguage)
+{
+    HTREEITEM item = host.AddItem(L"C:\\Quorvex Test Data");
+    const struct {
+        UINT resId;
+        std::vector<WORD> users;
+        std::wstring visibility;
+        std::wstring access;
+    } cases[] = {
+        {kLangResEnglish, {0}, L"How to restrict the visibility of 'C:\\Quorvex Test Data':",
+         L"How to restrict access to 'C:\\Quorvex Test Data':"},
+        {kLangResEnglish, {0, 1}, L"How to restrict the visibility of 'C:\\Quorvex Test Data' for user 'Default':",
+         L"How to restrict access to 'C:\\Quorvex Test Data' for user 'Default':"},
+        {23502, {0, 1},
+         L"Comment restreindre la visibilit\u00E9 de \u00AB C:\\Quorvex Test Data \u00BB pour l'utilisateur \u00AB Default \u00BB :",
+         L"Comment restreindre l'acc\u00E8s \u00E0 \u00AB C:\\Quorvex Test Data \u00BB pour l'utilisateur \u00AB Default \u00BB :"},
+        {23509, {0, 1}, L"'C:\\Quorvex Test Data' \u306E\u8868\u793A\u306E\u5236\u9650\u65B9\u6CD5 (\u30E6\u30FC\u30B6\u30FC 'Default'):",
+         L"'C:\\Quorvex Test Data' \u3078\u306E\u30A2\u30AF\u30BB\u30B9\u306E\u5236\u9650\u65B9\u6CD5 (\u30E6\u30FC\u30B6\u30FC 'Default'):"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), c.resId));
+        host.userIds = c.users;
+        BoxAnswers boxes;
+        boxes.answers = {IDYES};   // "cancel without completing?"
+        std::wstring visibility, access;
+        SheetDriver driver;
+        driver.steps = {
+            {IDC_QSW_VIS_PROMPT,
+             [&](HWND sheet, HWND page) {
+                 visibility = Text(page, IDC_QSW_VIS_PROMPT);
+                 Press(sheet, PSBTN_NEXT);
+             }},
+            {IDC_QSW_ACC_PROMPT,
+             [&](HWND sheet, HWND page) {
+                 access = Text(page, IDC_QSW_ACC_PROMPT);
+                 Press(sheet, PSBTN_CANCEL);
+             }},
+        };
+        driver.Run([&] { return RunProtectionWizard(nullptr, 24, item, nullptr, 0); });
+        LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+        EXPECT_EQ(visibility, c.visibility) << c.resId;
+        EXPECT_EQ(access, c.access) << c.resId;
+    }
+}
+
 // Arabic for the test's lifetime, English again afterwards, whatever the test's outcome.
 struct ArabicLoaded {
     bool loaded = LoadLangBlock(::GetModuleHandleW(nullptr), 23513);

@@ -150,3 +150,38 @@ TEST(TempPasswordDetails, NameTheFolderFromTheTreesLockedFolders)
 }
 
 } // namespace
+
+// The details and labels in the language's own punctuation: French puts a blank before a colon.
+TEST(TempPasswordDetails, LabelsTakeTheLanguagesColon)
+{
+    const SYSTEMTIME now = At(2026, 12, 15, 10, 0);
+    wchar_t text[kTempPasswordChars];
+    ASSERT_EQ(MakeTempPasswordText(text, ChoiceAt(2027, 1, 10, 10, 0), L"C:\\Data", kKey, now),
+              TempPasswordResult::Made);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), 23502));
+    const std::wstring details = TempPasswordDetails(text, kKey, {L"C:\\Data"});
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    for (const wchar_t* line : {L"Mot de passe temporaire : ", L"Pour le dossier : C:\\Data", L"Expiration : ",
+                                L"Acc\u00E8s : Acc\u00E8s total"})
+        EXPECT_NE(details.find(line), std::wstring::npos) << testing::PrintToString(details);
+}
+
+TEST(TempPasswordMonths, EachLanguageWritesAMonthOnce)
+{
+    const struct {
+        int month;
+        const wchar_t* name;
+        const wchar_t* shortName;
+        const wchar_t* shown;
+    } cases[] = {
+        {12, L"December", L"Dec", L"12-December"},
+        {1, L"janvier", L"janv.", L"01-janvier"},
+        {12, L"12\u6708", L"12\u6708", L"12\u6708"},                     // Japanese
+        {12, L"\u5341\u4E8C\u6708", L"12\u6708", L"12\u6708"},          // Chinese: the short name holds the number
+        {2, L"2\uC6D4", L"2\uC6D4", L"2\uC6D4"},                         // Korean
+        {1, L"11\u6708", L"11\u6708", L"01-11\u6708"},                  // another month's number is no match
+        {3, L"", L"", L"03-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MonthListText(c.month, c.name, c.shortName), c.shown) << c.month;
+}

@@ -102,8 +102,35 @@ bool RoomFor(HWND control, Room& room)
     return true;
 }
 
+// Every entry of a combo box against its selection field, where the chosen entry is shown.
+void CheckComboEntries(HWND combo, const std::string& where, std::vector<std::string>& problems)
+{
+    COMBOBOXINFO info = {sizeof info};
+    if (!::GetComboBoxInfo(combo, &info))
+        return;
+    // The field draws its text a little in from its edge.
+    const int room = info.rcItem.right - info.rcItem.left - 2 * ::GetSystemMetrics(SM_CXEDGE);
+    const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        const LRESULT length = ::SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length <= 0)
+            continue;
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(length));
+        const SIZE need = Measure(combo, text, 0, false, false);
+        if (need.cx > room)
+            problems.push_back(where + ": combo box " + std::to_string(::GetDlgCtrlID(combo)) + " entry \"" +
+                               Narrow(text) + "\" needs " + std::to_string(need.cx) + ", has " + std::to_string(room));
+    }
+}
+
 void Check(HWND window, const std::string& where, std::vector<std::string>& problems)
 {
+    if (_wcsicmp(ClassOf(window).c_str(), L"ComboBox") == 0) {
+        CheckComboEntries(window, where, problems);
+        return;
+    }
     Room room = {};
     const std::wstring text = TextOf(window);
     if (text.empty() || !RoomFor(window, room))
@@ -123,6 +150,12 @@ bool TakesAccelerator(HWND control)
     if (_wcsicmp(kind.c_str(), L"Button") == 0)
         return true;
     return _wcsicmp(kind.c_str(), L"Static") == 0 && (::GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX) == 0;
+}
+
+// A caption of signs alone ("...", "»") has no word to translate.
+bool HasLetters(const std::wstring& text)
+{
+    return std::any_of(text.begin(), text.end(), [](wchar_t c) { return std::iswalpha(c) != 0; });
 }
 
 } // namespace
@@ -165,10 +198,34 @@ std::vector<std::pair<int, std::wstring>> ControlTexts(HWND dialog)
     return texts;
 }
 
+std::vector<std::string> EnglishButtons(HWND dialog, const std::string& where,
+                                        const std::vector<std::pair<int, std::wstring>>& english,
+                                        const std::set<std::wstring>& ownTexts)
+{
+    std::vector<std::string> problems;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const LONG type = ::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+        if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0 || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON))
+            continue;
+        const std::wstring text = TextOf(child);
+        const int id = ::GetDlgCtrlID(child);
+        for (const auto& [englishId, englishText] : english)
+            if (englishId == id && englishText == text && HasLetters(text) && !ownTexts.count(text))
+                problems.push_back(where + ": button " + std::to_string(id) + " still reads \"" + Narrow(text) + "\"");
+    }
+    return problems;
+}
+
 std::vector<std::string> SharedAccelerators(HWND dialog, const std::string& where,
                                             const std::vector<std::pair<int, std::wstring>>* english)
 {
-    const std::vector<std::pair<int, std::wstring>> texts = ControlTexts(dialog);
+    return SharedAccelerators(ControlTexts(dialog), where, english);
+}
+
+std::vector<std::string> SharedAccelerators(const std::vector<std::pair<int, std::wstring>>& texts,
+                                            const std::string& where,
+                                            const std::vector<std::pair<int, std::wstring>>* english)
+{
     auto englishLetter = [&](int id) -> wchar_t {
         if (!english)
             return 0;

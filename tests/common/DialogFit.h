@@ -1,10 +1,11 @@
 // Whether the texts of a laid-out dialog fit their controls: every static text, check box, radio
 // button, push button and group box caption is measured with the control's own font against the
-// room the control gives it.
+// room the control gives it, and every entry of a combo box against its selection field.
 #pragma once
 
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,19 @@ namespace qx::test {
 // for the dialog and its child windows (nested pages too). where starts each line.
 std::vector<std::string> DialogFitProblems(HWND dialog, const std::string& where);
 
+// Push buttons that read as the same dialog's English buttons (english: its English texts by
+// control id) though the language's tables (ownTexts) hold no such text: a word no table gave.
+std::vector<std::string> EnglishButtons(HWND dialog, const std::string& where,
+                                        const std::vector<std::pair<int, std::wstring>>& english,
+                                        const std::set<std::wstring>& ownTexts);
+
 // Letters marked "&" that two controls of one dialog share; with english the same dialog's
 // English texts by control id, pairs that English shares too are left out.
 std::vector<std::string> SharedAccelerators(HWND dialog, const std::string& where,
+                                            const std::vector<std::pair<int, std::wstring>>* english = nullptr);
+// The same for captions gathered by the caller (a property sheet's buttons with its page's).
+std::vector<std::string> SharedAccelerators(const std::vector<std::pair<int, std::wstring>>& texts,
+                                            const std::string& where,
                                             const std::vector<std::pair<int, std::wstring>>* english = nullptr);
 // The letter a caption marks with a single "&", upper-cased; 0 for none ("&&" is a plain "&").
 wchar_t AcceleratorOf(const std::wstring& caption);

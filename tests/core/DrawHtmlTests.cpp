@@ -125,4 +125,47 @@ TEST(HtmlRenderer, OnAMirroredContextALineReadsAsTheSystemDrawsItWhole) {
     }
 }
 
+TEST(HtmlRenderer, OnAMirroredContextAPathKeepsItsOwnOrder) {
+    // Read right to left, the wildcard that ends a path or a mask would go to the front of it and
+    // the rule would read as another rule: such a piece is drawn left to right.
+    for (const wchar_t* line : {L"C:\\Program Files\\Windows Defender*", L"*.mp3", L"CORP\\alice"}) {
+        Canvas rendered(400, 40), leftToRight(400, 40), rightToLeft(400, 40);
+        for (const Canvas* canvas : {&rendered, &leftToRight, &rightToLeft})
+            ::SetLayout(canvas->dc(), LAYOUT_RTL);
+        DrawHTML renderer(0);
+        DrawHTMLTools tools(0);
+        const RECT rect = {10, 5, 390, 40};
+        renderer.Draw(rendered.dc(), &rect, line, -1, nullptr, &tools, 1);
+        for (const Canvas* canvas : {&leftToRight, &rightToLeft}) {
+            HGDIOBJ old = ::SelectObject(canvas->dc(), tools.GetFont(0));
+            ::SetBkMode(canvas->dc(), TRANSPARENT);
+            ::ExtTextOutW(canvas->dc(), 10, 5, canvas == &rightToLeft ? ETO_RTLREADING : 0, nullptr, line,
+                          static_cast<UINT>(wcslen(line)), nullptr);
+            ::SelectObject(canvas->dc(), old);
+        }
+        ASSERT_GT(leftToRight.InkedPixels(), 0u);
+        EXPECT_TRUE(rendered.Pixels() == leftToRight.Pixels()) << "drawn in its own order";
+        if (wcschr(line, L'*') != nullptr)
+            EXPECT_FALSE(rendered.Pixels() == rightToLeft.Pixels()) << "not in the line's reading order";
+    }
+}
+
+TEST(HtmlRenderer, WhatCountsAsALeftToRightRun) {
+    const struct {
+        const wchar_t* text;
+        bool leftToRight;
+    } cases[] = {
+        {L"C:\\Data*", true},
+        {L"*.mp3", true},
+        {L"alice", true},
+        {L"1.", false},                                      // digits and signs take the line's order
+        {L"*.*", false},
+        {L"\u0627\u0644\u0645\u062C\u0644\u062F C:\\Data", false},  // a sentence with a path in it
+        {L"\u05EA\u05D9\u05E7\u05D9\u05D9\u05D4", false},
+        {L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLeftToRightRun(c.text), c.leftToRight) << testing::PrintToString(std::wstring(c.text));
+}
+
 }  // namespace

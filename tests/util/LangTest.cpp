@@ -47,12 +47,12 @@ TEST_F(LangTest, QuotedEnglishTextsAreExact)
         EXPECT_STREQ(q.text, GetLangString(q.id)) << q.id;
 }
 
-TEST_F(LangTest, EveryIdOfTheThreeRangesHasAText)
+TEST_F(LangTest, EveryIdOfTheFourRangesHasAText)
 {
     const struct
     {
         UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}};
+    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 15}};
     for (const auto& range : ranges)
     {
         for (UINT id = range.first; id < range.first + range.count; ++id)
@@ -72,7 +72,7 @@ TEST_F(LangTest, CoreLibraryRangesAreServed)
 
 TEST_F(LangTest, UnknownIdGivesTheDefaultOrAnEmptyText)
 {
-    for (UINT id : {0u, 41999u, 42322u, 40099u, 40229u, 49999u, 50166u})
+    for (UINT id : {0u, 41999u, 42322u, 42999u, 43015u, 40099u, 40229u, 49999u, 50166u})
     {
         EXPECT_FALSE(HasLangString(id)) << id;
         EXPECT_STREQ(L"", GetLangString(id)) << id;
@@ -95,9 +95,10 @@ TEST_F(LangTest, ConsoleTableHasTheDocumentedLayout)
     EXPECT_EQ(0u, header[2]);
     EXPECT_EQ(12u + 4u * 322u, header[3]);
     EXPECT_STREQ(L"&Protect", reinterpret_cast<const wchar_t*>(data + header[3]));
-    // The maker libraries' tables lie 1000 and 2000 further on.
+    // The maker libraries' tables lie 1000 and 2000 further on, the console's further texts 3000.
     EXPECT_NE(nullptr, ::FindResourceW(module, MAKEINTRESOURCEW(24500), L"LANG_DATA"));
     EXPECT_NE(nullptr, ::FindResourceW(module, MAKEINTRESOURCEW(25500), L"LANG_DATA"));
+    EXPECT_NE(nullptr, ::FindResourceW(module, MAKEINTRESOURCEW(26500), L"LANG_DATA"));
 }
 
 // A small table built by hand: first id, count, reserved, offsets, strings.

@@ -1,10 +1,11 @@
 // The views' dialogs in every language: laid out by their own code, each text measured against
-// its control with the dialog's font, and no two controls on one accelerator letter that English
-// keeps apart.
+// its control with the dialog's font, no two controls on one accelerator letter that English
+// keeps apart, and no button left with its English word.
 #include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
 #include "tests/common/DialogFit.h"
+#include "tests/common/LanguageTexts.h"
 #include "views/copyuser/DlgCopyUser.h"
 #include "views/copyuser/DlgCopyUserIds.h"
 #include "views/filters/DlgFilterProp.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,12 +95,16 @@ TEST_F(ViewDialogFit, EveryTextFitsItsControlInEveryLanguage)
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
+        const std::set<std::wstring> ownTexts = qx::test::LoadedLanguageTexts();
         VisitDialogs([&](HWND dialog, const std::string& where) {
             const std::string place = std::to_string(language->resId) + " " + where;
             for (const std::string& line : qx::test::DialogFitProblems(dialog, place))
                 ADD_FAILURE() << line;
             for (const std::string& line : qx::test::SharedAccelerators(dialog, place, &english[where]))
                 ADD_FAILURE() << line;
+            if (language->resId != kLangResEnglish)
+                for (const std::string& line : qx::test::EnglishButtons(dialog, place, english[where], ownTexts))
+                    ADD_FAILURE() << line;
         });
     }
 }

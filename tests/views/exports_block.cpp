@@ -17,24 +17,24 @@ namespace {
 
 constexpr WORD kBlockCanary = 0xBEEF;
 
-// Words from numbers and texts; a text adds its characters and a 0 word.
-struct Words
+// The words of a block from numbers and texts; a text adds its characters and a 0 word.
+struct BlockWords
 {
     std::vector<WORD> words;
-    Words& N(std::initializer_list<int> values)
+    BlockWords& N(std::initializer_list<int> values)
     {
         for (int v : values)
             words.push_back(static_cast<WORD>(v));
         return *this;
     }
-    Words& T(const wchar_t* text)
+    BlockWords& T(const wchar_t* text)
     {
         for (; *text != L'\0'; ++text)
             words.push_back(static_cast<WORD>(*text));
         words.push_back(0);
         return *this;
     }
-    Words& Append(const Words& other)
+    BlockWords& Append(const BlockWords& other)
     {
         words.insert(words.end(), other.words.begin(), other.words.end());
         return *this;
@@ -64,9 +64,9 @@ protected:
 };
 
 // The entry of a desktop settings file that every folder with passwords lists, with its N.
-Words DesktopIniEntry()
+BlockWords DesktopIniEntry()
 {
-    return Words().N({0, 11}).T(L"DESKTOP.INI").N({2, 3, 0});
+    return BlockWords().N({0, 11}).T(L"DESKTOP.INI").N({2, 3, 0});
 }
 
 }  // namespace
@@ -88,13 +88,13 @@ TEST_F(FolderAttrBlock, GoldenWordsOfASmallTree)
     tree.Rec(data).SetLevels(0, 0, 2);               // empty
     tree.Rec(docs).SetLevels(0, 2, 0);               // read-only
 
-    const Words driveBlock = Words()
+    const BlockWords driveBlock = BlockWords()
                                  .N({0, 0, 0})                                 // header of C:
                                  .N({6}).T(L"DATA~1").N({4}).T(L"DATA").N({1, 2, 0})
                                  .N({0, 4}).T(L"DOCS").N({2, 1, 0})           // short name equal: S = 0
                                  .N({0, 0});
     ASSERT_EQ(driveBlock.words.size(), 32u);
-    const Words expected = Words()
+    const BlockWords expected = BlockWords()
                                .N({0, 0, 0})                                   // the root, from levels 0/0
                                .N({0, 2}).T(L"C:").N({1, 1, 32})
                                .Append(driveBlock)
@@ -114,13 +114,13 @@ TEST_F(FolderAttrBlock, UnlistedContentsTakeTheHeaderAndHiddenEntriesSetTheFlag)
 
     // For user 0, C:'s header says read-only and hidden (empty for the drive itself), so "Same"
     // is not listed and "Gone" has no settings for the block to show: C: has no block.
-    const Words user0 = Words().N({0, 0, 0}).N({0, 2}).T(L"C:").N({2, 2, 0}).N({0, 0});
+    const BlockWords user0 = BlockWords().N({0, 0, 0}).N({0, 2}).T(L"C:").N({2, 2, 0}).N({0, 0});
     EXPECT_EQ(Build(0), user0.words);
 
-    const Words folderBlock = Words().N({1, 2, 3}).N({0, 4}).T(L"GONE").N({3, 3, 0}).N({0, 0});
-    const Words driveBlock = Words().N({1, 2, 3}).N({0, 5}).T(L"STUFF").N({2, 3}).N({static_cast<int>(folderBlock.words.size())})
+    const BlockWords folderBlock = BlockWords().N({1, 2, 3}).N({0, 4}).T(L"GONE").N({3, 3, 0}).N({0, 0});
+    const BlockWords driveBlock = BlockWords().N({1, 2, 3}).N({0, 5}).T(L"STUFF").N({2, 3}).N({static_cast<int>(folderBlock.words.size())})
                                  .Append(folderBlock).N({0, 0});
-    const Words user1 = Words().N({0, 0, 0}).N({0, 2}).T(L"C:").N({2, 2}).N({static_cast<int>(driveBlock.words.size())})
+    const BlockWords user1 = BlockWords().N({0, 0, 0}).N({0, 2}).T(L"C:").N({2, 2}).N({static_cast<int>(driveBlock.words.size())})
                             .Append(driveBlock).N({0, 0});
     EXPECT_EQ(Build(1), user1.words);
 }
@@ -135,10 +135,10 @@ TEST_F(FolderAttrBlock, FolderWithPasswordsHidesItsContentsAndListsDesktopIni)
 
     // No child with settings: the block holds only the desktop settings file, 22 words. The
     // headers above say 0/0: nothing on the way down from the root sets a level.
-    const Words vaultBlock = Words().N({1, 0, 0}).Append(DesktopIniEntry()).N({0, 0});
+    const BlockWords vaultBlock = BlockWords().N({1, 0, 0}).Append(DesktopIniEntry()).N({0, 0});
     ASSERT_EQ(vaultBlock.words.size(), 22u);
-    const Words driveBlock = Words().N({0, 0, 0}).N({0, 5}).T(L"VAULT").N({1, 1 | 0x30, 22}).Append(vaultBlock).N({0, 0});
-    const Words expected = Words().N({0, 0, 0}).N({0, 2}).T(L"C:").N({1, 1}).N({static_cast<int>(driveBlock.words.size())})
+    const BlockWords driveBlock = BlockWords().N({0, 0, 0}).N({0, 5}).T(L"VAULT").N({1, 1 | 0x30, 22}).Append(vaultBlock).N({0, 0});
+    const BlockWords expected = BlockWords().N({0, 0, 0}).N({0, 2}).T(L"C:").N({1, 1}).N({static_cast<int>(driveBlock.words.size())})
                                .Append(driveBlock).N({0, 0});
     CSList paths;
     EXPECT_EQ(Build(0, &paths), expected.words);
@@ -150,8 +150,8 @@ TEST_F(FolderAttrBlock, FolderWithPasswordsHidesItsContentsAndListsDesktopIni)
     // A child with settings is listed hidden, whatever its own visibility.
     tree.Rec(child).SetLevels(0, 2, 1);
     const std::vector<WORD> withChild = Build(0);
-    const Words childEntry = Words().N({0, 5}).T(L"CHILD").N({2, 3, 0});
-    const Words vaultWithChild = Words().N({1, 0, 0}).Append(childEntry).Append(DesktopIniEntry()).N({0, 0});
+    const BlockWords childEntry = BlockWords().N({0, 5}).T(L"CHILD").N({2, 3, 0});
+    const BlockWords vaultWithChild = BlockWords().N({1, 0, 0}).Append(childEntry).Append(DesktopIniEntry()).N({0, 0});
     const std::vector<WORD> tail(withChild.end() - static_cast<long>(vaultWithChild.words.size()) - 4,
                                  withChild.end() - 4);
     EXPECT_EQ(tail, vaultWithChild.words);

@@ -1,5 +1,6 @@
 #include "views/filters/AdminViewFilters.h"
 
+#include <algorithm>
 #include <iterator>
 #include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
@@ -28,6 +29,8 @@ constexpr int kColumnCount = 8;
 constexpr UINT kColumnHeadings[kColumnCount] = {42255, 42256, 42259, 42257, 42260, 42258, 42261, 42262};
 // A width for a column the settings hold none for.
 constexpr int kDefaultColumnWidth = 120;
+// A header item draws its text three edges in from either end; two more keep it clear of them.
+constexpr int kHeadingMargins = 8;
 constexpr DWORD kListStyles = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_EDITLABELS;
 // Common controls 4.70, the first with full-row selection.
 constexpr DWORD kFullRowSelectVersion = 1093;
@@ -138,6 +141,13 @@ BOOL CAdminViewFilters::CreateImageLists()
     return stateLoaded && smallLoaded;
 }
 
+int CAdminViewFilters::DefaultColumnWidth(const wchar_t* heading)
+{
+    // Wide enough for the heading in any language, with the header's margins on either side.
+    const int textWidth = static_cast<int>(GetListCtrl().SendMessage(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(heading)));
+    return std::max(kDefaultColumnWidth, textWidth + kHeadingMargins * ::GetSystemMetrics(SM_CXEDGE));
+}
+
 void CAdminViewFilters::SetupColumns()
 {
     ModifyStyle(0, LVS_REPORT);
@@ -147,9 +157,10 @@ void CAdminViewFilters::SetupColumns()
     const AppOpts& options = GetAdminApp()->uiOptions;
     for (int column = 0; column < kColumnCount; ++column)
     {
+        const wchar_t* heading = GetLangString(kColumnHeadings[column]);
         const int width = options.filterColumnWidths[column] > 0 ? options.filterColumnWidths[column]
-                                                                 : kDefaultColumnWidth;
-        GetListCtrl().InsertColumn(column, GetLangString(kColumnHeadings[column]), LVCFMT_LEFT, width, column);
+                                                                 : DefaultColumnWidth(heading);
+        GetListCtrl().InsertColumn(column, heading, LVCFMT_LEFT, width, column);
     }
 }
 

@@ -135,6 +135,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A column's width when the settings hold none.
+    int DefaultColumnWidth(const wchar_t* heading);
     CClipboardFormat clipboardFormat_;
     CImageList* stateImages_ = nullptr;
     CImageList* smallImages_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
+#include "views/options/OptionsDialogTexts.h"
 #include "views/options/HotKeyRule.h"
 
 namespace {
@@ -66,5 +67,8 @@ void DlgEditHotKey::DoDataExchange(CDataExchange* pDX)
     }
     ::SetWindowTextW(m_hWnd, GetLangString(kStrCaption, L""));
     ::SetDlgItemTextW(m_hWnd, IDC_EDIT_LABEL, GetLangString(kStrLabel, L""));
+    ::SetDlgItemTextW(m_hWnd, IDOK, GetLangString(kOptionsDialogOk, L"OK"));
+    ::SetDlgItemTextW(m_hWnd, IDCANCEL, GetLangString(kOptionsDialogCancel, L"Cancel"));
+    ::SetDlgItemTextW(m_hWnd, ID_HELP, GetLangString(kOptionsDialogHelp, L"Help"));
     hotKeyCtrl.SetHotKey(key, modifiers);
 }

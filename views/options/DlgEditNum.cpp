@@ -8,7 +8,9 @@
 #include "platform/classlib/DataExchange.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 #include "res/resource.h"
+#include "views/options/OptionsDialogTexts.h"
 
 namespace {
 
@@ -96,5 +98,8 @@ void DlgEditNum::DoDataExchange(CDataExchange* pDX)
     {
         ::SetWindowTextW(m_hWnd, caption != nullptr ? caption : L"");
         ::SetDlgItemTextW(m_hWnd, IDC_EDIT_LABEL, prompt != nullptr ? prompt : L"");
+        ::SetDlgItemTextW(m_hWnd, IDOK, GetLangString(kOptionsDialogOk, L"OK"));
+        ::SetDlgItemTextW(m_hWnd, IDCANCEL, GetLangString(kOptionsDialogCancel, L"Cancel"));
+        ::SetDlgItemTextW(m_hWnd, ID_HELP, GetLangString(kOptionsDialogHelp, L"Help"));
     }
 }

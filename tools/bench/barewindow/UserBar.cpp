@@ -32,12 +32,12 @@ HFONT LargerButtonFont(HWND button) {
 } // namespace
 
 UserBar CreateUserBar(HWND frame) {
-    MemoryDialog bar(DS_CONTROL | WS_CHILD, 257, 19, L"", 8, L"Tahoma");
+    MemoryDialog bar(DS_CONTROL | WS_CHILD, 367, 19, L"", 8, L"Tahoma");
     bar.Add(SS_RIGHT | WS_GROUP, 0, 6, 54, 8, kUserLabelId, MemoryDialog::kStatic, L"User:");
-    bar.Add(CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 56, 4, 96, 84, kUserComboId,
+    bar.Add(CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 56, 4, 166, 84, kUserComboId,
             MemoryDialog::kComboBox, L"");
-    bar.Add(BS_PUSHBUTTON | WS_TABSTOP, 156, 4, 12, 12, kUserMenuButtonId, MemoryDialog::kButton, L"\u00bb");
-    bar.Add(SS_LEFT | WS_GROUP, 172, 6, 80, 8, kTrustedMarkId, MemoryDialog::kStatic, L"Trusted user");
+    bar.Add(BS_PUSHBUTTON | WS_TABSTOP, 226, 4, 12, 12, kUserMenuButtonId, MemoryDialog::kButton, L"\u00bb");
+    bar.Add(SS_LEFT | WS_GROUP, 242, 6, 120, 8, kTrustedMarkId, MemoryDialog::kStatic, L"Trusted user");
 
     UserBar made;
     made.window = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), bar.Get(), frame, UserBarProc, 0);
