@@ -2,6 +2,7 @@
 
 #include "platform/core/Msxml6.h"
 #include "platform/core/TreeFileFormat.h"
+#include "platform/core/XmlPrefixScope.h"
 #include "platform/core/XmlTree.h"
 
 #include <msxml2.h>
@@ -371,6 +372,17 @@ SAFEARRAY* ReadFileBytes(const wchar_t* path) {
     return bytes;
 }
 
+// Some parsers read a prefix that nothing declares as no prefix at all (`<A p:x="1"/>` as
+// `<A x="1"/>`), so the file's own text is looked at once the parse has taken it.
+bool PrefixesBound(SAFEARRAY* bytes) {
+    void* data = nullptr;
+    if (FAILED(::SafeArrayAccessData(bytes, &data)))
+        return false;
+    const bool bound = qx::core::xmlprefix::AllPrefixesBound(data, bytes->rgsabound[0].cElements);
+    ::SafeArrayUnaccessData(bytes);
+    return bound;
+}
+
 } // namespace
 
 BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path) {
@@ -390,7 +402,7 @@ BOOL ReadTreeFromFile(XmlTree* tree, const wchar_t* path) {
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(doc->load(source.get(), &loaded)) || loaded != VARIANT_TRUE)
         return FALSE;
-    if (HasDocumentType(doc.get()))
+    if (HasDocumentType(doc.get()) || !PrefixesBound(bytes))
         return FALSE;
     Com<IXMLDOMElement> root;
     if (FAILED(doc->get_documentElement(root.put())) || !root)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -30,6 +31,16 @@ public:
     }
     int created = 0;
 };
+
+// An ASCII text as a UTF-16 file with its byte-order mark.
+std::string Utf16File(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
 
 bool AllTagged(const XmlTree* tree) {
     POSITION pos = tree->GetHeadPos();
@@ -406,11 +417,31 @@ TEST(TreeFile, ReadsWhatAnotherWriterMayWrite) {
         {"the markers under another prefix",
          "<Tree Format=\"2\" xmlns:m=\"urn:tavelor:quorvex:tree\"><A m:body=\"kept\"><B/></A><C m:empty=\"1\"/></Tree>",
          L"<A> body=[kept] {\n  <B> body=[]\n}\n<C> body=[] {\n}\n"},
+        // Prefixes are bound where XML binds them, not only where a reader looks first.
+        {"the markers' prefix declared on the root, used lower down",
+         "<Tree Format=\"2\" xmlns:m=\"urn:tavelor:quorvex:tree\"><A><B m:empty=\"1\"/></A></Tree>",
+         L"<A> body=[] {\n  <B> body=[] {\n  }\n}\n"},
+        {"the markers' prefix declared after the attribute that uses it",
+         "<Tree Format=\"2\"><A m:body=\"kept\" xmlns:m=\"urn:tavelor:quorvex:tree\"><B/></A></Tree>",
+         L"<A> body=[kept] {\n  <B> body=[]\n}\n"},
+        {"a tag's end and prefixed names inside values",
+         "<Tree Format=\"2\"><A V=\"a > p:x=&quot;1&quot; /&gt;\" W='p:y=\"2\"'/></Tree>",
+         L"<A> V=[a > p:x=\"1\" />] W=[p:y=\"2\"] body=[]\n"},
+        {"prefixed tags in a comment, a CDATA section and an instruction",
+         "<Tree Format=\"2\"><!-- <A p:x=\"1\"/> --><A><![CDATA[<A p:x=\"1\"/>]]></A><?p <A p:x=\"1\"/>?></Tree>",
+         L"<A> body=[<A p:x=\"1\"/>]\n"},
     };
     for (const Case& c : cases) {
         XmlTree tree;
         ASSERT_TRUE(ReadTreeFromFile(&tree, folder.WriteFile(L"other.QX", c.content).c_str())) << c.what;
         EXPECT_EQ(DumpTree(&tree), c.dump) << c.what;
+        // The same in UTF-16, where the file does not name its encoding itself.
+        if (!strstr(c.content, "encoding=")) {
+            XmlTree wideTree;
+            ASSERT_TRUE(ReadTreeFromFile(&wideTree, folder.WriteFile(L"other.QX", Utf16File(c.content)).c_str()))
+                << c.what << " in UTF-16";
+            EXPECT_EQ(DumpTree(&wideTree), c.dump) << c.what << " in UTF-16";
+        }
     }
     // The same file saved in UTF-16 with its byte-order mark, long enough that the parser reads
     // it in several pieces.
@@ -470,6 +501,16 @@ TEST(TreeFile, RefusesBadFilesWithoutCrashOrPartialTree) {
         // A prefix that nothing declares.
         {"an element of an unbound prefix", "<Tree Format=\"2\"><p:A/></Tree>"},
         {"a root of an unbound prefix", "<p:Tree Format=\"2\"><A/></p:Tree>"},
+        {"an attribute of an unbound prefix on the root", "<Tree Format=\"2\" p:x=\"1\"><A/></Tree>"},
+        {"an attribute of an unbound prefix", "<Tree Format=\"2\"><A p:x=\"1\"/></Tree>"},
+        {"an attribute of an unbound prefix lower down", "<Tree Format=\"2\"><A><B><C p:x=\"1\"/></B></A></Tree>"},
+        {"the markers' prefix undeclared", "<Tree Format=\"2\"><A qxt:empty=\"1\"/></Tree>"},
+        {"the markers' prefix declared on a sibling only",
+         "<Tree Format=\"2\"><A xmlns:m=\"urn:tavelor:quorvex:tree\"/><B m:empty=\"1\"/></Tree>"},
+        {"an attribute of an unbound prefix on the root, in UTF-16",
+         Utf16File("<Tree Format=\"2\" p:x=\"1\"><A/></Tree>")},
+        {"an attribute of an unbound prefix lower down, in UTF-16",
+         Utf16File("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Tree Format=\"2\"><A><B p:x=\"1\"/></A></Tree>")},
     };
     std::string deep = "<Tree Format=\"2\">";
     for (int i = 0; i < 5000; ++i)
