@@ -14,13 +14,34 @@ namespace {
 
 constexpr size_t kPathChars = MAX_PATH;
 
+// The names of a filter's file types ("a|b|c|d": a and c), as "Files of type" lists them.
+std::vector<std::wstring> FileTypeNames(const wchar_t* filter) {
+    std::vector<std::wstring> names;
+    if (!filter)
+        return names;
+    const std::wstring all = filter;
+    size_t start = 0;
+    for (bool isName = true; start <= all.size(); isName = !isName) {
+        const size_t bar = all.find(L'|', start);
+        const size_t end = bar == std::wstring::npos ? all.size() : bar;
+        if (isName && end > start)
+            names.push_back(all.substr(start, end - start));
+        if (bar == std::wstring::npos)
+            break;
+        start = bar + 1;
+    }
+    return names;
+}
+
 // Asks the prompt layer; TRUE/FALSE when a test answered, nothing when the real window is to come.
+// A file dialog's question lists its file types as the choices.
 std::optional<BOOL> Scripted(qx::prompt::Kind kind, const wchar_t* title, const wchar_t* current,
-                             std::wstring& answer) {
+                             std::wstring& answer, const wchar_t* filter = nullptr) {
     qx::prompt::Question question;
     question.kind = kind;
     question.text = title ? title : L"";
     question.id = current ? current : L"";
+    question.choices = FileTypeNames(filter);
     std::optional<qx::prompt::Answer> reply = qx::prompt::Ask(question);
     if (!reply)
         return std::nullopt;
@@ -76,7 +97,7 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
         return FALSE;
     std::wstring answer;
     const auto kind = mode == 1 ? qx::prompt::Kind::SaveFile : qx::prompt::Kind::OpenFile;
-    if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer))
+    if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer, filter))
         return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
 
     wchar_t buffer[kPathChars] = {};
