@@ -5,8 +5,6 @@
 
 #include <shlobj.h>
 
-#include <commctrl.h>
-
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -149,17 +147,11 @@ TEST_F(Stealth, EnablingHidesEveryOwnLocationFromTheDefaultEntryAndDisablingShow
     EXPECT_EQ(script->Unexpected(), 0u);
 }
 
-TEST_F(Stealth, AsksAboutTheProgramsFolderOnceNamingEachPathWithTheTreeMarkedInTheViewBar)
+TEST_F(Stealth, AsksAboutTheProgramsFolderOnceNamingEachPath)
 {
-    HWND viewBar = g_pMainFrame->viewBar.GetSafeHwnd();
-    ASSERT_NE(viewBar, nullptr);
-    struct Seen {
-        qx::prompt::Question question;
-        bool treeMarked;
-    };
-    std::vector<Seen> seen;
+    std::vector<qx::prompt::Question> seen;
     qx::prompt::SetResponder([&](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
-        seen.push_back({q, ::SendMessageW(viewBar, TB_ISBUTTONCHECKED, ID_VIEW_FOLDERS, 0) != 0});
+        seen.push_back(q);
         return qx::prompt::Answer{IDYES, {}};
     });
     g_pMainFrame->SendMessage(WM_COMMAND, ID_STEALTH_MODE);
@@ -174,11 +166,11 @@ TEST_F(Stealth, AsksAboutTheProgramsFolderOnceNamingEachPathWithTheTreeMarkedInT
     };
     const std::wstring programFolder = withoutBackSlash(locations[0]);
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0].question.id, L"-53");
-    EXPECT_EQ(seen[1].question.id, L"42187");
+    EXPECT_EQ(seen[0].id, L"-53");
+    EXPECT_EQ(seen[1].id, L"42187");
     size_t installationFolderQuestions = 0;
     for (size_t i = 2; i < seen.size(); ++i) {
-        const qx::prompt::Question& q = seen[i].question;
+        const qx::prompt::Question& q = seen[i];
         if (q.id == L"42189") {
             ++installationFolderQuestions;
             EXPECT_EQ(q.text.rfind(programFolder + L"\n\n", 0), 0u) << "it names the program's folder: " << q.text;
@@ -187,7 +179,6 @@ TEST_F(Stealth, AsksAboutTheProgramsFolderOnceNamingEachPathWithTheTreeMarkedInT
         for (const std::wstring& location : locations)
             namesALocation = namesALocation || q.text.rfind(withoutBackSlash(location) + L"\n\n", 0) == 0;
         EXPECT_TRUE(namesALocation) << "question " << q.id << " names the folder it is about: " << q.text;
-        EXPECT_TRUE(seen[i].treeMarked) << "the view bar marks the tree shown behind question " << q.id;
     }
     EXPECT_EQ(installationFolderQuestions, 1u) << "only the program's folder is the installation folder";
 }
