@@ -5,8 +5,12 @@
 #include "app/settings/DlgSaveCFG.h"
 #include "app/settings/DlgSettings.h"
 #include "app/settings/SettingsFile.h"
+#include "platform/core/Messages.h"
 
 namespace {
+
+// "The settings were saved to the file %s. The next start ... writes them to %s ..."
+constexpr int kMsgSettingsCopyNotRead = 43015;
 
 void LayOutMainWindow()
 {
@@ -31,8 +35,13 @@ BOOL CAdminApp::ImportSettingsFile()
 BOOL CAdminApp::ExportSettingsFile()
 {
     // A file that cannot be written is reported with the chance to name another place; given
-    // up, the settings stay in the registry and the next start finds them there.
-    return ::ExportSettingsFile(CurrentSettingsPlaces(), AskSettingsFilePath);
+    // up, the settings stay in the registry and the next start finds them there. Another place
+    // gets a copy, and the administrator learns that the next start does not read it.
+    return ::ExportSettingsFile(CurrentSettingsPlaces(), AskSettingsFilePath,
+                                [](const std::wstring& written, const std::wstring& nextStart) {
+                                    MsgFmt(nullptr, MB_ICONINFORMATION, kMsgSettingsCopyNotRead, written.c_str(),
+                                           nextStart.c_str());
+                                });
 }
 
 void CAdminApp::OnSettings()

@@ -86,7 +86,8 @@ void CMainFrame::OnDeactivateAndExit()
 {
     deactivateOnExit = 1;
     fullUnload = 1;
-    skipCompile = 1;
+    // The close saves pending changes to the protection file; the image is compiled after that
+    // save as on any close, so the next start applies what the file holds.
     PostMessage(WM_COMMAND, ID_APP_EXIT);
 }
 

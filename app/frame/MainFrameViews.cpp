@@ -138,6 +138,10 @@ void CMainFrame::SwitchView(int index)
     next->ShowWindow(SW_SHOW);
     SetActiveView(next, TRUE);
     RecalcLayout();
+    // The view bar marks the pane now, not at the next idle time: a command that switches the
+    // view and then asks questions (stealth mode) would show the old pane marked meanwhile.
+    if (::IsWindow(viewBar.GetSafeHwnd()))
+        viewBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
 }
 
 void CMainFrame::CycleView(BOOL forward)

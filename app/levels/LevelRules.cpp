@@ -120,11 +120,13 @@ BOOL CanChangeLevelWith(LevelTreeChecks* checks, HWND owner, HTREEITEM item, WOR
                 return FALSE;
             }
             if (!checks->HasNoVisibleSubitems(item)
-                && DlgAdvisor::Show(kAdviceSubitemsMayBeHidden, kAdvisorQuestion, kAdvisorOffersCheckBox) == 0)
+                && DlgAdvisor::Show(kAdviceSubitemsMayBeHidden, kAdvisorQuestion, kAdvisorOffersCheckBox, nullptr,
+                                    checks->PathOfItem(item).c_str()) == 0)
                 return FALSE;
         }
         else if (clamped != 0 && !checks->HasNoHiddenAncestor(item)
-                 && DlgAdvisor::Show(kAdviceAncestorIsHidden, kAdvisorQuestion, kAdvisorOffersCheckBox) == 0)
+                 && DlgAdvisor::Show(kAdviceAncestorIsHidden, kAdvisorQuestion, kAdvisorOffersCheckBox, nullptr,
+                                     checks->PathOfItem(item).c_str()) == 0)
             return FALSE;
     }
     if (pending != nullptr)

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
 #include <vector>
 
 class AttrItemData;
@@ -91,6 +92,8 @@ public:
     // FALSE when an ancestor is hidden.
     virtual BOOL HasNoHiddenAncestor(HTREEITEM item) = 0;
     virtual void ClearPending(HTREEITEM item, const PendingClear& pending) = 0;
+    // The item's path, which a question about the item names; empty where there is none.
+    virtual std::wstring PathOfItem(HTREEITEM /*item*/) { return {}; }
     // The branch's effective levels again for the user (the whole tree for no item), and the
     // shown item list rebuilt.
     virtual void RefreshAfterChange(HTREEITEM item, WORD user) = 0;

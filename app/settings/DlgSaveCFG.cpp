@@ -4,6 +4,7 @@
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/WinApp.h"
 #include "platform/core/Browse.h"
+#include "platform/core/TextFormat.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
 
@@ -31,9 +32,9 @@ BOOL DlgSaveCFG::OnCommand(WPARAM wParam, LPARAM lParam)
     if (LOWORD(wParam) == IDC_SAVE_CFG_BROWSE && HIWORD(wParam) == BN_CLICKED) {
         wchar_t format[128] = {};
         ::LoadStringW(AfxGetResourceHandle(), IDS_CFG_FILTER, format, 128);
-        wchar_t filter[200] = {};
-        std::swprintf(filter, 200, format, L"(*.CFG)");
-        std::wstring filters = std::wstring(filter) + L"|*.CFG";
+        // The system runtime's formatter: the C++ library's takes %s for a narrow string and
+        // would cut the type after its first character.
+        const std::wstring filters = qx::core::FormatText(format, L"(*.CFG)") + L"|*.CFG";
         wchar_t title[128] = {};
         ::LoadStringW(AfxGetResourceHandle(), IDS_CFG_SAVE_TITLE, title, 128);
         if (BrowseForFile(GetHwnd(), 1, path_, nullptr, filters.c_str(), L"CFG", title, 0))

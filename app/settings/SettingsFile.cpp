@@ -198,7 +198,7 @@ BOOL ImportSettingsFile(const SettingsPlaces& places)
     return done ? TRUE : FALSE;
 }
 
-BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion& ask)
+BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion& ask, const SettingsCopyNote& note)
 {
     RegKey key;
     key.Open(places.root, places.parentKey.c_str(), RegKey::modeWrite);
@@ -228,8 +228,11 @@ BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion
     }
     // The subtree leaves the registry only for the file that the next start reads; a copy
     // written elsewhere leaves it where the next start finds it.
-    if (!SamePath(path, SettingsFileForNextStart(places))) {
+    const std::wstring nextStart = SettingsFileForNextStart(places);
+    if (!SamePath(path, nextStart)) {
         SetKept(places, true);
+        if (note)
+            note(path, nextStart);
         return FALSE;
     }
     if (!key.DelSubKey(places.subKey.c_str()))

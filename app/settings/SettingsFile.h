@@ -37,10 +37,15 @@ std::wstring SettingsFileForNextStart(const SettingsPlaces& places);
 // try again ("Retry") and anything else to give up ("Ignore").
 using SettingsPathQuestion = std::function<int(wchar_t* path)>;
 
+// Told after the settings went to a file the next start does not read: the file written and
+// the one the next start's exit writes them to.
+using SettingsCopyNote = std::function<void(const std::wstring& written, const std::wstring& nextStart)>;
+
 // Export: the settings subtree is written to the default folder's file, through a temporary
 // file so the old file stays whole until the new one is there, and then removed from the
 // registry. When the file cannot be written, ask says why and may give another path; when the
 // user gives up, the subtree stays in the registry and the old file stays as it was. A file
-// written elsewhere is a copy: the next start does not read it, so the subtree stays too. TRUE
-// when the subtree was written to the file the next start reads and removed.
-BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion& ask);
+// written elsewhere is a copy: the next start does not read it, so the subtree stays too, and
+// note says so. TRUE when the subtree was written to the file the next start reads and removed.
+BOOL ExportSettingsFile(const SettingsPlaces& places, const SettingsPathQuestion& ask,
+                        const SettingsCopyNote& note = {});

@@ -27,7 +27,7 @@ void DlgAdvisor::Setup(const wchar_t* settingsSubKey, const wchar_t* component, 
     g_mainWindow = mainWindow;
 }
 
-int DlgAdvisor::Show(int hintId, int style, int flag, const wchar_t* name) {
+int DlgAdvisor::Show(int hintId, int style, int flag, const wchar_t* name, const wchar_t* about) {
     const std::wstring valueName = std::to_wstring(hintId);
     {
         RegKey key(HKEY_CURRENT_USER, AdvisorKey().c_str(), RegKey::modeRead);
@@ -35,12 +35,17 @@ int DlgAdvisor::Show(int hintId, int style, int flag, const wchar_t* name) {
             return 1;
     }
     const bool question = style == 5;
-    const std::wstring format = qx::core::MessageText(hintId);
+    const bool aboutPath = about != nullptr && about[0] != L'\0';
+    // The path is an argument of its own, so a "%" in it is never read as a field.
+    const std::wstring format = (aboutPath ? L"%s\n\n" : L"") + qx::core::MessageText(hintId);
     const UINT mbStyle = question ? MB_YESNO | MB_ICONQUESTION : MB_OK | MB_ICONINFORMATION;
     HWND owner = g_mainWindow && ::IsWindow(g_mainWindow) ? ::GetLastActivePopup(g_mainWindow) : nullptr;
     int checked = 0;
-    const int button = qx::core::ShowCheckedMessage(owner, mbStyle, format, valueName, flag ? &checked : nullptr,
-                                                    nullptr, name ? name : L"");
+    const wchar_t* shownName = name ? name : L"";
+    const int button = aboutPath ? qx::core::ShowCheckedMessage(owner, mbStyle, format, valueName,
+                                                                flag ? &checked : nullptr, nullptr, about, shownName)
+                                 : qx::core::ShowCheckedMessage(owner, mbStyle, format, valueName,
+                                                                flag ? &checked : nullptr, nullptr, shownName);
     const int result = question ? (button == IDYES ? 1 : 0) : 1;
     // A question is silenced only with the answer that lets the work go on.
     if (checked && result) {

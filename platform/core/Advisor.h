@@ -13,7 +13,8 @@ public:
                       UINT dialogId, UINT textId, UINT checkId, UINT labelId1, UINT labelId2);
     // Shows hint hintId (a message number; its text may hold %s for name). style 4: information,
     // 5: a Yes/No question. flag 1 offers the check box. Returns 1 for OK or Yes, 0 for No.
-    static int Show(int hintId, int style, int flag, const wchar_t* name = nullptr);
+    // about, when given, is the path the hint is about, shown on a line of its own above the text.
+    static int Show(int hintId, int style, int flag, const wchar_t* name = nullptr, const wchar_t* about = nullptr);
     // Every silenced hint is shown again.
     static void Reset();
 };

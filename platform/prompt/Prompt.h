@@ -21,7 +21,7 @@ enum class Kind {
     Password,     // id: the prompt's name; text: the prompt line
     Dialog,       // id: the dialog template id as a number; result: what DoModal returns
     OpenFile,     // answer text: the chosen path
-    SaveFile,     // answer text: the chosen path
+    SaveFile,     // answer text: the chosen path; choices (both file kinds): the file types
     Folder,       // answer text: the chosen folder
     PopupMenu,    // choices: the enabled items' texts; result: the chosen command id, 0 for none
     Other,

@@ -6,6 +6,7 @@
 #include "app/doc/AdminDoc.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
+#include "app/settings/SettingsIds.h"
 #include "kit/helpers/SystemErrorText.h"
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Monitor.h"
 #include "platform/core/Product.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
 #include "tests/app/doc_test_support.h"
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace doctest_support;
 
@@ -474,6 +478,68 @@ TEST_F(SettingsAtExit, AnExitAfterTheCoreEndedTheStartWritesNoSettings)
     app->ExitInstance();
     EXPECT_EQ(ReadBytes(settingsFile), written) << "the settings file is not written";
     EXPECT_EQ(Marker(), 8u) << "the settings stay in the registry";
+}
+
+// The exit cannot write the settings file; the administrator picks another file through the
+// question's "..." and presses Retry.
+TEST_F(SettingsAtExit, RetryToAnotherFileShowsItsTypeAndSaysWhereTheNextStartLooks)
+{
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
+    const std::wstring blocker = settingsFile + L".new";   // the file is written through it
+    ASSERT_TRUE(::CreateDirectoryW(blocker.c_str(), nullptr));
+    const std::wstring copy = scratch.File(L"Elsewhere.CFG");
+
+    std::vector<qx::prompt::Question> asked;
+    qx::prompt::SetResponder([&](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+        asked.push_back(q);
+        if (q.kind == qx::prompt::Kind::Dialog)
+            return std::nullopt;   // the real question, pressed below
+        if (q.kind == qx::prompt::Kind::SaveFile)
+            return qx::prompt::Answer{IDOK, copy};
+        return qx::prompt::Answer{IDOK, {}};
+    });
+    // Once the question is up: "...", then Retry.
+    static bool s_pressed = false;
+    s_pressed = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND question = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM found) -> BOOL {
+            if (!::IsWindowVisible(window) || ::GetDlgItem(window, IDC_SAVE_CFG_BROWSE) == nullptr)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }, reinterpret_cast<LPARAM>(&question));
+        if (s_pressed || question == nullptr)
+            return;
+        s_pressed = true;
+        ::SendMessageW(question, WM_COMMAND, MAKEWPARAM(IDC_SAVE_CFG_BROWSE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(question, IDC_SAVE_CFG_BROWSE)));
+        ::PostMessageW(question, WM_COMMAND, IDOK, 0);
+    });
+    app->MigrateSettingsFile(FALSE);
+    ::KillTimer(nullptr, timer);
+    qx::prompt::SetResponder({});
+    ::RemoveDirectoryW(blocker.c_str());
+    RegKey(L"HKCU\\Software\\Tavelor", nullptr, RegKey::modeWrite).DelValue(L"Quorvex.kept");
+
+    // The question comes first (the prompt layer is asked by its caller and by the dialog), then
+    // the file dialog of "...", then the note.
+    std::vector<qx::prompt::Question> others;
+    for (const qx::prompt::Question& q : asked)
+        if (q.kind != qx::prompt::Kind::Dialog)
+            others.push_back(q);
+        else
+            EXPECT_EQ(q.id, std::to_wstring(IDD_SAVE_CFG));
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0].kind, qx::prompt::Kind::SaveFile);
+    EXPECT_EQ(others[0].choices, (std::vector<std::wstring>{L"Configuration files (*.CFG)", L"*.CFG"}))
+        << "Files of type shows the whole type";
+    EXPECT_TRUE(Exists(copy)) << "Retry wrote the file chosen";
+    EXPECT_EQ(Marker(), 7u) << "the settings stay where the next start finds them";
+    EXPECT_EQ(others[1].kind, qx::prompt::Kind::MessageBox);
+    EXPECT_NE(others[1].text.find(copy), std::wstring::npos) << others[1].text;
+    EXPECT_NE(others[1].text.find(settingsFile), std::wstring::npos) << "it names the file the next exit writes";
+    UnloadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/DriverState.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Monitor.h"
+#include "platform/core/Options.h"
 #include "platform/core/Product.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
@@ -243,10 +244,40 @@ TEST_F(FeatureCommands, DeactivateAndExitSetsTheExitUpAndPostsIt)
     Command(ID_DEACTIVATE_EXIT);
     EXPECT_EQ(frame->deactivateOnExit, 1);
     EXPECT_EQ(frame->fullUnload, 1);
-    EXPECT_EQ(frame->skipCompile, 1);
+    EXPECT_EQ(frame->skipCompile, 0) << "the close compiles what it saves";
     EXPECT_TRUE(exitPosted);
     EXPECT_EQ(app->relaunchElevated, 0);
     EXPECT_FALSE(RestartFlagSet());
+}
+
+TEST_F(FeatureCommands, DeactivateAndExitWithAChangePendingLeavesTheImageOfTheSavedFile)
+{
+    ScratchFolder scratch;
+    const std::wstring file = scratch.File(L"Quorvex.QX");
+    ASSERT_TRUE(g_pDocument->DoSave(file.c_str(), TRUE));
+    Pump();   // the image of the file as saved
+    wchar_t imageFolder[MAX_PATH] = {};
+    ASSERT_TRUE(WorkingFolder(1, imageFolder));
+    const std::wstring imagePath = std::wstring(imageFolder) + L"\\QX";
+    const std::string before = ReadBytes(imagePath);
+    ASSERT_FALSE(before.empty());
+
+    // An option changed and not applied: the image of the file the close writes holds it.
+    app->protOptions.Set(kProtOptClearHistory, !app->protOptions.IsOn(kProtOptClearHistory));
+    g_pDocument->SetModifiedFlag(TRUE);
+    std::vector<BYTE> expected;
+    ASSERT_TRUE(frame->CompileProtectionImage(&expected));
+    ASSERT_NE(std::string(expected.begin(), expected.end()), before);
+
+    ScriptedResponder script;
+    Command(ID_DEACTIVATE_EXIT);
+    ASSERT_TRUE(exitPosted);
+    frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    ASSERT_FALSE(::IsWindow(frame->GetSafeHwnd())) << "the console closed";
+    EXPECT_FALSE(IsDriverLoaded(1)) << "the protection was unloaded";
+    EXPECT_EQ(script.Unexpected(), 0u);
+    EXPECT_EQ(ReadBytes(imagePath), std::string(expected.begin(), expected.end()))
+        << "the image is the one of the protection file the close saved";
 }
 
 TEST_F(FeatureCommands, ThisPcRestartsOnlyFromGroupPolicyMode)

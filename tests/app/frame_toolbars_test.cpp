@@ -4,6 +4,7 @@
 #include "app/AdminApp.h"
 #include "app/doc/AdminDoc.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/PaneViews.h"
 #include "kit/toolbar/FrameBar.h"
 #include "platform/core/KeyPassword.h"
 #include "platform/core/Monitor.h"
@@ -122,6 +123,20 @@ TEST_F(FrameToolbars, ButtonsFollowTheUpdateRulesOfTheirCommands)
     EXPECT_FALSE(ButtonState(mainBar, ID_PROTECT_ON) & TBSTATE_CHECKED);
     EXPECT_TRUE(ButtonState(mainBar, ID_PROTECT_OFF) & TBSTATE_CHECKED);
     g_pDocument->SetModifiedFlag(FALSE);
+}
+
+// A command that shows a pane and then asks questions (stealth mode) has the pane marked while
+// they are up: the view bar follows the switch at once, not at the next idle time.
+TEST_F(FrameToolbars, TheViewBarMarksTheShownPaneAtOnce)
+{
+    CViewBar& viewBar = frame->viewBar;
+    ASSERT_TRUE(viewBar.GetSafeHwnd());
+    frame->SwitchView(kPaneOptions);
+    app->PumpIdle();
+    ASSERT_TRUE(ButtonState(viewBar, ID_VIEW_OPTIONS) & TBSTATE_CHECKED);
+    frame->SendMessage(WM_COMMAND, ID_VIEW_FOLDERS);   // no idle time after it
+    EXPECT_TRUE(ButtonState(viewBar, ID_VIEW_FOLDERS) & TBSTATE_CHECKED);
+    EXPECT_FALSE(ButtonState(viewBar, ID_VIEW_OPTIONS) & TBSTATE_CHECKED);
 }
 
 // What the customisation dialog's Reset and its changes leave on the main toolbar: the layout

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 #include "tests/common/RecordedCmdUI.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/filters/AdminViewFilters.h"
+#include "views/filters/FiltersIds.h"
 
 using qx::prompt::Kind;
 using qx::prompt::ScriptedResponder;
@@ -333,6 +336,99 @@ TEST_F(FiltersView, NewFilterGoesBeforeTheSelectedRowAndIsRenamed)
     Command(ID_FILTER_NEW);
     EXPECT_EQ(Label(8), L"New filter");
     Pump();
+}
+
+// What the properties dialog showed while it was up: the lines of two boxes, and whether the
+// lines beyond a box can be scrolled to.
+struct ShownFields
+{
+    int applyFilesLines = 0;
+    int exceptFoldersLines = 0;
+    bool applyFilesScrolls = false;
+    bool exceptFoldersScrolls = false;
+};
+
+// Runs a command that opens the filter properties: once the dialog is up, "..." of "Apply to
+// files" (whose editor the responder answers) when pressMore, then the boxes are read, then OK.
+ShownFields RunProperties(const std::function<void()>& command, bool pressMore)
+{
+    static ShownFields s_shown;
+    static bool s_done = false;
+    static bool s_pressMore = false;
+    s_shown = {};
+    s_done = false;
+    s_pressMore = pressMore;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND dialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM found) -> BOOL {
+            if (!::IsWindowVisible(window) || ::GetDlgItem(window, IDC_FILTER_MORE_APPLY_FILES) == nullptr)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }, reinterpret_cast<LPARAM>(&dialog));
+        if (s_done || dialog == nullptr)
+            return;
+        s_done = true;
+        if (s_pressMore)
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_FILTER_MORE_APPLY_FILES, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_FILTER_MORE_APPLY_FILES)));
+        auto read = [&](int id, int* lines, bool* scrolls) {
+            HWND edit = ::GetDlgItem(dialog, id);
+            *lines = static_cast<int>(::SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+            SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE};
+            *scrolls = ::GetScrollInfo(edit, SB_VERT, &info) && info.nMax - info.nMin >= *lines - 1;
+        };
+        read(IDC_FILTER_EDIT_APPLY_FILES, &s_shown.applyFilesLines, &s_shown.applyFilesScrolls);
+        read(IDC_FILTER_EDIT_EXCEPT_FOLDERS, &s_shown.exceptFoldersLines, &s_shown.exceptFoldersScrolls);
+        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    command();
+    ::KillTimer(nullptr, timer);
+    return s_shown;
+}
+
+TEST_F(FiltersView, TextsOfSeveralLinesShowEveryLineAndAreKeptAsTheyWere)
+{
+    // The editor answers "*.tmp" Enter "*.bak"; the properties dialog itself is the real one.
+    qx::prompt::SetResponder([](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+        if (q.id == L"DoEditFilterText")
+            return qx::prompt::Answer{IDOK, L"*.tmp\r\n*.bak"};
+        return std::nullopt;
+    });
+    struct ResponderEnds {
+        ~ResponderEnds() { qx::prompt::SetResponder({}); }
+    } ends;
+    constexpr int kLockApplications = 0;   // its "Except folders" has five lines
+    Select(kLockApplications);
+    const ShownFields edited = RunProperties([&] { Command(ID_FILTER_PROPERTIES); }, true);
+    EXPECT_EQ(edited.applyFilesLines, 2);
+    EXPECT_TRUE(edited.applyFilesScrolls) << "the second line of a one-line box can be reached";
+    EXPECT_GE(edited.exceptFoldersLines, 5) << "five lines, some of them wrapped";
+    EXPECT_TRUE(edited.exceptFoldersScrolls);
+
+    // The list shows each text on one line; the row keeps the texts as they were edited.
+    EXPECT_EQ(List().GetItemText(kLockApplications, 1 + kFieldApplyFiles), L"*.tmp; *.bak");
+    FilterItemData* data = nullptr;
+    std::wstring name;
+    std::wstring fields[kFilterFieldTotal];
+    ASSERT_TRUE(filters->GetFilterRow(kLockApplications, &data, &name, fields));
+    EXPECT_EQ(fields[kFieldApplyFiles], L"*.tmp\r\n*.bak");
+    for (int row = 0; row < filters->GetFilterCount(); ++row)
+        for (int column = 1; column <= kFilterFieldTotal; ++column)
+            EXPECT_EQ(std::wstring(List().GetItemText(row, column).GetString()).find_first_of(L"\r\n"),
+                      std::wstring::npos)
+                << "row " << row << " column " << column;
+
+    // Read back from a file, the lines end in bare line feeds: the box still shows them as
+    // lines, and the file's text comes back unchanged.
+    std::unique_ptr<QXTree> tree = TreeWith({{{{kAttrName, L"From a file"}}, {{L"ApplyToFiles", L"*.tmp\n*.bak"}}}});
+    filters->LoadFromTree(tree.get());
+    Select(0);
+    const ShownFields loaded = RunProperties([&] { Command(ID_FILTER_PROPERTIES); }, false);
+    EXPECT_EQ(loaded.applyFilesLines, 2);
+    EXPECT_EQ(List().GetItemText(0, 1 + kFieldApplyFiles), L"*.tmp; *.bak");
+    ASSERT_TRUE(filters->GetFilterRow(0, &data, &name, fields));
+    EXPECT_EQ(fields[kFieldApplyFiles], L"*.tmp\n*.bak") << "OK of the dialog changes no text";
 }
 
 TEST_F(FiltersView, RenamingToAnEmptyLabelIsRefused)

@@ -6,6 +6,7 @@
 #include <shlobj.h>
 
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,10 +121,10 @@ protected:
 
 TEST_F(Stealth, EnablingHidesEveryOwnLocationFromTheDefaultEntryAndDisablingShowsThemAgain)
 {
-    // The locations are the product's own folders: the level change asks before hiding each
-    // (and before hiding a folder whose subfolder is set visible).
+    // The level change asks before hiding the program's folder (and before hiding a folder
+    // whose subfolder is set visible).
     Run(IDYES, IDYES, 2 * locations.size());
-    ASSERT_GE(script->Asked().size(), 2 + locations.size());
+    ASSERT_GE(script->Asked().size(), 3u);
     EXPECT_EQ(script->Asked()[0].id, L"-53");
     EXPECT_EQ(script->Asked()[1].id, L"42187");
     EXPECT_EQ(script->Asked()[2].id, L"42189");
@@ -144,6 +145,42 @@ TEST_F(Stealth, EnablingHidesEveryOwnLocationFromTheDefaultEntryAndDisablingShow
     EXPECT_EQ(Visibilities(), std::vector<int>(locations.size(), 0));
     EXPECT_EQ(StoredStealth(), 0u);
     EXPECT_EQ(script->Unexpected(), 0u);
+}
+
+TEST_F(Stealth, AsksAboutTheProgramsFolderOnceNamingEachPath)
+{
+    std::vector<qx::prompt::Question> seen;
+    qx::prompt::SetResponder([&](const qx::prompt::Question& q) -> std::optional<qx::prompt::Answer> {
+        seen.push_back(q);
+        return qx::prompt::Answer{IDYES, {}};
+    });
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_STEALTH_MODE);
+    Pump();
+    qx::prompt::SetResponder({});
+    ASSERT_EQ(Visibilities(), std::vector<int>(locations.size(), 3)) << "every own location is hidden";
+
+    auto withoutBackSlash = [](std::wstring path) {
+        if (path.size() > 3 && path.back() == L'\\')
+            path.pop_back();
+        return path;
+    };
+    const std::wstring programFolder = withoutBackSlash(locations[0]);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0].id, L"-53");
+    EXPECT_EQ(seen[1].id, L"42187");
+    size_t installationFolderQuestions = 0;
+    for (size_t i = 2; i < seen.size(); ++i) {
+        const qx::prompt::Question& q = seen[i];
+        if (q.id == L"42189") {
+            ++installationFolderQuestions;
+            EXPECT_EQ(q.text.rfind(programFolder + L"\n\n", 0), 0u) << "it names the program's folder: " << q.text;
+        }
+        bool namesALocation = false;
+        for (const std::wstring& location : locations)
+            namesALocation = namesALocation || q.text.rfind(withoutBackSlash(location) + L"\n\n", 0) == 0;
+        EXPECT_TRUE(namesALocation) << "question " << q.id << " names the folder it is about: " << q.text;
+    }
+    EXPECT_EQ(installationFolderQuestions, 1u) << "only the program's folder is the installation folder";
 }
 
 TEST_F(Stealth, CancelledDialogOrDeclinedAdvisorChangesNothing)

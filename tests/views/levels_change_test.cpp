@@ -204,9 +204,11 @@ TEST_F(Levels, SensitiveRowsWithThisMachinesFolders)
     EXPECT_EQ(RowNumbers(&folders.profile), (Numbers{3}));
     EXPECT_EQ(RowNumbers(&folders.profiles), (Numbers{4}));
     EXPECT_EQ(RowNumbers(&folders.program), (Numbers{5, 6}));
-    // The program's and the working folder's rows hold for the folders above them.
+    // The program's and the working folder's rows hold for the folders above them; hiding is
+    // asked about for the program's folder alone.
     EXPECT_EQ(RowNumbers(&programParent), (Numbers{5, 6}));
-    EXPECT_EQ(RowNumbers(&workingParent), (Numbers{14, 15}));
+    EXPECT_EQ(RowNumbers(&folders.working), (Numbers{14}));
+    EXPECT_EQ(RowNumbers(&workingParent), (Numbers{14}));
     const Numbers onDrive = RowNumbers(&drive);
     ASSERT_FALSE(onDrive.empty());
     EXPECT_EQ(onDrive.front(), 2) << "the system drive's root is refused before anything else";

@@ -14,6 +14,7 @@
 #include "platform/core/WindowHelpers.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
+#include "views/filters/FilterFieldText.h"
 #include "views/filters/FiltersIds.h"
 #include "views/folders/AdminViewFolders.h"
 
@@ -186,6 +187,8 @@ void CAdminViewFilters::SelectFilter(int row, BOOL switchView)
     list.EnsureVisible(row, FALSE);
 }
 
+static_assert(FilterItemData::kTextCount == kFilterFieldTotal, "a record keeps every text of its row");
+
 int CAdminViewFilters::SetFilterRow(BOOL insert, int row, FilterItemData* data, const std::wstring& name,
                                     const std::wstring* fields)
 {
@@ -217,8 +220,19 @@ int CAdminViewFilters::SetFilterRow(BOOL insert, int row, FilterItemData* data, 
             delete old;
         }
     }
+    // The row's record keeps the texts; the list shows them on one line each. A row without a
+    // record keeps them in the list.
+    FilterItemData* record = GetFilterData(row);
     for (int field = 0; field < kFilterFieldTotal; ++field)
-        list.SetItemText(row, field + 1, fields[field].c_str());
+    {
+        if (record == nullptr)
+        {
+            list.SetItemText(row, field + 1, fields[field].c_str());
+            continue;
+        }
+        record->texts[field] = fields[field];
+        list.SetItemText(row, field + 1, FilterTextOnOneLine(fields[field], field == kFieldComments).c_str());
+    }
     return row;
 }
 
@@ -232,8 +246,11 @@ BOOL CAdminViewFilters::GetFilterRow(int row, FilterItemData** data, std::wstrin
     if (name != nullptr)
         *name = list.GetItemText(row, 0).GetString();
     if (fields != nullptr)
+    {
+        const FilterItemData* record = GetFilterData(row);
         for (int field = 0; field < kFilterFieldTotal; ++field)
-            fields[field] = list.GetItemText(row, field + 1).GetString();
+            fields[field] = record != nullptr ? record->texts[field] : list.GetItemText(row, field + 1).GetString();
+    }
     return TRUE;
 }
 

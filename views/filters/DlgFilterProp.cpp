@@ -11,6 +11,7 @@
 #include "platform/core/Messages.h"
 #include "platform/util/Lang.h"
 #include "platform/util/PathUtil.h"
+#include "views/filters/FilterFieldText.h"
 #include "views/filters/FiltersIds.h"
 
 namespace {
@@ -115,15 +116,14 @@ CString* DlgFilterProp::FieldOfButton(UINT id)
 void DlgFilterProp::DoDataExchange(CDataExchange* pDX)
 {
     CDialog2::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_FILTER_EDIT_EXCEPT_FILES, exceptFiles);
-    DDX_Text(pDX, IDC_FILTER_EDIT_APPLY_FILES, applyFiles);
-    DDX_Text(pDX, IDC_FILTER_EDIT_EXCEPT_FOLDERS, exceptFolders);
-    DDX_Text(pDX, IDC_FILTER_EDIT_APPLY_FOLDERS, applyFolders);
-    DDX_Text(pDX, IDC_FILTER_EDIT_EXCEPT_PROGRAMS, exceptPrograms);
-    DDX_Text(pDX, IDC_FILTER_EDIT_APPLY_PROGRAMS, applyPrograms);
-    DDX_Text(pDX, IDC_FILTER_EDIT_COMMENTS, comments);
+    // The boxes are read-only: a text changes only through its editor, which sets the member
+    // itself. They are not read back, so a text shows every line as the box draws line breaks
+    // and is kept as it was stored.
     if (pDX->m_bSaveAndValidate)
         return;
+    for (const FieldRow& row : kFieldRows)
+        if (const CString* field = FieldOfButton(row.button))
+            ShowField(row.edit, *field);
 
     // The filter icon stands in while the product's dialog icon is not among the resources.
     if (icon_ == nullptr)
@@ -162,9 +162,14 @@ void DlgFilterProp::OnMoreCommand(UINT id)
     if (!EditFilterText(GetLangString(row->title), buffer.data(), size, row->kind))
         return;
     *field = buffer.data();
-    ::SetDlgItemTextW(m_hWnd, static_cast<int>(row->edit), field->GetString());
+    ShowField(row->edit, *field);
     if (row->kind == kKindFolders)
         WarnMappedDrives(field->GetString());
+}
+
+void DlgFilterProp::ShowField(UINT edit, const CString& text)
+{
+    ::SetDlgItemTextW(m_hWnd, static_cast<int>(edit), FilterTextForEditBox(text.GetString()).c_str());
 }
 
 void DlgFilterProp::WarnMappedDrives(const wchar_t* text)

@@ -49,5 +49,7 @@ protected:
 
 private:
     CString* FieldOfButton(UINT id);
+    // Shows a text in its box with every one of its lines.
+    void ShowField(UINT edit, const CString& text);
     HICON icon_ = nullptr;
 };

@@ -178,8 +178,10 @@ public:
                                SensitiveAnswers* answers = nullptr) override;
     // Before the protection goes on: every sensitive folder of the tree.
     BOOL CheckSensitiveFolders() override { return CheckSensitiveFolders(nullptr, 0, 1); }
+    // about: the path the advisor names, the item changed or else the folder itself.
     BOOL CheckOneSensitiveFolder(const wchar_t* path, BYTE maxAccess, BYTE maxVisibility, UINT adviceId,
-                                 const wchar_t* name, BOOL ask, BYTE value, int isVisibility);
+                                 const wchar_t* name, BOOL ask, BYTE value, int isVisibility,
+                                 const wchar_t* about = nullptr);
     BOOL CanSetPasswords(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,
                          SensitiveAnswers* answers = nullptr);
     BOOL CanRestrict(HTREEITEM item, FolderItemData* record, BOOL quiet, PendingClear* pending = nullptr,
@@ -207,6 +209,7 @@ public:
     BOOL IsRootItem(HTREEITEM item) override;
     BOOL CanRestrictItem(HTREEITEM item, PendingClear* pending, SensitiveAnswers* answers) override;
     void ClearPending(HTREEITEM item, const PendingClear& pending) override;
+    std::wstring PathOfItem(HTREEITEM item) override;
     void RefreshAfterChange(HTREEITEM item, WORD user) override;
 
     // The item menu of an item (FolderItemMenu.cpp): what decides it, the menu itself, and the

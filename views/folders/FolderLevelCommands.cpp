@@ -5,7 +5,9 @@
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
 #include "platform/classlib/CmdUI.h"
+#include "platform/util/PathUtil.h"
 #include "views/folders/EffectiveLevels.h"
+#include "views/folders/FolderTree.h"
 
 void CAdminViewFolders::OnLevelCommandId(UINT id)
 {
@@ -93,6 +95,16 @@ void CAdminViewFolders::ClearPending(HTREEITEM item, const PendingClear& pending
         ClearItemSettings(item, GetItemData(item));
     if (pending.branch)
         ClearDescendantSettings(item);
+}
+
+std::wstring CAdminViewFolders::PathOfItem(HTREEITEM item)
+{
+    if (item == nullptr)
+        return {};
+    wchar_t path[kTreePathSize] = {};
+    GetItemPath(item, path);
+    RemoveBackSlash(path);
+    return path;
 }
 
 void CAdminViewFolders::RefreshAfterChange(HTREEITEM item, WORD user)

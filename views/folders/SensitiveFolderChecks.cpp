@@ -93,8 +93,12 @@ BOOL CAdminViewFolders::CheckSensitiveFolders(HTREEITEM item, BYTE value, int is
     {
         if (answers != nullptr && answers->WasAllowed(row.number))
             continue;
+        // The question names the folder it is about: the item being changed (which may be a
+        // folder above the sensitive one), or the sensitive folder itself in a check of them all.
+        const std::wstring& about = item != nullptr ? checked.path : row.path;
         if (!CheckOneSensitiveFolder(row.path.c_str(), row.maxAccess, row.maxVisibility, row.adviceId,
-                                     row.name.empty() ? nullptr : row.name.c_str(), row.ask, value, isVisibility))
+                                     row.name.empty() ? nullptr : row.name.c_str(), row.ask, value, isVisibility,
+                                     about.c_str()))
             return FALSE;
         // Only a question that came up and was answered is remembered: a later check of the same
         // row with another level must still be able to find it above the limit.
@@ -107,7 +111,7 @@ BOOL CAdminViewFolders::CheckSensitiveFolders(HTREEITEM item, BYTE value, int is
 
 BOOL CAdminViewFolders::CheckOneSensitiveFolder(const wchar_t* path, BYTE maxAccess, BYTE maxVisibility,
                                                 UINT adviceId, const wchar_t* name, BOOL ask, BYTE value,
-                                                int isVisibility)
+                                                int isVisibility, const wchar_t* about)
 {
     HTREEITEM found = nullptr;
     bool above = false;
@@ -123,10 +127,10 @@ BOOL CAdminViewFolders::CheckOneSensitiveFolder(const wchar_t* path, BYTE maxAcc
     }
     if (!above)
         return TRUE;
-    if (ask && DlgAdvisor::Show(static_cast<int>(adviceId), kAdvisorQuestion, kAdvisorOffersCheckBox, name) != 0)
+    if (ask && DlgAdvisor::Show(static_cast<int>(adviceId), kAdvisorQuestion, kAdvisorOffersCheckBox, name, about) != 0)
         return TRUE;
     if (!ask)
-        DlgAdvisor::Show(static_cast<int>(adviceId), kAdvisorInformation, kAdvisorOffersCheckBox, name);
+        DlgAdvisor::Show(static_cast<int>(adviceId), kAdvisorInformation, kAdvisorOffersCheckBox, name, about);
     if (found != nullptr)
         SelectItem(found, TRUE);
     return FALSE;

@@ -208,9 +208,9 @@ std::vector<SensitiveRow> SensitiveRowsFor(const SystemFolders& folders, const S
     always(rows, Row(5, folders.program, 2, 3, kAdviceProductFolderNoAccess, L"", TRUE), true);
     if (!SamePath(folders.working, folders.program))
         always(rows, Row(14, folders.working, 2, 3, kAdviceProductFolderNoAccess, L"", TRUE), true);
+    // Hiding is asked about for the program's folder alone: its question speaks of the
+    // installation folder, and hiding the working folder is what stealth mode does.
     ownItem(rows, Row(6, folders.program, 3, 1, kAdviceProductFolderHidden, L"", TRUE));
-    if (!SamePath(folders.working, folders.program))
-        ownItem(rows, Row(15, folders.working, 3, 1, kAdviceProductFolderHidden, L"", TRUE));
     always(rows, Row(7, folders.windows, 1, 1, kAdviceMayMalfunction, L"Windows", TRUE), false);
     always(rows, Row(8, folders.system, 2, 1, kAdviceMayMalfunction, L"System", TRUE), false);
     always(rows, Row(9, folders.documents, 3, 2, kAdviceUseSubfolder, CoreName(kNameDocuments), TRUE), false);

@@ -53,7 +53,7 @@ std::vector<StandardFolder> StandardFolderTable(const SystemFolders& folders);
 // One sensitive folder that applies to a check, with its limits and its advice.
 struct SensitiveRow
 {
-    int number = 0;        // its place in the table, 1-13; 14 and 15 the working folder's 5 and 6
+    int number = 0;        // its place in the table, 1-13; 14 the working folder's 5
     std::wstring path;     // the folder the limits are for
     BYTE maxAccess = 1;
     BYTE maxVisibility = 1;
