@@ -13,7 +13,7 @@ The text runs from after "= " to the end of the line; the end's blanks are dropp
 must end in a blank writes it as \\u0020. Escapes: \\n \\r \\t \\\\ and \\uXXXX.
 
 Every language has three tables: the console's own strings (42000-42321) under its resource id,
-and the maker libraries' strings (40100-40228 and 50000-50165) under the id + 1000 and + 2000.
+and the maker libraries' strings (40100-40228 and 50000-50167) under the id + 1000 and + 2000.
 The base language (English) must hold every string, and every other language must hold the same
 ids, each checked against the base string by string: the same placeholders (%s, %d, %1, ...) in
 the same order, the same markup tags (<a>, <A1>, <b>, <br>, ...), the same line breaks and the
@@ -40,7 +40,7 @@ import struct
 import sys
 
 # (first id, count, resource id step) of the three tables of a language.
-TABLES = [(42000, 322, 0), (40100, 129, 1000), (50000, 166, 2000)]
+TABLES = [(42000, 322, 0), (40100, 129, 1000), (50000, 168, 2000)]
 
 LINE = re.compile(r'^(\d+)\s*=(?: (.*)|)$')
 DIRECTIVE = re.compile(r'^@language\s+([A-Za-z]{2})\s+(\d+)\s*$')
