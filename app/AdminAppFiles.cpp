@@ -103,14 +103,23 @@ BOOL CAdminApp::OpenDefaultProtectionFile(HWND owner)
 
 BOOL CAdminApp::ProtectDataFolders(HWND owner)
 {
-    std::wstring failed;
-    const DWORD error = qx::core::ProtectProductFolders(&failed);
-    if (error == ERROR_SUCCESS)
+    // A folder that is a junction or a link to another place, rights that could not be set, and
+    // rights that the system keeps wider than they were set.
+    constexpr int kFolderIsALink = 43016;
+    constexpr int kFolderRightsWider = 43017;
+    const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+    if (outcome.stoppedAt.empty() && outcome.wider.empty())
         return TRUE;
     SysProgress* progress = GetProgressWindow();
     if (progress)
         progress->HideWindow();
-    MsgFmt(owner, MB_ICONEXCLAMATION, IDS_DATA_FOLDER_NOT_PROTECTED, failed.c_str(), SystemErrorText(error).c_str());
+    for (const std::wstring& folder : outcome.wider)
+        MsgFmt(owner, MB_ICONEXCLAMATION, kFolderRightsWider, folder.c_str());
+    if (outcome.stop.outcome == qx::core::FolderProtection::Link)
+        MsgFmt(owner, MB_ICONEXCLAMATION, kFolderIsALink, outcome.stoppedAt.c_str());
+    else if (!outcome.stoppedAt.empty())
+        MsgFmt(owner, MB_ICONEXCLAMATION, IDS_DATA_FOLDER_NOT_PROTECTED, outcome.stoppedAt.c_str(),
+               SystemErrorText(outcome.stop.error).c_str());
     if (progress)
         progress->ShowWindow();
     return FALSE;

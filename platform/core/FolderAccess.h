@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qx::core {
 
@@ -36,23 +37,51 @@ private:
 // root and with the inherited rights elsewhere. The result of CreateDirectoryW.
 BOOL CreateOneFolder(const std::wstring& path);
 
+// What giving a folder the product's rights came to. Link: the folder is a junction or a
+// symbolic link (a reparse point), left as it is. Wider: the owner and the list were set, but the
+// system reads back an owner other than the Administrators or entries for others than SYSTEM and
+// the Administrators. Failed: error is the system's error of the step that failed.
+struct FolderProtection {
+    enum Outcome { Protected, Link, Wider, Failed } outcome = Protected;
+    DWORD error = ERROR_SUCCESS;
+};
+
 // Gives a folder that exists the rights the product makes its folders with: the Administrators
-// group as owner, then the product's access list, protected from what lies above. A folder
-// that someone else made first keeps that maker's rights otherwise. ERROR_SUCCESS, or the
-// system's error of the step that failed.
-DWORD ProtectExistingFolder(const std::wstring& path);
+// group as owner, then the product's access list, protected from what lies above, both set on
+// the folder opened as itself and then read back; a folder whose rights read back as the
+// product's already is left as it is. A folder that someone else made first keeps that maker's
+// rights otherwise.
+FolderProtection ProtectExistingFolder(const std::wstring& path);
+
+// Whether a descriptor has the Administrators as owner and admits no one but SYSTEM and the
+// Administrators; the account the console runs as counts as one of the Administrators.
+bool AdmitsOnlySystemAndAdministrators(PSECURITY_DESCRIPTOR descriptor);
 
 // The product's folders that exist (the data root, the folder of the protection file, the
-// working folder, in that order) get the product's rights. ERROR_SUCCESS, or the error of the
-// first folder that could not be given them, whose path goes to failedPath; the folders after
-// it are left as they are.
-DWORD ProtectProductFolders(std::wstring* failedPath);
+// working folder, in that order) get the product's rights. The first folder that is a link or
+// could not be given them stops the walk (the folders after it lie inside it and are left as
+// they are): stoppedAt names it, stop says why. Folders that read back wider are listed in wider,
+// and the walk goes on.
+struct ProductFoldersOutcome {
+    std::wstring stoppedAt;
+    FolderProtection stop;
+    std::vector<std::wstring> wider;
+};
+ProductFoldersOutcome ProtectProductFolders();
 
-// The one call that changes a folder's security: the system's SetNamedSecurityInfoW (owner and
-// access list, either of them null when not changed). A test installs its own to see what is
-// passed; an empty function puts the system's call back.
+// The system calls on a product folder's handle, each of which a test may replace with its own
+// to see what is passed or to feed what the system answers; an empty function puts the
+// system's call back. The setter stands for SetSecurityInfo (owner and access list, either of
+// them null when not changed), the attributes reader for the folder's attributes (a reparse
+// point shows there), the security reader for GetSecurityInfo of owner and list (a descriptor
+// the caller frees with LocalFree).
 using FolderSecuritySetter =
-    std::function<DWORD(const wchar_t* path, SECURITY_INFORMATION what, PSID owner, PACL dacl)>;
+    std::function<DWORD(const wchar_t* path, HANDLE folder, SECURITY_INFORMATION what, PSID owner, PACL dacl)>;
 void SetFolderSecuritySetter(FolderSecuritySetter setter);
+using FolderAttributesReader = std::function<DWORD(const wchar_t* path, HANDLE folder)>;
+void SetFolderAttributesReader(FolderAttributesReader reader);
+using FolderSecurityReader =
+    std::function<DWORD(const wchar_t* path, HANDLE folder, PSECURITY_DESCRIPTOR* descriptor)>;
+void SetFolderSecurityReader(FolderSecurityReader reader);
 
 } // namespace qx::core

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sddl.h>
+
 #include <string>
 #include <vector>
 
@@ -384,22 +386,54 @@ TEST_F(AppLife, AProductFolderThatCannotBeGivenItsRightsIsNamed)
     wchar_t working[MAX_PATH] = {};
     ASSERT_TRUE(WorkingFolder(0, working));
     ASSERT_TRUE(CreateFolder(working));
-    struct RefusingSystem {
-        RefusingSystem()
-        {
-            qx::core::SetFolderSecuritySetter(
-                [](const wchar_t*, SECURITY_INFORMATION, PSID, PACL) { return static_cast<DWORD>(ERROR_ACCESS_DENIED); });
-        }
-        ~RefusingSystem() { qx::core::SetFolderSecuritySetter({}); }
-    } refusing;
-    qx::prompt::ScriptedResponder script;
-    script.Then(IDOK);
-    EXPECT_FALSE(app->ProtectDataFolders(frame->GetSafeHwnd()));
-    const auto asked = script.Asked();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].id, std::to_wstring(IDS_DATA_FOLDER_NOT_PROTECTED));
-    EXPECT_NE(asked[0].text.find(L"'" + qx::core::ProductDataRoot() + L"'"), std::wstring::npos) << asked[0].text;
-    EXPECT_NE(asked[0].text.find(SystemErrorText(ERROR_ACCESS_DENIED)), std::wstring::npos) << asked[0].text;
+    const std::wstring root = qx::core::ProductDataRoot();
+    // What the system answers for the data root: a refusal to set its rights, a junction in its
+    // place, or rights kept wider than set (as Wine reads every folder back once a list was set).
+    const struct {
+        const char* name;
+        DWORD setError;
+        bool link;
+        const wchar_t* readBack;
+        int message;
+    } cases[] = {
+        {"refused", ERROR_ACCESS_DENIED, false, L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)",
+         IDS_DATA_FOLDER_NOT_PROTECTED},
+        {"a link", ERROR_SUCCESS, true, L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", 43016},
+        {"kept wider", ERROR_SUCCESS, false, L"O:BAD:(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;WD)", 43017},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool setOnce = false;
+        qx::core::SetFolderSecuritySetter([&](const wchar_t* path, HANDLE, SECURITY_INFORMATION, PSID, PACL) {
+            setOnce = setOnce || root == path;
+            return root == path ? c.setError : static_cast<DWORD>(ERROR_SUCCESS);
+        });
+        qx::core::SetFolderAttributesReader([&](const wchar_t* path, HANDLE) {
+            return c.link && root == path ? FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT
+                                          : static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY);
+        });
+        qx::core::SetFolderSecurityReader([&](const wchar_t* path, HANDLE, PSECURITY_DESCRIPTOR* descriptor) {
+            // Before anything was set every folder is open to everyone.
+            const wchar_t* sddl = root == path && setOnce ? c.readBack : L"O:BAD:(A;OICI;FA;;;WD)";
+            if (root != path && setOnce)
+                sddl = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+            ::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, descriptor, nullptr);
+            return static_cast<DWORD>(ERROR_SUCCESS);
+        });
+        qx::prompt::ScriptedResponder script;
+        script.Then(IDOK);
+        EXPECT_FALSE(app->ProtectDataFolders(frame->GetSafeHwnd()));
+        qx::core::SetFolderSecuritySetter({});
+        qx::core::SetFolderAttributesReader({});
+        qx::core::SetFolderSecurityReader({});
+        const auto asked = script.Asked();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].id, std::to_wstring(c.message));
+        EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_ICONEXCLAMATION));
+        EXPECT_NE(asked[0].text.find(root), std::wstring::npos) << asked[0].text;
+        if (c.setError)
+            EXPECT_NE(asked[0].text.find(SystemErrorText(c.setError)), std::wstring::npos) << asked[0].text;
+    }
 }
 
 TEST_F(AppLife, DiscardChangesReloadsTheFileOrLeavesTheDocumentAsItWas)

@@ -55,7 +55,7 @@ public:
         HANDLE update = ::BeginUpdateResourceW(path_.c_str(), TRUE);
         if (!update)
             return;
-        const struct { UINT first, count; } tables[] = {{42000, 322}, {40100, 129}, {50000, 167}};
+        const struct { UINT first, count; } tables[] = {{42000, 322}, {40100, 129}, {50000, 166}};
         bool added = true;
         for (int i = 0; i < 3; ++i) {
             std::vector<BYTE> data = MarkedTable(tables[i].first, tables[i].count);

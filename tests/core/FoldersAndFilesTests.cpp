@@ -11,6 +11,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,12 +136,15 @@ TEST(ProductFolders, FoldersUnderTheProductDataAdmitOnlySystemAndAdministrators)
     ::RemoveDirectoryW(branch.c_str());
 }
 
-// What the product asks of the system for a folder's security, one text per call.
+// What the product asks of the system for a folder's security, one text per call, with what
+// the system is made to answer: a folder's attributes, its rights before anything was set and
+// after, and the error of one call.
 class RecordedFolderSecurity {
 public:
     explicit RecordedFolderSecurity(DWORD failWith = ERROR_SUCCESS, size_t failAt = 0) {
-        qx::core::SetFolderSecuritySetter([this, failWith, failAt](const wchar_t* path, SECURITY_INFORMATION what,
-                                                                  PSID owner, PACL dacl) {
+        qx::core::SetFolderSecuritySetter([this, failWith, failAt](const wchar_t* path, HANDLE folder,
+                                                                  SECURITY_INFORMATION what, PSID owner, PACL dacl) {
+            EXPECT_NE(folder, INVALID_HANDLE_VALUE);
             std::wstring call = path;
             if (what & OWNER_SECURITY_INFORMATION) {
                 wchar_t* who = nullptr;
@@ -153,45 +157,154 @@ public:
             if (what & PROTECTED_DACL_SECURITY_INFORMATION)
                 call += L"protected";
             calls.push_back(call);
+            set.push_back(path);
             return calls.size() == failAt ? failWith : static_cast<DWORD>(ERROR_SUCCESS);
         });
+        qx::core::SetFolderAttributesReader([this](const wchar_t* path, HANDLE) {
+            return path == link ? FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT
+                                : static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY);
+        });
+        qx::core::SetFolderSecurityReader([this](const wchar_t* path, HANDLE, PSECURITY_DESCRIPTOR* descriptor) {
+            const bool wasSet = std::find(set.begin(), set.end(), path) != set.end();
+            const std::wstring& sddl = !wasSet ? before : path == wideAfter ? kWineAfterSet : kProductRights;
+            return ::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, descriptor,
+                                                                         nullptr)
+                       ? static_cast<DWORD>(ERROR_SUCCESS)
+                       : ::GetLastError();
+        });
     }
-    ~RecordedFolderSecurity() { qx::core::SetFolderSecuritySetter({}); }
+    ~RecordedFolderSecurity() {
+        qx::core::SetFolderSecuritySetter({});
+        qx::core::SetFolderAttributesReader({});
+        qx::core::SetFolderSecurityReader({});
+    }
     RecordedFolderSecurity(const RecordedFolderSecurity&) = delete;
     RecordedFolderSecurity& operator=(const RecordedFolderSecurity&) = delete;
 
+    // The product's rights, and what Wine reads back after any list was set on a folder.
+    static constexpr wchar_t kProductRights[] = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+    static constexpr wchar_t kWineAfterSet[] =
+        L"O:BAD:(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;WD)";
+
     std::vector<std::wstring> calls;
+    std::vector<std::wstring> set;
+    // Every folder's rights before: made by a user, with full control for everyone.
+    std::wstring before = L"O:S-1-5-21-1-2-3-1001D:(A;OICI;FA;;;WD)";
+    std::wstring link;        // the folder that is a junction or a link
+    std::wstring wideAfter;   // the folder the system keeps wider than set
 };
 
-TEST(ProductFolders, FoldersThatExistTakeTheProductsOwnerAndAccessList) {
+struct ProductFolderPaths {
+    std::wstring root, data, working;
+};
+
+ProductFolderPaths ExistingProductFolders() {
     wchar_t working[MAX_PATH] = {};
-    ASSERT_TRUE(WorkingFolder(0, working));
-    ASSERT_TRUE(CreateFolder(working));
-    const std::wstring root = qx::core::ProductDataRoot();
+    EXPECT_TRUE(WorkingFolder(0, working));
+    EXPECT_TRUE(CreateFolder(working));
     wchar_t data[MAX_PATH] = {};
-    ASSERT_TRUE(GetDefaultFolderForQXA(nullptr, data));
+    EXPECT_TRUE(GetDefaultFolderForQXA(nullptr, data));
+    return {qx::core::ProductDataRoot(), data, working};
+}
+
+TEST(ProductFolders, FoldersThatExistTakeTheProductsOwnerAndAccessList) {
+    const ProductFolderPaths folders = ExistingProductFolders();
     const std::wstring admins = L" owner S-1-5-32-544";
     const std::wstring list = std::wstring(L" list ") + kSystemAndAdministrators + L"protected";
     {
         // Each folder from the top: the owner, then the list.
         RecordedFolderSecurity recorded;
-        std::wstring failed;
-        EXPECT_EQ(qx::core::ProtectProductFolders(&failed), static_cast<DWORD>(ERROR_SUCCESS));
-        EXPECT_EQ(recorded.calls, (std::vector<std::wstring>{root + admins, root + list, data + admins, data + list,
-                                                             working + admins, working + list}));
-        EXPECT_TRUE(failed.empty());
+        const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+        EXPECT_EQ(recorded.calls,
+                  (std::vector<std::wstring>{folders.root + admins, folders.root + list, folders.data + admins,
+                                             folders.data + list, folders.working + admins, folders.working + list}));
+        EXPECT_TRUE(outcome.stoppedAt.empty());
+        EXPECT_TRUE(outcome.wider.empty());
     }
     {
         // The folder that could not be taken over is named; the ones below it are left alone.
         RecordedFolderSecurity recorded(ERROR_ACCESS_DENIED, 3);
-        std::wstring failed;
-        EXPECT_EQ(qx::core::ProtectProductFolders(&failed), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-        EXPECT_EQ(failed, data);
+        const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+        EXPECT_EQ(outcome.stoppedAt, folders.data);
+        EXPECT_EQ(outcome.stop.outcome, qx::core::FolderProtection::Failed);
+        EXPECT_EQ(outcome.stop.error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
         EXPECT_EQ(recorded.calls.size(), 3u);
     }
-    // The system's own call on a folder that exists: Wine keeps no access list, so only its
-    // answer can be seen.
-    EXPECT_EQ(qx::core::ProtectExistingFolder(working), static_cast<DWORD>(ERROR_SUCCESS));
+    {
+        // Rights that are the product's already are not set again.
+        RecordedFolderSecurity recorded;
+        recorded.before = RecordedFolderSecurity::kProductRights;
+        const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+        EXPECT_EQ(recorded.calls, std::vector<std::wstring>{});
+        EXPECT_TRUE(outcome.stoppedAt.empty());
+        EXPECT_TRUE(outcome.wider.empty());
+    }
+}
+
+TEST(ProductFolders, AFolderThatIsALinkStopsTheWalkAndIsLeftAsItIs) {
+    const ProductFolderPaths folders = ExistingProductFolders();
+    // The data root or the protection file's folder made a junction to another place.
+    for (const std::wstring* link : {&folders.root, &folders.data}) {
+        SCOPED_TRACE(*link);
+        RecordedFolderSecurity recorded;
+        recorded.link = *link;
+        const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+        EXPECT_EQ(outcome.stoppedAt, *link);
+        EXPECT_EQ(outcome.stop.outcome, qx::core::FolderProtection::Link);
+        const std::vector<std::wstring> expected =
+            link == &folders.root ? std::vector<std::wstring>{}
+                                  : std::vector<std::wstring>{folders.root, folders.root};
+        EXPECT_EQ(recorded.set, expected) << "nothing at or below the link is touched";
+    }
+}
+
+TEST(ProductFolders, RightsTheSystemKeepsWiderThanSetAreReported) {
+    const ProductFolderPaths folders = ExistingProductFolders();
+    RecordedFolderSecurity recorded;
+    recorded.wideAfter = folders.data;
+    const qx::core::ProductFoldersOutcome outcome = qx::core::ProtectProductFolders();
+    EXPECT_EQ(outcome.wider, std::vector<std::wstring>{folders.data});
+    EXPECT_TRUE(outcome.stoppedAt.empty()) << "the folders after it are still protected";
+    EXPECT_EQ(recorded.set.size(), 6u);
+}
+
+TEST(ProductFolders, OnlySystemAndAdministratorsWithTheAdministratorsAsOwnerPass) {
+    wchar_t* self = nullptr;
+    {
+        HANDLE token = nullptr;
+        ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token));
+        BYTE buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE] = {};
+        DWORD size = 0;
+        ASSERT_TRUE(::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size));
+        ::CloseHandle(token);
+        ASSERT_TRUE(::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &self));
+    }
+    const std::wstring me = self;
+    ::LocalFree(self);
+    const struct {
+        const char* name;
+        std::wstring sddl;
+        bool passes;
+    } cases[] = {
+        {"the product's rights", L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", true},
+        {"made by the console's account (Wine's reading)", L"O:" + me + L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;" + me + L")",
+         true},
+        {"a denial for everyone", L"O:BAD:P(D;;FA;;;WD)(A;OICI;FA;;;BA)", true},
+        {"everyone may read (Wine after a list was set)", L"O:BAD:(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;;0x1200a9;;;WD)",
+         false},
+        {"the users may read", L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FR;;;BU)", false},
+        {"another user owns it", L"O:S-1-5-21-1-2-3-1001D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", false},
+        {"an empty list admits no one", L"O:BAD:P", true},
+        {"no list admits everyone", L"O:BA", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(c.sddl.c_str(), SDDL_REVISION_1, &descriptor,
+                                                                           nullptr));
+        EXPECT_EQ(qx::core::AdmitsOnlySystemAndAdministrators(descriptor), c.passes);
+        ::LocalFree(descriptor);
+    }
 }
 
 TEST(AlternativeNames, LongNamesHaveOneShortOnesNone) {

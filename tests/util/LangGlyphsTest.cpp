@@ -115,7 +115,7 @@ std::map<wchar_t, std::string> LettersOfEveryLanguage()
     const struct
     {
         UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 16}};
+    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 18}};
     std::map<wchar_t, std::string> letters;
     HMODULE module = ::GetModuleHandleW(nullptr);
     for (int index = 0; index < GetLangCount(); ++index)

@@ -52,7 +52,7 @@ TEST_F(LangTest, EveryIdOfTheFourRangesHasAText)
     const struct
     {
         UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 16}};
+    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 18}};
     for (const auto& range : ranges)
     {
         for (UINT id = range.first; id < range.first + range.count; ++id)
@@ -72,7 +72,7 @@ TEST_F(LangTest, CoreLibraryRangesAreServed)
 
 TEST_F(LangTest, UnknownIdGivesTheDefaultOrAnEmptyText)
 {
-    for (UINT id : {0u, 41999u, 42322u, 42999u, 43016u, 40099u, 40229u, 49999u, 50166u})
+    for (UINT id : {0u, 41999u, 42322u, 42999u, 43018u, 40099u, 40229u, 49999u, 50166u})
     {
         EXPECT_FALSE(HasLangString(id)) << id;
         EXPECT_STREQ(L"", GetLangString(id)) << id;
@@ -222,7 +222,7 @@ TEST(LangTables, EveryLanguageLoadsAndServesItsOwnTexts)
         EXPECT_STREQ(sample.cancel, GetLangString(50003));
         // The names stay as they are, and the last id of every table is there.
         EXPECT_STREQ(L"Quorvex", GetLangString(50000));
-        for (UINT last : {42321u, 40228u, 50165u, 43015u})
+        for (UINT last : {42321u, 40228u, 50165u, 43017u})
             EXPECT_TRUE(HasLangString(last)) << last;
         EXPECT_EQ(lang->rtl, IsLangRTL());
     }
