@@ -5,6 +5,7 @@
 // with the lowest and highest beside it. The last lines say how the time per item grew from
 // one size to the next.
 //   qxbench.exe [startup] [items...]   ("startup" alone: the start-up step only)
+//   qxbench.exe ... rounds N            (N rounds of each step instead of 5)
 //   qxbench.exe folders [items...]        (the folder view's steps on the whole tree open, with the
 //                                       bytes parse and the bare control's rows beside them)
 #include "platform/core/TreeFile.h"
@@ -84,7 +85,8 @@ bool IsFolderViewRow(const Step& step) {
 
 // Every step once per round, the rounds one after the other: a step and the step it is measured
 // against always meet the same state of the machine.
-constexpr int kRounds = 5;
+// "rounds N" on the command line takes fewer or more, for a quick look at large sizes.
+int g_rounds = 5;
 
 bool PrintStartup() {
     const StartupFigures figures = MeasureStartup();
@@ -179,6 +181,8 @@ int wmain(int argc, wchar_t** argv) {
             startupOnly = true;
         else if (std::wcscmp(argv[i], L"folders") == 0)
             foldersOnly = true;
+        else if (std::wcscmp(argv[i], L"rounds") == 0 && i + 1 < argc)
+            g_rounds = std::max(1, _wtoi(argv[++i]));
         else
             sizes.push_back(_wtoi(argv[i]));
     }
@@ -227,7 +231,7 @@ int wmain(int argc, wchar_t** argv) {
         // thousand items of the control freed between two of the console's steps would leave the
         // heap otherwise than the console's own work does.
         for (const bool bare : {false, true}) {
-            for (int round = 0; round < kRounds; ++round) {
+            for (int round = 0; round < g_rounds; ++round) {
                 for (size_t i = 0; i < kStepCount; ++i) {
                     const bool bareStep = kSteps[i].run == FillBareTree || kSteps[i].run == ClearBareTree;
                     if ((bareStep != bare && kSteps[i].run != BytesParse) || skipped[i])
