@@ -12,6 +12,7 @@
 #include "views/findfolder/DlgFindFolder.h"
 #include "views/options/DlgEditHotKey.h"
 #include "views/options/DlgEditNum.h"
+#include "views/options/OptionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,15 @@ void VisitDialogs(const Look& look)
         dialog.minValue = 1;
         dialog.maxValue = 2147483647;
         LookAt(dialog, dialog.Create(IDD_EDIT_NUM), "number", look);
+    }
+    {
+        // The purge interval's prompt, with its range after the label, as the options view asks.
+        const std::wstring prompt =
+            qx::core::FormatText(L"%s (%d ... %d)", LabelWithoutAmpersand(42239).c_str(), 0, 32000);
+        DlgEditNum dialog(GetLangString(42234), prompt.c_str(), nullptr);
+        dialog.value = 24;
+        dialog.maxValue = 32000;
+        LookAt(dialog, dialog.Create(IDD_EDIT_NUM), "purge hours", look);
     }
 }
 
