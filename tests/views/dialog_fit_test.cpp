@@ -99,7 +99,7 @@ TEST_F(ViewDialogFit, EveryTextFitsItsControlInEveryLanguage)
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
     std::map<std::string, std::vector<std::pair<int, std::wstring>>> english;
     VisitDialogs([&](HWND dialog, const std::string& where) { english[where] = qx::test::ControlTexts(dialog); });
-    ASSERT_EQ(english.size(), 6u);
+    ASSERT_EQ(english.size(), 7u);
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
