@@ -19,6 +19,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -199,8 +200,19 @@ void StartOnFaceInUse(LOGFONTW& font) {
     if (HDC dc = ::GetDC(nullptr)) {
         if (HFONT made = ::CreateFontIndirectW(&font)) {
             HGDIOBJ old = ::SelectObject(dc, made);
+            // The family of the font that draws: the text face is the name asked for when a
+            // substitute stands in for it, the outline's family the one the dialog lists.
             wchar_t face[LF_FACESIZE] = {};
-            if (::GetTextFaceW(dc, LF_FACESIZE, face) > 0)
+            const UINT size = ::GetOutlineTextMetricsW(dc, 0, nullptr);
+            std::vector<BYTE> metrics(size);
+            auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+            if (size >= sizeof(OUTLINETEXTMETRICW) && ::GetOutlineTextMetricsW(dc, size, outline))
+                wcsncpy(face, reinterpret_cast<const wchar_t*>(metrics.data() +
+                                                               reinterpret_cast<UINT_PTR>(outline->otmpFamilyName)),
+                        LF_FACESIZE - 1);
+            else
+                ::GetTextFaceW(dc, LF_FACESIZE, face);
+            if (face[0])
                 wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
             ::SelectObject(dc, old);
             ::DeleteObject(made);

@@ -13,6 +13,7 @@
 #include "views/findfolder/DlgFindFolder.h"
 #include "views/options/DlgEditHotKey.h"
 #include "views/options/DlgEditNum.h"
+#include "views/options/OptionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,15 @@ void VisitDialogs(const Look& look)
         dialog.maxValue = 2147483647;
         LookAt(dialog, dialog.Create(IDD_EDIT_NUM), "number", look);
     }
+    {
+        // The purge interval's prompt, with its range after the label, as the options view asks.
+        const std::wstring prompt =
+            qx::core::FormatText(L"%s (%d ... %d)", LabelWithoutAmpersand(42239).c_str(), 0, 32000);
+        DlgEditNum dialog(GetLangString(42234), prompt.c_str(), nullptr);
+        dialog.value = 24;
+        dialog.maxValue = 32000;
+        LookAt(dialog, dialog.Create(IDD_EDIT_NUM), "purge hours", look);
+    }
 }
 
 class ViewDialogFit : public ::testing::Test {
@@ -91,7 +101,7 @@ TEST_F(ViewDialogFit, EveryTextFitsItsControlInEveryLanguage)
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
     std::map<std::string, std::vector<std::pair<int, std::wstring>>> english;
     VisitDialogs([&](HWND dialog, const std::string& where) { english[where] = qx::test::ControlTexts(dialog); });
-    ASSERT_EQ(english.size(), 6u);
+    ASSERT_EQ(english.size(), 7u);
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
         ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
