@@ -270,7 +270,7 @@ TEST_F(FolderView, ShortNamesAreDrawnInGreyAfterTheLabelWhenAsked)
     EXPECT_EQ(send(CDDS_ITEMPOSTPAINT), 0);
     ::GdiFlush();
 
-    int greyRight = 0, markedLeft = 0;
+    int greyRight = 0, markedLeft = 0, greyFirst = width, greyLast = -1;
     const auto* pixels = static_cast<const DWORD*>(bits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -279,9 +279,18 @@ TEST_F(FolderView, ShortNamesAreDrawnInGreyAfterTheLabelWhenAsked)
             if (x < label.right && pixel != 0x00FFFFFFu)
                 ++markedLeft;
             if (x >= label.right && pixel == 0x00808080u)
+            {
                 ++greyRight;
+                greyFirst = std::min(greyFirst, x);
+                greyLast = std::max(greyLast, x);
+            }
         }
     EXPECT_GT(greyRight, 0) << "grey text after the label";
+    // The whole short name is drawn, not its first letter: the grey run is about as wide as " [name]".
+    const std::wstring shown = std::wstring(L" [") + record->GetAltName() + L"]";
+    SIZE extent = {};
+    ASSERT_TRUE(::GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent));
+    EXPECT_GE(greyLast - greyFirst + 1, extent.cx / 2) << "the short name drawn whole: " << record->GetAltName();
     EXPECT_EQ(markedLeft, 0) << "the label's own place is left to the control";
     EXPECT_EQ(::GetTextColor(dc), RGB(1, 2, 3)) << "the text colour is put back";
 

@@ -8,6 +8,7 @@
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
+#include "platform/core/TextFormat.h"
 #include "platform/util/WaitCursor.h"
 #include "views/folders/DiskListing.h"
 #include "views/folders/EffectiveLevels.h"
@@ -134,10 +135,9 @@ void CAdminViewFolders::OnCustomDraw(NMHDR* header, LRESULT* result)
             RECT label = {};
             if (GetTreeCtrl().GetItemRect(reinterpret_cast<HTREEITEM>(stage.dwItemSpec), &label, TRUE))
                 customDrawRect_.left = label.right;
-            wchar_t text[kTreePathSize + 8];
-            std::swprintf(text, std::size(text), kShortNameFormat, record->GetAltName());
+            const std::wstring text = qx::core::FormatText(kShortNameFormat, record->GetAltName());
             const COLORREF previous = ::SetTextColor(stage.hdc, kShortNameColour);
-            ::DrawTextW(stage.hdc, text, -1, &customDrawRect_,
+            ::DrawTextW(stage.hdc, text.c_str(), -1, &customDrawRect_,
                         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS);
             ::SetTextColor(stage.hdc, previous);
         }
