@@ -49,7 +49,7 @@ void CAdminDoc::OnExport()
     if (folders && !folders->CanSave())
         return;
     wchar_t path[260] = {};
-    if (!BrowseForFile(AppMainWindow(), 1, path) || !path[0])
+    if (!BrowseForFile(MainFrameWindow(), 1, path) || !path[0])
         return;
 
     // The export writes another file; the protection file in use stays the one in use, and

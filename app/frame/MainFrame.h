@@ -295,7 +295,7 @@ private:
 
 extern CMainFrame* g_pMainFrame;
 
-// The main frame's window: null before the frame is made and once it has gone.
+// The console's main window, owner of its questions: null before the frame is made and once it
+// has gone. It is there from the frame's creation on, also while the first document loads,
+// before the class library takes the frame as the application's main window.
 HWND MainFrameWindow();
-// The application's main window as the class library knows it, or null.
-HWND AppMainWindow();
