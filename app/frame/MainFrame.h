@@ -270,7 +270,12 @@ private:
     // The pane, made now when it was not yet; null when it cannot be made.
     CView* MakePane(int index);
     void WaitForMonitor();
+    // The protection image: collected, with what it cannot hold refused, then written and
+    // applied (or given in memory).
+    struct CollectedImage;
     BOOL BuildAndPlaceImage(std::vector<BYTE>* inMemory);
+    BOOL CollectImage(bool inMemory, CollectedImage& collected);
+    BOOL WriteAndApplyImage(CollectedImage& collected, std::vector<BYTE>* inMemory);
     // The user's name for messages (the default entry's display name for 0).
     std::wstring UserLabel(WORD user) const;
 
