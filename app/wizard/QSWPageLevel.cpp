@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/records/FolderItemData.h"
+#include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/ProtectionWizardHost.h"
 #include "app/wizard/ProtectionWizardModel.h"
 #include "app/wizard/QSWLevelRadios.h"

@@ -1,6 +1,7 @@
 // QSWPageCommon: the method page, lock with passwords or restrict with levels.
 #include "app/wizard/QSWPageCommon.h"
 
+#include "app/wizard/ProtectionWizard.h"
 #include "app/wizard/ProtectionWizardHost.h"
 #include "app/wizard/ProtectionWizardModel.h"
 #include "app/wizard/WizardIds.h"
