@@ -30,5 +30,5 @@ BOOL CAdminApp::NotifyMonitorsAndApply()
 
 void CAdminApp::UpdateClearList(const std::vector<std::wstring>& paths)
 {
-    ::UpdateClearList(AppMainWindow(), paths);
+    ::UpdateClearList(MainFrameWindow(), paths);
 }

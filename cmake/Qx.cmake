@@ -18,18 +18,26 @@ endfunction()
 # The headers precompiled for the libraries and programs written on the class library.
 set(QX_CLASSLIB_HEADERS ${PROJECT_SOURCE_DIR}/cmake/pch.h ${PROJECT_SOURCE_DIR}/platform/classlib/ClassLib.h)
 
-# Compile options every target of ours shares. Its sources are compiled in batches, one object
-# a batch (a unity build): the precompiled headers are read and the inline code of the headers is
-# compiled once a batch instead of once a file, which was most of a file's compile. A name of a
-# file's own (in an unnamed namespace or static) is seen by the files after it in its batch, so
-# it must not be given twice in one target.
+# Sources are compiled in batches, one object a batch (a unity build): the precompiled headers
+# are read and the inline code of the headers is compiled once a batch instead of once a file,
+# which was most of a file's compile. A name of a file's own (in an unnamed namespace or static)
+# is seen by the files after it in its batch, so it must not be given twice in one target.
+# Switched off (QX_UNITY=OFF, `QX_UNITY=OFF ./qx build`), every file is compiled alone, as it
+# must also compile: CI builds it so.
+option(QX_UNITY "Compile each target's sources in batches" ON)
+
+# Compile options every target of ours shares.
 function(qx_target_defaults target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(QX_UNITY)
+    # A file's own types are its own even when its batch includes it: the batch is not a
+    # header. Said in the generated batch sources alone, so a file compiled alone is warned.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"")
+  endif()
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_definitions(${target} PUBLIC ${QX_WIN_DEFINES})
-  # A file's own types are its own even when its batch includes it: the batch is not a header.
   target_compile_options(${target} PRIVATE -Wall -Wextra
-    $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers -Wno-subobject-linkage>)
+    $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

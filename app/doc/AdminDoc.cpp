@@ -46,7 +46,7 @@ std::wstring WithoutTrailingBackslash(std::wstring folder)
 void CAdminDoc::ReportSaveFailure(const wchar_t* path, DWORD error)
 {
     const std::wstring format = qx::core::MessageText(kMsgCannotWriteConfig) + L"\n\n%s";
-    MsgFmt(AppMainWindow(), MB_ICONSTOP, format.c_str(), path, SystemErrorText(error).c_str());
+    MsgFmt(MainFrameWindow(), MB_ICONSTOP, format.c_str(), path, SystemErrorText(error).c_str());
 }
 
 CAdminDoc* g_pDocument = nullptr;

@@ -22,10 +22,10 @@ constexpr int kMsgCannotReadConfig = 40183;   // %s: the file
 void CAdminDoc::OnImport()
 {
     wchar_t path[260] = {};
-    if (!BrowseForFile(AppMainWindow(), 0, path) || !path[0])
+    if (!BrowseForFile(MainFrameWindow(), 0, path) || !path[0])
         return;
     if (!ImportFile(path)) {
-        MsgFmt(AppMainWindow(), MB_ICONSTOP, kMsgCannotReadConfig, path);
+        MsgFmt(MainFrameWindow(), MB_ICONSTOP, kMsgCannotReadConfig, path);
         return;
     }
     SetModifiedFlag(TRUE);

@@ -22,12 +22,6 @@ HWND MainFrameWindow()
     return g_pMainFrame ? g_pMainFrame->GetSafeHwnd() : nullptr;
 }
 
-HWND AppMainWindow()
-{
-    CWnd* main = AfxGetMainWnd();
-    return main ? main->GetSafeHwnd() : nullptr;
-}
-
 namespace {
 
 constexpr wchar_t kMainWindowClass[] = L"QvexMainWnd32";

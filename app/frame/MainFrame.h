@@ -270,7 +270,12 @@ private:
     // The pane, made now when it was not yet; null when it cannot be made.
     CView* MakePane(int index);
     void WaitForMonitor();
+    // The protection image: collected, with what it cannot hold refused, then written and
+    // applied (or given in memory).
+    struct CollectedImage;
     BOOL BuildAndPlaceImage(std::vector<BYTE>* inMemory);
+    BOOL CollectImage(bool inMemory, CollectedImage& collected);
+    BOOL WriteAndApplyImage(CollectedImage& collected, std::vector<BYTE>* inMemory);
     // The user's name for messages (the default entry's display name for 0).
     std::wstring UserLabel(WORD user) const;
 
@@ -295,7 +300,7 @@ private:
 
 extern CMainFrame* g_pMainFrame;
 
-// The main frame's window: null before the frame is made and once it has gone.
+// The console's main window, owner of its questions: null before the frame is made and once it
+// has gone. It is there from the frame's creation on, also while the first document loads,
+// before the class library takes the frame as the application's main window.
 HWND MainFrameWindow();
-// The application's main window as the class library knows it, or null.
-HWND AppMainWindow();

@@ -207,7 +207,29 @@ BOOL CMainFrame::CompileProtectionImage(std::vector<BYTE>* inMemory)
     return done;
 }
 
+// What one compile collects for its image: the contents, and what they point into.
+struct CMainFrame::CollectedImage
+{
+    struct Compiled
+    {
+        WORD id;
+        std::vector<WORD> blob;
+    };
+    ImageContents contents;
+    FolderPasswordItems protectedFolders;
+    std::vector<WORD> defaultBlob;
+    std::vector<Compiled> compiled;
+    // The folders whose passwords hold for network users: the unlock list of the image in place.
+    std::vector<std::wstring> networkPasswordPaths;
+};
+
 BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
+{
+    CollectedImage collected;
+    return CollectImage(inMemory != nullptr, collected) && WriteAndApplyImage(collected, inMemory);
+}
+
+BOOL CMainFrame::CollectImage(bool inMemory, CollectedImage& collected)
 {
     CAdminApp* app = GetAdminApp();
     auto refuse = [this](const std::wstring& reason) {
@@ -215,13 +237,13 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
         return FALSE;
     };
 
-    ImageContents contents;
+    ImageContents& contents = collected.contents;
     const int optionsLength = app->protOptions.SerializeTo(1, nullptr, 0);
     contents.options.assign(static_cast<size_t>(std::max(optionsLength, 1)), L'\0');
     if (optionsLength > 0)
         app->protOptions.SerializeTo(1, contents.options.data(), optionsLength);
 
-    FolderPasswordItems protectedFolders;
+    FolderPasswordItems& protectedFolders = collected.protectedFolders;
     std::vector<std::wstring> keysTooLong;
     if (FolderViewPart* folders = GetFolderViewPart())
         folders->CollectFolderPasswords(protectedFolders, &keysTooLong);
@@ -241,8 +263,8 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
                 FILE_ATTRIBUTE_NORMAL);
 
     std::wstring error;
-    std::vector<WORD> defaultBlob;
-    std::vector<std::wstring> networkPasswordPaths;
+    std::vector<WORD>& defaultBlob = collected.defaultBlob;
+    std::vector<std::wstring>& networkPasswordPaths = collected.networkPasswordPaths;
     if (!BuildUserBlob(driver, 0, &defaultBlob, &networkPasswordPaths, &error))
         return refuse(error);
     KeepFirstOfEachPath(networkPasswordPaths);
@@ -264,12 +286,8 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     if (FilterViewPart* filters = GetFilterViewPart())
         filters->CollectRestrictedUsers(restricted);
 
-    struct Compiled
-    {
-        WORD id;
-        std::vector<WORD> blob;
-    };
-    std::vector<Compiled> compiled;
+    using Compiled = CollectedImage::Compiled;
+    std::vector<Compiled>& compiled = collected.compiled;
     CComboBox* combo = GetUserCombo();
     for (int row = 1; combo && row < combo->GetCount(); ++row)
     {
@@ -303,6 +321,18 @@ BOOL CMainFrame::BuildAndPlaceImage(std::vector<BYTE>* inMemory)
     contents.entries.push_back({kDefaultEntryName, &defaultBlob});
     if (!warnings.empty())
         Msg(m_hWnd, MB_OK | MB_ICONEXCLAMATION, Lines(warnings).c_str());
+    return TRUE;
+}
+
+BOOL CMainFrame::WriteAndApplyImage(CollectedImage& collected, std::vector<BYTE>* inMemory)
+{
+    CAdminApp* app = GetAdminApp();
+    auto refuse = [this](const std::wstring& reason) {
+        Msg(m_hWnd, MB_OK | MB_ICONSTOP, reason.c_str());
+        return FALSE;
+    };
+    const ImageContents& contents = collected.contents;
+    const std::vector<std::wstring>& networkPasswordPaths = collected.networkPasswordPaths;
 
     const size_t size = WriteProtectionImage(contents, nullptr, 0);
     std::vector<BYTE> image(size, 0);

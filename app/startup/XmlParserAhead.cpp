@@ -23,7 +23,7 @@ void LoadParser()
                                      IID_IUnknown, reinterpret_cast<void**>(&made))))
     {
         // The apartment's end would unload the library with this thread's last use of it: a
-        // reference of the process's own keeps it for the documents the start-up makes.
+        // reference of the process's own keeps it for the readers that read the start-up's files.
         HMODULE module = nullptr;
         ::GetModuleHandleExW(0, qx::core::msxml6::kLibrary, &module);
         made->Release();

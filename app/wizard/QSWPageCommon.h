@@ -1,11 +1,20 @@
 // QSWPageCommon: every page of the protection wizard, told apart by its dialog. The pages move
 // the wizard's state (ProtectionWizardModel.h) to and from their controls and ask the
 // questions of their leave checks; the rules themselves live in the model.
+//
+// Where the parts live: QSWPageCommon.cpp (construction, what every page shares, and the
+// dispatch of each step to the page's kind), QSWPageObject.cpp (the folder or file to
+// protect), QSWPageMethod.cpp (lock or restrict), QSWPageUser.cpp (whose levels),
+// QSWPageLevel.cpp (the visibility and access levels; their radio buttons in QSWLevelRadios.h),
+// QSWPagePassword.cpp (which password, and the password), QSWPageProperties.cpp (what a
+// password is for).
 #pragma once
 #include <windows.h>
 
 #include "platform/core/CSPropPage.h"
 #include "platform/core/CoreControls.h"
+
+class ProtectionWizardHost;
 
 class QSWPageCommon : public CSPropPage
 {
@@ -59,6 +68,9 @@ private:
     void SetPromptWithPath(int controlId, UINT stringId);
     BOOL IsLevelPage() const;
     HWND Owner() const;
+    // What the pages of every kind use.
+    static ProtectionWizardHost* Host();
+    static void Check(HWND dialog, int id, BOOL on);
 
     CSStaticHTML title_;
     CSHistCB pathCombo_{3};

@@ -167,9 +167,10 @@ LRESULT CToolBar2::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CToolBar::OnIdleUpdateCmdUI(wParam, lParam);
     if ((options & kOptParentUpdatePass) && (GetStyle() & WS_VISIBLE)) {
-        // Commands that the parent window handles, when it is not the frame that owns the bar.
+        // A second pass with the bar's parent window as the target, whichever window it is: the
+        // commands it handles itself update their buttons too (the first pass asked the frame).
         if (CWnd* parent = GetParent())
-            OnUpdateCmdUI(static_cast<CFrameWnd*>(parent), static_cast<BOOL>(wParam));
+            UpdateButtons(parent, static_cast<BOOL>(wParam));
     }
     return result;
 }

@@ -71,6 +71,9 @@ public:
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The states of the buttons and of the controls placed on the bar, from the update handlers
+    // of any command target (the frame's update passes the frame).
+    void UpdateButtons(CCmdTarget* target, BOOL disableIfNoHandler);
     void SetBarStyle(DWORD style) override;
     BOOL IsOverItem(CPoint point) const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

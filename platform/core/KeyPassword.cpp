@@ -3,6 +3,7 @@
 #include "platform/core/CoreMessages.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/KeyDerivationCache.h"
+#include "platform/core/MasterKeyDerivation.h"
 #include "platform/core/Messages.h"
 #include "platform/core/PasswordPrompt.h"
 #include "platform/core/ProductKeys.h"
@@ -20,7 +21,7 @@ constexpr size_t kCipherOffset = 16;
 constexpr size_t kCipherSize = 48;  // bytes 16-63
 constexpr size_t kTagOffset = 64;
 constexpr size_t kTagSize = 16;
-constexpr ULONGLONG kIterations = 100000;
+constexpr ULONGLONG kIterations = qx::core::kMasterKeyIterations;
 constexpr char kLabel[] = "Tavelor.Quorvex.KeyBlock.v1";
 constexpr int kMaxAttempts = 5;
 

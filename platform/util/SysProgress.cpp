@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <atomic>
 #include <unordered_map>
 
 namespace {
@@ -134,7 +135,28 @@ std::unordered_map<UINT_PTR, SysProgress*>& AppearTimers()
     return timers;
 }
 
+// A thread timer of the window thread: it fires as a WM_TIMER without a window.
+class SystemAppearTimer : public SysProgress::AppearTimer
+{
+public:
+    UINT_PTR Start(DWORD delay) override { return ::SetTimer(nullptr, 0, delay, nullptr); }
+    void Stop(UINT_PTR id) override { ::KillTimer(nullptr, id); }
+};
+
+SystemAppearTimer g_systemAppearTimer;
+std::atomic<SysProgress::AppearTimer*> g_appearTimer{&g_systemAppearTimer};
+
 } // namespace
+
+void SysProgress::SetAppearTimer(AppearTimer* timer)
+{
+    g_appearTimer = timer ? timer : &g_systemAppearTimer;
+}
+
+void SysProgress::FireAppearTimer(UINT_PTR id)
+{
+    ::PostThreadMessageW(WindowThread(), WM_TIMER, id, 0);
+}
 
 bool SysProgress::HandleThreadMessage(const MSG& msg)
 {
@@ -174,7 +196,7 @@ void SysProgress::Arm()
 {
     if (appearTimer_ != 0)
         return;
-    appearTimer_ = ::SetTimer(nullptr, 0, kAppearDelay, nullptr);
+    appearTimer_ = g_appearTimer.load()->Start(kAppearDelay);
     if (appearTimer_ != 0)
         AppearTimers()[appearTimer_] = this;
     else
@@ -185,7 +207,7 @@ void SysProgress::Disarm()
 {
     if (appearTimer_ == 0)
         return;
-    ::KillTimer(nullptr, appearTimer_);
+    g_appearTimer.load()->Stop(appearTimer_);
     AppearTimers().erase(appearTimer_);
     appearTimer_ = 0;
 }

@@ -28,6 +28,23 @@ public:
 
     static constexpr DWORD kAppearDelay = 500;  // ms
 
+    // The clock of the appearance: the window thread starts a timer when a window is first
+    // wanted, stops it when the window is no longer wanted, and makes the window when the timer
+    // fires. The system's thread timer serves unless another is set (a test's, which says when
+    // its delay ends).
+    class AppearTimer
+    {
+    public:
+        virtual ~AppearTimer() = default;
+        // On the window thread: a timer that fires after `delay` ms; its non-zero id, or 0.
+        virtual UINT_PTR Start(DWORD delay) = 0;
+        virtual void Stop(UINT_PTR id) = 0;
+    };
+    // nullptr: the system's timer again. Set while no window is being timed.
+    static void SetAppearTimer(AppearTimer* timer);
+    // The timer `id` fires: what the system's timer does at its time, posted to the window thread.
+    static void FireAppearTimer(UINT_PTR id);
+
     SysProgress(HWND owner, const wchar_t* title, DWORD style);
     // The window is gone when this returns.
     ~SysProgress();

@@ -10,7 +10,8 @@
 
 namespace qx::test {
 
-// work(n) does the work for n items and returns what it counted.
+// work(n) does the work for n items and returns what it counted. A count of nothing at either
+// size fails the test (and gives an infinite growth): the counter does not see the work.
 double PerItemGrowth(int smallCount, int largeCount, const std::function<std::uint64_t(int)>& work);
 
 } // namespace qx::test

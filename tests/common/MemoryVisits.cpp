@@ -148,6 +148,8 @@ const wchar_t* MemoryVisits::Copy(const std::wstring& text) {
 
 void MemoryVisits::StopAllocating() { detail::SetAllocationHooks(nullptr, nullptr); }
 
+void MemoryVisits::ResumeAllocating() { detail::SetAllocationHooks(AllocateWatched, OwnsWatched); }
+
 void MemoryVisits::Reset() { g_arena.visits = 0; }
 
 std::uint64_t MemoryVisits::Visits() const { return g_arena.overflowed ? UINT64_MAX : g_arena.visits; }

@@ -8,7 +8,8 @@
 // While a counter lives, what its thread allocates through operator new comes from watched
 // memory, and texts can be copied there. Calls into the system must not be given watched
 // memory (the system cannot take the faults that count the visits): stop allocating there
-// before such calls.
+// before such calls, or allocate there only around what the work makes of its own (a tree
+// whose item factory resumes and stops allocating here).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     const wchar_t* Copy(const std::wstring& text);
     // From here on allocations come from the heap again; what is watched stays watched.
     void StopAllocating();
+    // From here on allocations come from watched memory again, as after the counter was made.
+    void ResumeAllocating();
     // Counts from zero again.
     void Reset();
     std::uint64_t Visits() const;

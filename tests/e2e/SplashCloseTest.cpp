@@ -8,7 +8,9 @@ namespace {
 
 constexpr wchar_t kSplashPassword[] = L"e2e splash";
 constexpr int kRounds = 5;
-constexpr DWORD kSplashTimeoutMs = 10000;
+// The splash comes after the master password's derivation and the start-up's first steps, which
+// take as long as a start does on a busy machine: the wait for it is the start's.
+constexpr DWORD kSplashTimeoutMs = kConsoleStartTimeoutMs;
 
 // The splash: a visible top-most tool window of the console's process.
 HWND FindSplash(DWORD processId)
@@ -21,11 +23,12 @@ HWND FindSplash(DWORD processId)
     return nullptr;
 }
 
-HWND WaitForSplash(DWORD processId)
+// The splash once it shows; nullptr when the console ended first or none came in time.
+HWND WaitForSplash(ConsoleSession& console)
 {
     const ULONGLONG deadline = ::GetTickCount64() + kSplashTimeoutMs;
     HWND splash = nullptr;
-    while (!(splash = FindSplash(processId)) && ::GetTickCount64() < deadline)
+    while (!(splash = FindSplash(console.Process().Id())) && console.Running() && ::GetTickCount64() < deadline)
         ::Sleep(5);
     return splash;
 }
@@ -50,7 +53,7 @@ TEST_F(SplashClose, ClosedWhileTheSplashIsUpEndsCleanly)
         StartWithSplash(console);
         if (HasFatalFailure())
             return;
-        ASSERT_NE(WaitForSplash(console.Process().Id()), nullptr) << auto_::ToUtf8(console.Windows());
+        ASSERT_NE(WaitForSplash(console), nullptr) << auto_::ToUtf8(console.Windows());
         // The main window exists, hidden, while the start-up goes on behind the splash.
         const HWND main = auto_::WaitForWindow(
             {.className = kMainWindowClass, .processId = console.Process().Id(), .visibleOnly = false}, kSplashTimeoutMs);

@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <optional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,77 @@ HWND FindOwnProgressWindow()
     return search.found;
 }
 
+// The appearance's clock, held by the test: its delays end when the test says so, whatever the
+// time the machine takes meanwhile.
+class HeldAppearTimer : public SysProgress::AppearTimer
+{
+public:
+    HeldAppearTimer() { SysProgress::SetAppearTimer(this); }
+    ~HeldAppearTimer() override { SysProgress::SetAppearTimer(nullptr); }
+
+    UINT_PTR Start(DWORD delay) override
+    {
+        std::lock_guard lock(mutex_);
+        delays_.push_back(delay);
+        running_.push_back(++lastId_);
+        return lastId_;
+    }
+    void Stop(UINT_PTR id) override
+    {
+        std::lock_guard lock(mutex_);
+        running_.erase(std::remove(running_.begin(), running_.end(), id), running_.end());
+    }
+
+    // Waits until the window thread has started a timer (it is asked by a message); its delay.
+    DWORD WaitForStart(size_t starts)
+    {
+        for (int i = 0; i < 500; ++i)
+        {
+            {
+                std::lock_guard lock(mutex_);
+                if (delays_.size() >= starts)
+                    return delays_[starts - 1];
+            }
+            ::Sleep(10);
+        }
+        return 0;
+    }
+    std::vector<UINT_PTR> Running()
+    {
+        std::lock_guard lock(mutex_);
+        return running_;
+    }
+    // Every timer running ends its delay, as the system's would at its time.
+    void EndDelays()
+    {
+        for (UINT_PTR id : Running())
+            SysProgress::FireAppearTimer(id);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<DWORD> delays_;
+    std::vector<UINT_PTR> running_;
+    UINT_PTR lastId_ = 0;
+};
+
+// Returns once the window thread has handled what was posted to it before: it makes (and this
+// ends) a window of another progress object, asked for by a message behind those.
+void SyncWithWindowThread()
+{
+    SysProgress other(nullptr, L"", 0);
+    other.GetHwnd();
+}
+
+// Waits for this process's progress window to be made; nullptr when it is not within a second.
+HWND WaitForOwnProgressWindow()
+{
+    HWND wnd = nullptr;
+    for (int i = 0; i < 100 && !(wnd = FindOwnProgressWindow()); ++i)
+        ::Sleep(10);
+    return wnd;
+}
+
 // A window asked to show appears only once it has been wanted for a moment: a short operation
 // shows none, and one hidden again, or gone, before its time leaves nothing to appear later. One
 // that has been wanted long enough appears while the thread that asked pumps nothing, with what
@@ -138,7 +212,7 @@ HWND FindOwnProgressWindow()
 TEST(SysProgress, AppearsOnlyOnceWantedForAMoment)
 {
     ASSERT_EQ(FindOwnProgressWindow(), nullptr);
-    const ULONGLONG asked = ::GetTickCount64();
+    HeldAppearTimer clock;
     {
         SysProgress brief(nullptr, L"Quorvex", SysProgress::styleMarquee);
         brief.SetLine(1, L"Connecting...");
@@ -147,23 +221,28 @@ TEST(SysProgress, AppearsOnlyOnceWantedForAMoment)
         wchar_t text[64] = {};
         brief.GetLine(1, text, 64);
         EXPECT_STREQ(L"Connecting...", text);
-        if (::GetTickCount64() - asked < SysProgress::kAppearDelay) {
-            EXPECT_EQ(FindOwnProgressWindow(), nullptr) << "not made before its time";
-        }
+        EXPECT_EQ(clock.WaitForStart(1), SysProgress::kAppearDelay);
+        ::Sleep(2 * SysProgress::kAppearDelay);
+        EXPECT_EQ(FindOwnProgressWindow(), nullptr) << "not made before its time, however long the wait";
     }
+    EXPECT_TRUE(clock.Running().empty()) << "the timer of an object gone is stopped";
+
     SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
     progress.Show(TRUE);
+    EXPECT_EQ(clock.WaitForStart(2), SysProgress::kAppearDelay);
     progress.HideWindow();
-    ::Sleep(2 * SysProgress::kAppearDelay);
+    for (UINT_PTR id = 1; id <= 2; ++id)
+        SysProgress::FireAppearTimer(id);   // late, as a timer's message may be
+    SyncWithWindowThread();
     EXPECT_EQ(FindOwnProgressWindow(), nullptr) << "neither for an object gone nor for one hidden again";
 
     progress.SetLine(1, L"Reading the protection file");
     progress.Show(TRUE);
-    HWND wnd = nullptr;
-    const ULONGLONG deadline = ::GetTickCount64() + 10 * SysProgress::kAppearDelay;
-    while (!(wnd = FindOwnProgressWindow()) && ::GetTickCount64() < deadline)
-        ::Sleep(10);
-    ASSERT_NE(wnd, nullptr) << "appears while this thread pumps nothing";
+    EXPECT_EQ(clock.WaitForStart(3), SysProgress::kAppearDelay) << "timed anew";
+    EXPECT_EQ(FindOwnProgressWindow(), nullptr);
+    clock.EndDelays();
+    const HWND wnd = WaitForOwnProgressWindow();
+    ASSERT_NE(wnd, nullptr) << "appears at its time while this thread pumps nothing";
     EXPECT_EQ(progress.GetHwnd(), wnd);
     EXPECT_TRUE(::IsWindowVisible(wnd));
     wchar_t text[64] = {};
@@ -244,6 +323,21 @@ TEST(SysProgress, OneStillToAppearStaysAwayWhileAQuestionWaits)
     qx::prompt::SetResponder({});
     EXPECT_FALSE(appeared);
     EXPECT_TRUE(::IsWindowVisible(progress.GetHwnd())) << "appears once answered";
+}
+
+// With the system's clock, a window wanted long enough appears by itself.
+TEST(SysProgress, AppearsByTheSystemTimer)
+{
+    ASSERT_EQ(FindOwnProgressWindow(), nullptr);
+    SysProgress progress(nullptr, L"Quorvex", SysProgress::styleMarquee);
+    progress.Show(TRUE);
+    HWND wnd = nullptr;
+    const ULONGLONG deadline = ::GetTickCount64() + 20 * SysProgress::kAppearDelay;
+    while (!(wnd = FindOwnProgressWindow()) && ::GetTickCount64() < deadline)
+        ::Sleep(10);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(progress.GetHwnd(), wnd);   // made, and showing what was asked
+    EXPECT_TRUE(::IsWindowVisible(wnd));
 }
 
 // In a language read right to left the window is mirrored, its lines and bar with it: the title

@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/findfolder/DlgFindFolder.h"
+#include "tests/common/MessagePump.h"
 
 namespace {
 
@@ -33,15 +34,6 @@ protected:
     {
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
-    }
-    void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
     }
     std::wstring Text(int id)
     {
@@ -150,7 +142,7 @@ TEST_F(FindFolderDialog, RelocatingToAnExistingFolderEndsWithOkAndThatPath)
         qx::prompt::ScriptedResponder script;
         script.Then(IDCANCEL);  // the browser cancelled: nothing changes
         Press(IDC_FIND_RELOCATE);
-        Pump();
+        qx::test::PumpMessages();
         EXPECT_TRUE(Open());
         EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Gone");
     }
@@ -159,7 +151,7 @@ TEST_F(FindFolderDialog, RelocatingToAnExistingFolderEndsWithOkAndThatPath)
         script.Then(IDOK, moved);
         Press(IDC_FIND_RELOCATE);
         EXPECT_EQ(Text(IDC_FIND_PATH), moved);
-        Pump();
+        qx::test::PumpMessages();
         EXPECT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(script.Asked()[0].kind, qx::prompt::Kind::Folder);
     }
@@ -174,7 +166,7 @@ TEST_F(FindFolderDialog, RelocatingToAFolderThatIsNotThereKeepsTheDialogOpen)
     qx::prompt::ScriptedResponder script;
     script.Then(IDOK, L"C:\\Not\\There\\Either");
     Press(IDC_FIND_RELOCATE);
-    Pump();
+    qx::test::PumpMessages();
     EXPECT_TRUE(Open());
     EXPECT_EQ(Text(IDC_FIND_PATH), L"C:\\Not\\There\\Either");
 }

@@ -24,6 +24,7 @@
 #include "res/resource.h"
 #include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
+#include "tests/common/MemoryVisits.h"
 #include "tests/common/MessageCount.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
@@ -109,6 +110,15 @@ protected:
         XmlTree* list = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
         for (const std::wstring& part : Components(folder))
             list = list->AddSubTree(QXTree::AddFolderItem(list, part.c_str(), nullptr, 0, L"0,0"));
+        return list;
+    }
+
+    // The folders section down to a folder of a Group Policy tree, which the disk does not have.
+    static XmlTree* PolicyChain(QXTree& tree)
+    {
+        XmlTree* list = QXTree::AddSection(AddConfigRoot(&tree), kSectionFolders);
+        for (const wchar_t* part : {L"Q:", L"Wide"})
+            list = list->AddSubTree(QXTree::AddFolderItem(list, part, nullptr, 0, L"0,0"));
         return list;
     }
 
@@ -659,16 +669,25 @@ TEST_F(FolderSection, LoadedItemsComeWithTheirStateInTheInsertion)
 // Large sections load with work proportional to their size: many missing siblings (each looked
 // for among the folder's children) and many password entries on one folder (the list sized
 // once, not grown by one). The work is what the tree control is asked (every message to it is
-// a walk of its own under Wine) and what the load allocates.
+// a walk of its own under Wine), what the load allocates, and how often it comes back to its
+// own memory: a lookup that scans the siblings asks the control nothing and allocates nothing,
+// but walks what the load has made again and again. The memory is watched in a load in Group
+// Policy mode, which asks the disk nothing: no path in watched memory goes to the system.
 TEST_F(FolderSection, WideSectionsLoadInLinearTime)
 {
     const std::wstring hash(64, L'a');
-    enum class Counted { Messages, Allocations };
+    enum class Counted { Messages, Allocations, MemoryVisits };
     auto load = [&](Counted counted, auto&& fill) {
         return [&, counted, fill](int count) -> std::uint64_t {
             QXTree tree;
-            XmlTree* list = ChainTo(tree, scratch.Path());
+            XmlTree* list = counted == Counted::MemoryVisits ? PolicyChain(tree) : ChainTo(tree, scratch.Path());
             fill(list, count);
+            if (counted == Counted::MemoryVisits)
+            {
+                const qx::test::MemoryVisits visits;
+                view->LoadFromTree(&tree);
+                return visits.Visits();
+            }
             const qx::test::MessageCount messages(Tree().GetSafeHwnd());
             const qx::test::AllocationCount allocations;
             view->LoadFromTree(&tree);
@@ -685,13 +704,22 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
             QXTree::AddPasswordItem(list, FolderPasswordEntry::kAnyLocalUser, hash.c_str());
     };
     // Eight times the items: a scan of the siblings or a copy of the list per element gives
-    // about 8.
-    for (const Counted counted : {Counted::Messages, Counted::Allocations})
+    // about 8. The visits start from a size whose memory is well past the few pages left open,
+    // so that a linear load comes back to it about as often per item at both sizes.
+    for (const Counted counted : {Counted::Messages, Counted::Allocations, Counted::MemoryVisits})
     {
-        SCOPED_TRACE(counted == Counted::Messages ? "tree messages" : "allocations");
-        EXPECT_LT(qx::test::PerItemGrowth(250, 2000, load(counted, missingSiblings)), 3.0);
+        SCOPED_TRACE(counted == Counted::Messages ? "tree messages"
+                     : counted == Counted::Allocations ? "allocations" : "memory visits");
+        const bool visits = counted == Counted::MemoryVisits;
+        app->gpoMode = visits ? 1 : 0;
+        EXPECT_LT(qx::test::PerItemGrowth(visits ? 500 : 250, visits ? 4000 : 2000, load(counted, missingSiblings)),
+                  3.0);
         EXPECT_LT(qx::test::PerItemGrowth(1000, 8000, load(counted, passwordEntries)), 3.0);
     }
+    app->gpoMode = 0;
+    QXTree tree;
+    passwordEntries(ChainTo(tree, scratch.Path()), 8000);
+    view->LoadFromTree(&tree);
 
     FolderItemData* record = Record(scratch.Path(), FALSE);
     ASSERT_NE(record, nullptr);
@@ -733,38 +761,35 @@ TEST_F(FolderSection, TheSavedFileHoldsTheSectionsAsAHeldTreeWritesThem)
         EXPECT_NE(bytes.find(form), std::string::npos) << form;
 }
 
-// A save's work is proportional to the tree: what it allocates and what it asks the tree control
-// (every message to it is a walk of its own under Wine) per item stay the same from a small
-// tree to one eight times as large.
+// A save's work is proportional to the tree: what it allocates per item stays the same from a
+// small tree to one eight times as large, and it asks the tree control nothing (it reads the
+// tree as the view keeps it beside the control; under Wine every message to the control is a
+// walk of its own).
 TEST_F(FolderSection, ASaveAllocatesAndAsksInLinearTime)
 {
     app->uiOptions.SetAll(kAppOptKeepMissing);
     const std::wstring saved = scratch.Sub(L"saved.QX");
-    enum class Counted { Messages, Allocations };
-    auto save = [&](Counted counted) {
-        return [&, counted](int count) -> std::uint64_t {
-            QXTree tree;
-            XmlTree* list = ChainTo(tree, scratch.Path());
-            for (int i = 0; i < count; ++i)
-            {
-                const std::wstring name = L"folder" + std::to_wstring(i);
-                XmlTree* below = list->AddSubTree(QXTree::AddFolderItem(list, name.c_str(), nullptr, 0, L"0,0;2:1,1"));
-                QXTree::AddFolderItem(below, L"file.doc", nullptr, 0x80, L"3,0");
-            }
-            view->LoadFromTree(&tree);
-            const qx::test::MessageCount messages(Tree().GetSafeHwnd());
-            const qx::test::AllocationCount allocations;
-            // What the document's save does but for the replacement of the file.
-            QXTree sections;
-            EXPECT_TRUE(g_pDocument->SaveSections(&sections, true) && WriteTreeToFile(&sections, saved.c_str(), 2));
-            return counted == Counted::Messages ? messages.Count() : allocations.Calls();
-        };
+    std::uint64_t messagesAsked = 0;
+    auto save = [&](int count) -> std::uint64_t {
+        QXTree tree;
+        XmlTree* list = ChainTo(tree, scratch.Path());
+        for (int i = 0; i < count; ++i)
+        {
+            const std::wstring name = L"folder" + std::to_wstring(i);
+            XmlTree* below = list->AddSubTree(QXTree::AddFolderItem(list, name.c_str(), nullptr, 0, L"0,0;2:1,1"));
+            QXTree::AddFolderItem(below, L"file.doc", nullptr, 0x80, L"3,0");
+        }
+        view->LoadFromTree(&tree);
+        const qx::test::MessageCount messages(Tree().GetSafeHwnd());
+        const qx::test::AllocationCount allocations;
+        // What the document's save does but for the replacement of the file.
+        QXTree sections;
+        EXPECT_TRUE(g_pDocument->SaveSections(&sections, true) && WriteTreeToFile(&sections, saved.c_str(), 2));
+        messagesAsked += messages.Count();
+        return allocations.Calls();
     };
-    for (const Counted counted : {Counted::Messages, Counted::Allocations})
-    {
-        SCOPED_TRACE(counted == Counted::Messages ? "tree messages" : "allocations");
-        EXPECT_LT(qx::test::PerItemGrowth(250, 2000, save(counted)), 3.0);
-    }
+    EXPECT_LT(qx::test::PerItemGrowth(250, 2000, save), 3.0);
+    EXPECT_EQ(messagesAsked, 0u) << "messages to the tree control";
 }
 
 // At start-up the console's progress window is up before the load: the question about a missing

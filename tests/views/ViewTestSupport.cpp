@@ -10,6 +10,7 @@
 #include "platform/util/FileEnum.h"
 #include "platform/util/Lang.h"
 #include "views/folders/AdminViewFolders.h"
+#include "tests/common/MessagePump.h"
 
 namespace viewtest {
 
@@ -113,12 +114,7 @@ CTreeCtrl& ConsoleFixture::Tree()
 
 void ConsoleFixture::Pump()
 {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    qx::test::PumpMessages();
 }
 
 std::wstring ConsoleFixture::ChildLabels(HTREEITEM item)

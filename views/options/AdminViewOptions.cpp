@@ -335,7 +335,7 @@ void CAdminViewOptions::OnRowLink()
         EditTempPasswordKey(index);
         break;
     case kProtOptSafeMode:
-        CSHtmlHelp(AppMainWindow(), L"users-guide_safe-mode.htm", 0, 0);
+        CSHtmlHelp(MainFrameWindow(), L"users-guide_safe-mode.htm", 0, 0);
         break;
     default:
         break;
@@ -374,7 +374,7 @@ void CAdminViewOptions::EditPurgeInterval(int index)
 
 void CAdminViewOptions::EditTempPasswordKey(int index)
 {
-    if (MsgExFmtLink(L"qx-temp-pw-key", AppMainWindow(), MB_YESNO | MB_ICONQUESTION | MB_QX_LINKTEXT, nullptr,
+    if (MsgExFmtLink(L"qx-temp-pw-key", MainFrameWindow(), MB_YESNO | MB_ICONQUESTION | MB_QX_LINKTEXT, nullptr,
                      kMsgTempKeyWarning) != IDYES)
         return;
     const std::wstring caption = LabelWithoutAmpersand(kStrNumberCaption);
@@ -392,7 +392,7 @@ void CAdminViewOptions::EditTempPasswordKey(int index)
 
 void CAdminViewOptions::OnRestoreDefaults()
 {
-    if (Msg(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRestoreDefaults) != IDYES)
+    if (Msg(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRestoreDefaults) != IDYES)
         return;
     AppOpts2 defaults;
     // The key stays: a new key would make every temporary password handed out so far useless,

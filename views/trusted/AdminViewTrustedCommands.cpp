@@ -80,7 +80,7 @@ void CAdminViewTrusted::AddByTyping(BOOL isUser)
     StrRemoveAmpAndDots(prompt);
     std::wcscat(prompt, L":");
     wchar_t name[260] = {};
-    if (!DoEditLine(AppMainWindow(), GetLangString(kStrCaption, L""), prompt, IconOf(isUser), name,
+    if (!DoEditLine(MainFrameWindow(), GetLangString(kStrCaption, L""), prompt, IconOf(isUser), name,
                     isUser ? kEditUser : kEditProgramFile, HistoryOf(isUser)))
         return;
     // A program file this computer lacks is added only when the administrator says so, as the
@@ -104,7 +104,7 @@ void CAdminViewTrusted::OnAddProgramFile()
 void CAdminViewTrusted::OnAddDomainUser()
 {
     IDataObject* picked = nullptr;
-    if (!PickUsersGroups(AppMainWindow(), 1, &picked, 0))
+    if (!PickUsersGroups(MainFrameWindow(), 1, &picked, 0))
         return;
     lastAdded_ = -1;
     ProcessSelectedObjects(picked, VisitPickedObject, this);
@@ -127,7 +127,7 @@ void CAdminViewTrusted::AddPickedAccount(const wchar_t* className, const wchar_t
     const std::optional<std::wstring> name = ResolvePickedAccount(path, sid, ThisComputerName(), SystemAccountLookups());
     if (!name)
     {
-        MsgFmt(AppMainWindow(), MB_ICONEXCLAMATION, IDS_TRUSTED_ACCOUNT_REFUSED, path.c_str());
+        MsgFmt(MainFrameWindow(), MB_ICONEXCLAMATION, IDS_TRUSTED_ACCOUNT_REFUSED, path.c_str());
         return;
     }
     if (FindEntry(name->c_str(), TRUE) >= 0)
@@ -160,11 +160,11 @@ void CAdminViewTrusted::OnOpenFileLocation()
         return;
     if (!FileExists(row->name.c_str()))
     {
-        MsgFmt(AppMainWindow(), MB_ICONINFORMATION, kMsgFileNotFound, row->name.c_str());
+        MsgFmt(MainFrameWindow(), MB_ICONINFORMATION, kMsgFileNotFound, row->name.c_str());
         return;
     }
     const std::wstring parameters = ExplorerSelectParameters(row->name.c_str());
-    ::ShellExecuteW(AppMainWindow(), nullptr, L"explorer.exe", parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    ::ShellExecuteW(MainFrameWindow(), nullptr, L"explorer.exe", parameters.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 void CAdminViewTrusted::OnModifySelected()
@@ -176,7 +176,7 @@ void CAdminViewTrusted::OnModifySelected()
     const BOOL isUser = row->kind == kTrustedKindUser;
     wchar_t name[260] = {};
     CopyText(name, _countof(name), row->name.c_str());
-    if (!DoEditLine(AppMainWindow(), GetLangString(kStrCaption, L""), GetLangString(kStrModify, L""), IconOf(isUser),
+    if (!DoEditLine(MainFrameWindow(), GetLangString(kStrCaption, L""), GetLangString(kStrModify, L""), IconOf(isUser),
                     name, kEditAny, HistoryOf(isUser)))
         return;
     name[kTrustedNameMax] = L'\0';
@@ -190,7 +190,7 @@ void CAdminViewTrusted::OnModifySelected()
     const int existing = FindEntry(name, isUser);
     if (existing >= 0 && existing != index)
     {
-        MsgFmt(AppMainWindow(), MB_ICONINFORMATION, IDS_TRUSTED_ALREADY_LISTED, name);
+        MsgFmt(MainFrameWindow(), MB_ICONINFORMATION, IDS_TRUSTED_ALREADY_LISTED, name);
         return;
     }
     list_.DeleteItem(index);
@@ -207,7 +207,7 @@ void CAdminViewTrusted::OnRemoveSelected()
     const TrustedListRow* row = GetRow(index);
     if (row == nullptr)
         return;
-    if (MsgFmt(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveOne, row->name.c_str()) != IDYES)
+    if (MsgFmt(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveOne, row->name.c_str()) != IDYES)
         return;
     list_.DeleteItem(index);
     SetModified(TRUE);
@@ -218,7 +218,7 @@ void CAdminViewTrusted::OnRemoveAll()
 {
     if (list_.GetItemCount() == 0)
         return;
-    if (Msg(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveAll) != IDYES)
+    if (Msg(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgRemoveAll) != IDYES)
         return;
     list_.DeleteAllItems();
     SetModified(TRUE);
@@ -227,7 +227,7 @@ void CAdminViewTrusted::OnRemoveAll()
 
 void CAdminViewTrusted::OnResetList()
 {
-    if (Msg(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, kMsgReset) != IDYES)
+    if (Msg(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, kMsgReset) != IDYES)
         return;
     list_.DeleteAllItems();
     if (CMainFrame* frame = g_pMainFrame)

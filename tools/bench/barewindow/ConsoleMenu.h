@@ -1,5 +1,6 @@
-// The console's menu bar: its eight popups with their items and sub-popups, in English. The
-// Filter and Trusted popups are on the bar only while their pane is shown.
+// The console's menu bar, loaded from the console's own menu resource (the program carries it):
+// its eight popups with their items and sub-popups, in the resource's English. The Filter and
+// Trusted popups are on the bar only while their pane is shown.
 #pragma once
 
 #include <windows.h>

@@ -3,13 +3,9 @@
 #include <windows.h>
 #include <bcrypt.h>
 
+#include "platform/core/MasterKeyDerivation.h"
+
 namespace qxbench {
-
-namespace {
-
-constexpr ULONGLONG kDerivationIterations = 100000;
-
-} // namespace
 
 void DeriveMasterKey() {
     BCRYPT_ALG_HANDLE algorithm = nullptr;
@@ -20,7 +16,7 @@ void DeriveMasterKey() {
     UCHAR salt[32] = {};
     UCHAR secret[32];
     ::BCryptDeriveKeyPBKDF2(algorithm, reinterpret_cast<PUCHAR>(password), sizeof password - sizeof(wchar_t), salt,
-                            sizeof salt, kDerivationIterations, secret, sizeof secret, 0);
+                            sizeof salt, qx::core::kMasterKeyIterations, secret, sizeof secret, 0);
     ::BCryptCloseAlgorithmProvider(algorithm, 0);
 }
 

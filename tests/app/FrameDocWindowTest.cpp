@@ -22,6 +22,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
+#include "tests/app/RealFrameFixture.h"
 #include "tests/app/doc_test_support.h"
 #include "tests/common/LegacyArchiveBytes.h"
 #include "tests/common/RecordedCmdUI.h"
@@ -86,46 +87,23 @@ public:
     int selectionAsked = 0;
 };
 
-class FrameDocWindow : public ::testing::Test {
+// A posted command 34102 is noted, and run.
+class FrameDocWindow : public RealFrameFixture {
 protected:
     void SetUp() override
     {
-        RunMonitor(nullptr);
-        app = new CAdminApp;
-        app->SetRegistryKey(L"Tavelor Tests");
-        ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
-        wcscpy(app->masterPW.password, L"test master");
-        SetFolderViewPart(&folders);
-        ASSERT_TRUE(app->AddConsoleDocTemplate());
-        app->OnFileNew();
-        ASSERT_NE(g_pMainFrame, nullptr);
+        notedCommand = ID_COMPILE;
+        noted = qx::test::NotedCommand::Run;
+        MakeFrame(folders, {.masterPassword = L"test master"});
         ASSERT_NE(g_pDocument, nullptr);
-        frame = g_pMainFrame;
-        doc = g_pDocument;
         file = folder.File(L"Quorvex.QX");
         prev = folder.File(L"Quorvex-prev.QX");
     }
 
     void TearDown() override
     {
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-            frame->DestroyWindow();
-        Pump();
-        SetFolderViewPart(nullptr);
+        EndFrame();
         SetUserManagerRunner({});
-        delete app;
-    }
-
-    // Dispatches what is queued; notes whether command 34102 was among it.
-    void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_COMPILE)
-                compilePosted = true;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
     }
 
     void AddUsers(std::initializer_list<const wchar_t*> names)
@@ -151,11 +129,8 @@ protected:
 
     ScratchFolder folder;
     RecordingFolders folders;
-    CAdminApp* app = nullptr;
-    CMainFrame* frame = nullptr;
-    CAdminDoc* doc = nullptr;
     std::wstring file, prev;
-    bool compilePosted = false;
+    bool& compilePosted = notedPosted;
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
+#include "tests/app/RealFrameFixture.h"
 #include "tests/app/doc_test_support.h"
 #include "tests/common/RecordedCmdUI.h"
 
@@ -69,23 +70,13 @@ struct HelpPageRequest {
     const wchar_t* page;
 };
 
-class AppLife : public ::testing::Test {
+// A posted exit command is noted, not run.
+class AppLife : public RealFrameFixture {
 protected:
     void SetUp() override
     {
-        qx::core::ResetDriverState();
-        RunMonitor(nullptr);
-        ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
-        app = new CAdminApp;
-        app->SetRegistryKey(L"Tavelor Tests");
-        ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
-        SetFolderViewPart(&folders);
-        ASSERT_TRUE(app->AddConsoleDocTemplate());
-        app->OnFileNew();
-        ASSERT_NE(g_pMainFrame, nullptr);
-        frame = g_pMainFrame;
-        doc = g_pDocument;
-        app->m_pMainWnd = frame;
+        notedCommand = ID_APP_EXIT;
+        MakeFrame(folders, {.driver = true});
         file = scratch.File(L"Quorvex.QX");
     }
 
@@ -93,26 +84,7 @@ protected:
     {
         BYTE keys[256] = {};
         ::SetKeyboardState(keys);
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-            frame->DestroyWindow();
-        Pump();
-        SetFolderViewPart(nullptr);
-        delete app;
-        qx::core::ResetDriverState();
-    }
-
-    // Dispatches what is queued; notes a posted exit command instead of running it.
-    void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT) {
-                exitPosted = true;
-                continue;
-            }
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        EndFrame();
     }
 
     void HoldDeactivateKeys()
@@ -124,11 +96,8 @@ protected:
 
     ScratchFolder scratch;
     TextFolders folders;
-    CAdminApp* app = nullptr;
-    CMainFrame* frame = nullptr;
-    CAdminDoc* doc = nullptr;
     std::wstring file;
-    bool exitPosted = false;
+    bool& exitPosted = notedPosted;
 };
 
 TEST_F(AppLife, HelpPageNotificationIsAnsweredOnlyWhenTheCoreLibrarySendsIt)

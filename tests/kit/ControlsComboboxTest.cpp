@@ -6,6 +6,7 @@
 #include "platform/core/WindowHelpers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/util/HistList.h"
+#include "tests/common/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,6 @@ public:
         return CWnd::OnCommand(wParam, lParam);
     }
 };
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
 
 std::wstring Text(HWND window)
 {
@@ -85,7 +76,7 @@ protected:
     void TearDown() override
     {
         parent.DestroyWindow();
-        Pump();
+        qx::test::PumpMessages();
     }
 
     // A combo notification as the combo sends it to its parent.
@@ -167,12 +158,12 @@ TEST_F(ComboBox2, SetEditTextPutsTheCaretAtTheEndAndLocksTheEdit)
 TEST_F(ComboBox2, ParentHearsOfEveryTextSetIncludingSwallowedOnes)
 {
     Notify(CBN_SELENDCANCEL);   // the combo learns its id
-    Pump();
+    qx::test::PumpMessages();
     parent.textSetNotifications = 0;
     SetEditDirectly(L"one");
     Notify(CBN_DROPDOWN);
     SetEditDirectly(L"swallowed");
-    Pump();
+    qx::test::PumpMessages();
     EXPECT_EQ(parent.textSetNotifications, 2);
 }
 
@@ -273,13 +264,13 @@ TEST_F(HistCombo, DeleteInTheOpenListRemovesTheHighlightedEntry)
         StoreHistory({L"C:\\One", L"C:\\Two", L"C:\\Three"});
         combo.Init(kHistoryName, options);
         combo.ShowDropDown(TRUE);
-        Pump();
+        qx::test::PumpMessages();
         ASSERT_TRUE(combo.GetDroppedState());
         combo.SetCurSel(1);
         ::SendMessageW(edit, WM_KEYDOWN, VK_DELETE, 0);
         ::SendMessageW(edit, WM_KEYUP, VK_DELETE, 0);
         combo.ShowDropDown(FALSE);
-        Pump();
+        qx::test::PumpMessages();
 
         const bool removes = (options & CHistComboBox::deleteKeyRemovesEntry) != 0;
         const std::vector<std::wstring> expected =
@@ -297,7 +288,7 @@ TEST_F(HistCombo, EnterFollowsAChoiceWhenAsked)
     for (DWORD options : {DWORD(CHistComboBox::enterAfterChoice), DWORD(0)})
     {
         combo.Init(kHistoryName, options);
-        Pump();
+        qx::test::PumpMessages();
         combo.SetCurSel(0);
         Notify(CBN_SELENDOK);
         MSG msg;

@@ -20,6 +20,7 @@
 #include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
 #include "res/resource.h"
+#include "tests/app/RealFrameFixture.h"
 #include "tests/app/doc_test_support.h"
 #include "tests/common/RecordedCmdUI.h"
 
@@ -84,48 +85,20 @@ private:
     std::wstring code_;
 };
 
-class FeatureCommands : public ::testing::Test {
+// A posted exit command is noted, not run.
+class FeatureCommands : public RealFrameFixture {
 protected:
     void SetUp() override
     {
-        qx::core::ResetDriverState();
-        RunMonitor(nullptr);
-        ASSERT_TRUE(LoadMyDriver(nullptr, nullptr));
         iar();   // no restart flag left over from another test
-        app = new CAdminApp;
-        app->SetRegistryKey(L"Tavelor Tests");
-        ASSERT_TRUE(qx::core::CreateKeyBlock(&app->masterPW.kpwd));
-        SetFolderViewPart(&folders);
-        ASSERT_TRUE(app->AddConsoleDocTemplate());
-        app->OnFileNew();
-        ASSERT_NE(g_pMainFrame, nullptr);
-        frame = g_pMainFrame;
-        app->m_pMainWnd = frame;
+        notedCommand = ID_APP_EXIT;
+        MakeFrame(folders, {.driver = true});
     }
 
     void TearDown() override
     {
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-            frame->DestroyWindow();
-        Pump();
-        SetFolderViewPart(nullptr);
-        delete app;
+        EndFrame();
         iar();
-        qx::core::ResetDriverState();
-    }
-
-    // Dispatches what is queued; notes a posted exit command instead of running it.
-    void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT) {
-                exitPosted = true;
-                continue;
-            }
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
     }
 
     void Command(UINT id)
@@ -146,9 +119,7 @@ protected:
     static bool RestartFlagSet() { return iar() != FALSE; }
 
     PlainFolders folders;
-    CAdminApp* app = nullptr;
-    CMainFrame* frame = nullptr;
-    bool exitPosted = false;
+    bool& exitPosted = notedPosted;
 };
 
 TEST_F(FeatureCommands, UpdateStatesInAndOutOfGroupPolicyMode)

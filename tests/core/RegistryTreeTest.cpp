@@ -115,10 +115,35 @@ TEST_F(RegistryTree, RefusesTreesThatAreNotRegistryTreesAndMissingKeys) {
     }
 }
 
+// A registry tree whose elements and lists lie in watched memory, and nothing else: the buffers
+// the read hands the registry to fill, and the data the write hands it, come from the heap, as
+// the system must not be given watched memory. Its lists below are trees of the same kind.
+class WatchedElementsTree : public RegXmlTree {
+public:
+    explicit WatchedElementsTree(qx::test::MemoryVisits& visits) : visits_(visits) { visits_.StopAllocating(); }
+    XmlTreeItem* AddItem(const wchar_t* name, const wchar_t* body = nullptr) override {
+        visits_.ResumeAllocating();
+        XmlTreeItem* item = RegXmlTree::AddItem(name, body);
+        visits_.StopAllocating();
+        return item;
+    }
+    XmlTree* AddSubTree(XmlTreeItem* item) override {
+        if (item && !item->GetChild()) {
+            visits_.ResumeAllocating();
+            item->SetChild(new WatchedElementsTree(visits_));
+        }
+        visits_.StopAllocating();
+        return item ? item->GetChild() : nullptr;
+    }
+
+private:
+    qx::test::MemoryVisits& visits_;
+};
+
 // A key with many values, as the settings of a large configuration have it, reads into a tree and
-// writes back with work proportional to its values: the tree's memory is watched while the read
-// builds it and while the write walks it, so a rescan of the key's list per value shows as visits
-// that grow with the key.
+// writes back with work proportional to its values: the tree's elements are watched while the
+// read builds it and while the write walks it, so a rescan of the key's list per value shows as
+// visits that grow with the key.
 TEST_F(RegistryTree, WideKeysReadAndWriteInLinearTime) {
     RegKey root(HKEY_CURRENT_USER, kTestRoot, RegKey::modeWrite);
     ASSERT_TRUE(root.IsReady());
@@ -130,7 +155,10 @@ TEST_F(RegistryTree, WideKeysReadAndWriteInLinearTime) {
                            nullptr, nullptr, nullptr);
         return static_cast<int>(values);
     };
-    const double readGrowth = qx::test::PerItemGrowth(500, 4000, [&](int count) -> std::uint64_t {
+    // Sixteen times the values: a rescan of the key per value gives about 16, well clear of the
+    // limit (at eight times, a rescan of the list of elements alone came to 3.6).
+    constexpr int kFew = 500, kMany = 8000;
+    const double readGrowth = qx::test::PerItemGrowth(kFew, kMany, [&](int count) -> std::uint64_t {
         root.DelSubKey(L"Wide");
         {
             RegKey wide(HKEY_CURRENT_USER, widePath.c_str(), RegKey::modeWrite);
@@ -138,15 +166,15 @@ TEST_F(RegistryTree, WideKeysReadAndWriteInLinearTime) {
                 EXPECT_TRUE(wide.PutString((L"Value " + std::to_wstring(i)).c_str(), L"text"));
         }
         qx::test::MemoryVisits visits;
-        RegXmlTree tree;
+        WatchedElementsTree tree(visits);
         EXPECT_TRUE(ReadRegSubKeyToTree(root, L"Wide", &tree));
         EXPECT_EQ(tree.CountAll(), count + 1);
         return visits.Visits();
     });
-    const double writeGrowth = qx::test::PerItemGrowth(500, 4000, [&](int count) -> std::uint64_t {
+    const double writeGrowth = qx::test::PerItemGrowth(kFew, kMany, [&](int count) -> std::uint64_t {
         root.DelSubKey(L"Wide");
         qx::test::MemoryVisits visits;
-        RegXmlTree tree;
+        WatchedElementsTree tree(visits);
         XmlTreeItem* key = tree.AddItem(L"Key");
         key->SetAttrib(L"Name", L"Wide");
         XmlTree* values = tree.AddSubTree(key);
@@ -155,15 +183,12 @@ TEST_F(RegistryTree, WideKeysReadAndWriteInLinearTime) {
             value->SetAttrib(L"Name", (L"Value " + std::to_wstring(i)).c_str());
             value->SetAttribUInt(L"Type", REG_SZ);
         }
-        // The values' data goes to the registry: it must not lie in watched memory.
-        visits.StopAllocating();
         visits.Reset();
         EXPECT_TRUE(WriteRegSubKeyFromTree(root, &tree));
         const std::uint64_t walked = visits.Visits();
         EXPECT_EQ(valuesThere(), count);
         return walked;
     });
-    // Eight times the values: a rescan of the key per value would give about 8.
     EXPECT_LT(readGrowth, 3.0);
     EXPECT_LT(writeGrowth, 3.0);
 }

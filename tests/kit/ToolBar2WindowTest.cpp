@@ -7,6 +7,7 @@
 #include "platform/classlib/FrameWnd.h"
 #include "platform/classlib/MessageMap.h"
 #include "tests/common/MessageSequence.h"
+#include "tests/common/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
         ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, kBarId));
         bar.SetLayoutStore(nullptr, kLayout, 3);
         frame->RecalcLayout();
-        Pump();
+        qx::test::PumpMessages();
         sequence.Flush();
     }
 
@@ -87,15 +88,8 @@ protected:
     {
         bar.DestroyWindow();
         frame->DestroyWindow();
-        Pump();
+        qx::test::PumpMessages();
         ::DeleteObject(green);
-    }
-
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageW(&msg);
     }
 
     // Flat, with these options only.
@@ -301,7 +295,7 @@ TEST_F(ToolBar2Window, DragOnTheEmptyPartFloatsTheBarUnlessPressesAreTheControls
         bar.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x + 200, at.y + 200));
         bar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x + 200, at.y + 200));
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        Pump();
+        qx::test::PumpMessages();
         EXPECT_EQ(c.floats, bar.IsFloating() != FALSE) << "options " << c.options << " on button " << c.onButton;
         EXPECT_EQ(c.floats, ::GetParent(bar.GetSafeHwnd()) != frame->GetSafeHwnd());
         if (::GetCapture())
