@@ -86,7 +86,7 @@ void CAdminViewTrusted::AddByTyping(BOOL isUser)
     // A program file this computer lacks is added only when the administrator says so, as the
     // protection wizard asks for a path it lacks. A mask names no one file to look for.
     if (!isUser && !IsProgramMask(name) && !FileExists(name) &&
-        MsgFmt(AppMainWindow(), MB_YESNO | MB_ICONQUESTION, qx::core::kMsgAddMissingPath, name) != IDYES)
+        MsgFmt(MainFrameWindow(), MB_YESNO | MB_ICONQUESTION, qx::core::kMsgAddMissingPath, name) != IDYES)
         return;
     AddEntry(name, isUser);
 }
