@@ -409,7 +409,7 @@ TEST_F(ToolBar2Window, AClickPutsTheTipAway)
         bar.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(button.x, button.y));
         EXPECT_FALSE(::IsWindowVisible(tips)) << message;
     }
-    Pump();
+    qx::test::PumpMessages();
 }
 
 } // namespace

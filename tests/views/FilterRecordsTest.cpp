@@ -9,11 +9,11 @@
 
 namespace {
 
-using Words = std::vector<WORD>;
+using WordList = std::vector<WORD>;
 
-Words WordsOf(std::initializer_list<int> values)
+WordList WordsOf(std::initializer_list<int> values)
 {
-    Words words;
+    WordList words;
     for (int value : values)
         words.push_back(static_cast<WORD>(value));
     return words;
@@ -21,7 +21,7 @@ Words WordsOf(std::initializer_list<int> values)
 
 // The block for rows, measured and then written into a buffer of exactly that size (with a guard
 // word after it that must stay untouched).
-Words Block(const std::vector<FilterRow>& rows, FilterRecordFault* fault = nullptr)
+WordList Block(const std::vector<FilterRow>& rows, FilterRecordFault* fault = nullptr)
 {
     const MyDriverCore driver;
     const ProgramDevicePaths devicePaths(nullptr);
@@ -29,7 +29,7 @@ Words Block(const std::vector<FilterRow>& rows, FilterRecordFault* fault = nullp
     const size_t words = writer.WriteBlock(rows, nullptr);
     if (fault != nullptr)
         *fault = writer.Fault();
-    Words out(words + 1, 0xBEEF);
+    WordList out(words + 1, 0xBEEF);
     EXPECT_EQ(writer.WriteBlock(rows, out.data()), words);
     EXPECT_EQ(out.back(), 0xBEEF) << "written past the measured length";
     out.pop_back();
@@ -43,7 +43,7 @@ std::vector<std::wstring> ListTokens(const std::wstring& text, bool programs)
     const ProgramDevicePaths devicePaths(nullptr);
     FilterRecordWriter writer(driver, devicePaths);
     const size_t words = writer.WriteTokenList(text, programs, nullptr);
-    Words out(words, 0xBEEF);
+    WordList out(words, 0xBEEF);
     EXPECT_EQ(writer.WriteTokenList(text, programs, out.data()), words);
     std::vector<std::wstring> tokens;
     EXPECT_EQ(out[0] + 1u, words) << "N counts the words after it";
@@ -79,8 +79,8 @@ TEST(FilterRecords, WorkedExampleWordForWord)
     row.fields[kFieldExceptFolders] = L"C:*";
     row.fields[kFieldComments] = L"not in the image";
 
-    const Words record = WordsOf({0, 0, 6, 4, 'C', ':', '*', 0, 0, 0, 0, 8, 6, '*', '.', 'M', 'P', '3', 0, 0, 3});
-    Words expected = {21};
+    const WordList record = WordsOf({0, 0, 6, 4, 'C', ':', '*', 0, 0, 0, 0, 8, 6, '*', '.', 'M', 'P', '3', 0, 0, 3});
+    WordList expected = {21};
     expected.insert(expected.end(), record.begin(), record.end());
     expected.push_back(0);
     EXPECT_EQ(Block({row}), expected);
@@ -94,7 +94,7 @@ TEST(FilterRecords, OnlyRowsWithAccessForTheUserQualify)
     EXPECT_TRUE(Block({none}).empty()) << "no qualifying row: an empty block without an end mark";
 
     FilterRow readOnly = Row(L"ro", 2);
-    const Words block = Block({none, readOnly, none});
+    const WordList block = Block({none, readOnly, none});
     // Six empty lists and the access word, after the length word; then the end mark.
     EXPECT_EQ(block, WordsOf({7, 0, 0, 0, 0, 0, 0, 2, 0}));
 }
