@@ -14,12 +14,17 @@
 BOOL DlgSaveCFG::OnInitDialog()
 {
     CSDlg::OnInitDialog();
-    // The buttons the language tables have words for; the other texts keep the template's.
+    // The template's texts are English; the language's take their place.
     static constexpr struct {
         int control;
         UINT text;
-    } kButtonTexts[] = {{IDOK, 50014}, {IDCANCEL, 43014}, {IDC_SAVE_CFG_HELP, 50005}};
-    for (const auto& entry : kButtonTexts) {
+    } kTexts[] = {{IDOK, 50014},
+                  {IDCANCEL, 43014},
+                  {IDC_SAVE_CFG_HELP, 50005},
+                  {IDC_SAVE_CFG_CANNOT_WRITE, 43018},
+                  {IDC_SAVE_CFG_WHAT_TO_DO, 43019},
+                  {IDC_SAVE_CFG_IGNORE_NOTE, 43020}};
+    for (const auto& entry : kTexts) {
         if (::HasLangString(entry.text))
             ::SetDlgItemTextW(GetHwnd(), entry.control, ::GetLangString(entry.text));
     }

@@ -146,11 +146,13 @@ void TempPWPageCommon::InitPasswordPage()
     password_.Attach(GetHwnd(), IDC_TEMPPW_TEXT);
     details_.Attach(GetHwnd(), IDC_TEMPPW_DETAILS);
     details_.SetReadOnly(TRUE);
+    // The buttons read the language before there is anything to copy.
+    ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY, GetLangString(50016));
+    ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, GetLangString(50018));
     if (state.mode == 1) {
         SetBold(title_, 42246);
         MoveCtrlToSlot(IDC_TEMPPW_VERIFY, IDC_TEMPPW_COPY);
         ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_VERIFY, GetLangString(50015));
-        ::SetDlgItemTextW(GetHwnd(), IDC_TEMPPW_COPY_DETAILS, GetLangString(50018));
     } else {
         SetBold(title_, 42245);
         password_.SetReadOnly(TRUE);

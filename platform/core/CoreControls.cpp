@@ -1,5 +1,6 @@
 #include "platform/core/CoreControls.h"
 
+#include "platform/core/Messages.h"
 #include "platform/util/HistList.h"
 
 BOOL CSControl::Attach(HWND control) {
@@ -142,13 +143,29 @@ CSStaticHTML::~CSStaticHTML() {
 
 void CSStaticHTML::SetHtml(const wchar_t* text) {
     html_ = text ? text : L"";
-    if (GetHwnd())
+    if (GetHwnd()) {
+        ShowPlainText();
         ::InvalidateRect(GetHwnd(), nullptr, TRUE);
+    }
+}
+
+void CSStaticHTML::ShowPlainText() {
+    // The window text is what a screen reader and the dialog's keyboard see: the markup's plain
+    // text, with "&" kept from marking a key.
+    std::wstring plain;
+    for (wchar_t c : qx::core::PlainTextFromMarkup(html_)) {
+        plain += c;
+        if (c == L'&')
+            plain += L'&';
+    }
+    ::SetWindowTextW(GetHwnd(), plain.c_str());
 }
 
 void CSStaticHTML::OnAttach() {
     if (html_.empty())
         html_ = GetText();
+    else
+        ShowPlainText();
     painter_->Subclass(GetHwnd());
 }
 

@@ -100,6 +100,7 @@ protected:
     void OnDetach() override;
 
 private:
+    void ShowPlainText();
     class Painter;
     Painter* painter_;
     std::wstring html_;

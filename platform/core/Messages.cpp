@@ -16,7 +16,7 @@ MsgPauseResumeCallback g_pauseResume = nullptr;
 
 bool IsLanguageTableId(int number) {
     return (number >= 42000 && number <= 42321) || (number >= 40100 && number <= 40228) ||
-           (number >= 50000 && number <= 50165) || (number >= 43000 && number <= 43017);
+           (number >= 50000 && number <= 50165) || (number >= 43000 && number <= 43020);
 }
 
 // A message's format as it is shown: a text with link markup becomes plain text before any

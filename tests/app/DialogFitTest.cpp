@@ -1,7 +1,7 @@
 // Every dialog of the console in every language (and the user bar, laid out as a dialog): laid out
 // by its own code, each text measured against its control with the dialog's font, no two controls
 // of a dialog (a sheet's buttons with its page's) on one accelerator letter that English keeps
-// apart, and no button left with its English word.
+// apart, and no text left with its English words.
 #include "app/AdminApp.h"
 #include "app/frame/UserListBar.h"
 #include "app/settings/DlgSaveCFG.h"
@@ -197,8 +197,11 @@ protected:
 TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
 {
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
-    std::map<std::string, std::vector<std::pair<int, std::wstring>>> english;
-    VisitDialogs([&](HWND dialog, const std::string& where) { english[where] = CaptionsSharingLetters(dialog); });
+    std::map<std::string, std::vector<std::pair<int, std::wstring>>> english, englishShown;
+    VisitDialogs([&](HWND dialog, const std::string& where) {
+        english[where] = CaptionsSharingLetters(dialog);
+        englishShown[where] = qx::test::ShownTexts(dialog);
+    });
     ASSERT_GE(english.size(), 14u) << "the questions, the settings dialogs, the user bar and the wizards' pages";
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
@@ -214,7 +217,7 @@ TEST_F(DialogFit, EveryTextFitsItsControlInEveryLanguage)
             for (const std::string& line : qx::test::SharedAccelerators(captions, place, &english[where]))
                 problems.push_back(line);
             if (language->resId != kLangResEnglish)
-                for (const std::string& line : qx::test::EnglishButtons(dialog, place, english[where], ownTexts))
+                for (const std::string& line : qx::test::EnglishTexts(dialog, place, englishShown[where], ownTexts))
                     problems.push_back(line);
         });
         for (const std::string& line : problems)

@@ -198,20 +198,37 @@ std::vector<std::pair<int, std::wstring>> ControlTexts(HWND dialog)
     return texts;
 }
 
-std::vector<std::string> EnglishButtons(HWND dialog, const std::string& where,
-                                        const std::vector<std::pair<int, std::wstring>>& english,
-                                        const std::set<std::wstring>& ownTexts)
+std::vector<std::pair<int, std::wstring>> ShownTexts(HWND dialog)
+{
+    std::vector<std::pair<int, std::wstring>> texts;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"#32770") {
+            if (::IsWindowVisible(child)) {
+                const auto own = ShownTexts(child);
+                texts.insert(texts.end(), own.begin(), own.end());
+            }
+            continue;
+        }
+        Room room = {};
+        const std::wstring text = TextOf(child);
+        const bool shown = (::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (shown && !text.empty() && RoomFor(child, room))
+            texts.emplace_back(::GetDlgCtrlID(child), text);
+    }
+    return texts;
+}
+
+std::vector<std::string> EnglishTexts(HWND dialog, const std::string& where,
+                                      const std::vector<std::pair<int, std::wstring>>& english,
+                                      const std::set<std::wstring>& ownTexts)
 {
     std::vector<std::string> problems;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        const LONG type = ::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
-        if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0 || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON))
+    for (const auto& [id, text] : ShownTexts(dialog)) {
+        if (!HasLetters(text) || ownTexts.count(text))
             continue;
-        const std::wstring text = TextOf(child);
-        const int id = ::GetDlgCtrlID(child);
-        for (const auto& [englishId, englishText] : english)
-            if (englishId == id && englishText == text && HasLetters(text) && !ownTexts.count(text))
-                problems.push_back(where + ": button " + std::to_string(id) + " still reads \"" + Narrow(text) + "\"");
+        const bool asInEnglish = std::find(english.begin(), english.end(), std::make_pair(id, text)) != english.end();
+        if (asInEnglish)
+            problems.push_back(where + ": control " + std::to_string(id) + " still reads \"" + Narrow(text) + "\"");
     }
     return problems;
 }

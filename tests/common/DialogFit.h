@@ -15,11 +15,15 @@ namespace qx::test {
 // for the dialog and its child windows (nested pages too). where starts each line.
 std::vector<std::string> DialogFitProblems(HWND dialog, const std::string& where);
 
-// Push buttons that read as the same dialog's English buttons (english: its English texts by
-// control id) though the language's tables (ownTexts) hold no such text: a word no table gave.
-std::vector<std::string> EnglishButtons(HWND dialog, const std::string& where,
-                                        const std::vector<std::pair<int, std::wstring>>& english,
-                                        const std::set<std::wstring>& ownTexts);
+// The texts a dialog shows (static texts, buttons, check boxes, radio buttons, group box
+// captions) by control id, with those of the property sheet page it shows.
+std::vector<std::pair<int, std::wstring>> ShownTexts(HWND dialog);
+
+// Shown texts that read as the same dialog's English ones (english: its ShownTexts in English)
+// though the language's tables (ownTexts) hold no such text: a word no table gave.
+std::vector<std::string> EnglishTexts(HWND dialog, const std::string& where,
+                                      const std::vector<std::pair<int, std::wstring>>& english,
+                                      const std::set<std::wstring>& ownTexts);
 
 // Letters marked "&" that two controls of one dialog share; with english the same dialog's
 // English texts by control id, pairs that English shares too are left out.

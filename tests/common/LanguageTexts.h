@@ -1,5 +1,5 @@
-// Every text of the loaded language's tables, for checks that tell a translated word from one
-// left in English.
+// The id ranges of the four language tables, and every text of the loaded language's tables, for
+// checks that tell a translated word from one left in English.
 #pragma once
 
 #include "platform/util/Lang.h"
@@ -9,13 +9,17 @@
 
 namespace qx::test {
 
+struct LanguageTableRange {
+    UINT first, count;
+};
+
+// The console's own strings, the maker libraries' two tables and the console's further texts.
+inline constexpr LanguageTableRange kLanguageTableRanges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 21}};
+
 inline std::set<std::wstring> LoadedLanguageTexts()
 {
-    const struct {
-        UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 15}};
     std::set<std::wstring> texts;
-    for (const auto& range : ranges)
+    for (const auto& range : kLanguageTableRanges)
         for (UINT id = range.first; id < range.first + range.count; ++id)
             texts.insert(GetLangString(id));
     return texts;

@@ -4,6 +4,7 @@
 // is drawn both ways a window draws text: as one string (static texts, buttons, menus, captions)
 // and through the script processor with its font fallback, the way an edit box draws.
 #include "platform/util/Lang.h"
+#include "tests/common/LanguageTexts.h"
 #include "tests/kit/dib_test_support.h"
 
 #include <gtest/gtest.h>
@@ -112,10 +113,6 @@ std::string Hex(wchar_t letter)
 // marks are left out: they have no glyph to draw.
 std::map<wchar_t, std::string> LettersOfEveryLanguage()
 {
-    const struct
-    {
-        UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 18}};
     std::map<wchar_t, std::string> letters;
     HMODULE module = ::GetModuleHandleW(nullptr);
     for (int index = 0; index < GetLangCount(); ++index)
@@ -125,7 +122,7 @@ std::map<wchar_t, std::string> LettersOfEveryLanguage()
             continue;
         char code[4] = {};
         ::WideCharToMultiByte(CP_UTF8, 0, language->code, -1, code, sizeof code, nullptr, nullptr);
-        for (const auto& range : ranges)
+        for (const auto& range : qx::test::kLanguageTableRanges)
         {
             for (UINT id = range.first; id < range.first + range.count; ++id)
             {

@@ -1,6 +1,7 @@
 // The language tables as the console carries them (this executable links the same resources).
 #include "platform/util/Lang.h"
 #include "platform/util/RegKey.h"
+#include "tests/common/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +50,7 @@ TEST_F(LangTest, QuotedEnglishTextsAreExact)
 
 TEST_F(LangTest, EveryIdOfTheFourRangesHasAText)
 {
-    const struct
-    {
-        UINT first, count;
-    } ranges[] = {{42000, 322}, {40100, 129}, {50000, 166}, {43000, 18}};
-    for (const auto& range : ranges)
+    for (const auto& range : qx::test::kLanguageTableRanges)
     {
         for (UINT id = range.first; id < range.first + range.count; ++id)
         {
@@ -72,7 +69,7 @@ TEST_F(LangTest, CoreLibraryRangesAreServed)
 
 TEST_F(LangTest, UnknownIdGivesTheDefaultOrAnEmptyText)
 {
-    for (UINT id : {0u, 41999u, 42322u, 42999u, 43018u, 40099u, 40229u, 49999u, 50166u})
+    for (UINT id : {0u, 41999u, 42322u, 42999u, 43021u, 40099u, 40229u, 49999u, 50166u})
     {
         EXPECT_FALSE(HasLangString(id)) << id;
         EXPECT_STREQ(L"", GetLangString(id)) << id;
@@ -222,7 +219,7 @@ TEST(LangTables, EveryLanguageLoadsAndServesItsOwnTexts)
         EXPECT_STREQ(sample.cancel, GetLangString(50003));
         // The names stay as they are, and the last id of every table is there.
         EXPECT_STREQ(L"Quorvex", GetLangString(50000));
-        for (UINT last : {42321u, 40228u, 50165u, 43017u})
+        for (UINT last : {42321u, 40228u, 50165u, 43020u})
             EXPECT_TRUE(HasLangString(last)) << last;
         EXPECT_EQ(lang->rtl, IsLangRTL());
     }

@@ -1,6 +1,6 @@
 // The views' dialogs in every language: laid out by their own code, each text measured against
 // its control with the dialog's font, no two controls on one accelerator letter that English
-// keeps apart, and no button left with its English word.
+// keeps apart, and no text left with its English words.
 #include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
@@ -99,8 +99,11 @@ protected:
 TEST_F(ViewDialogFit, EveryTextFitsItsControlInEveryLanguage)
 {
     ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
-    std::map<std::string, std::vector<std::pair<int, std::wstring>>> english;
-    VisitDialogs([&](HWND dialog, const std::string& where) { english[where] = qx::test::ControlTexts(dialog); });
+    std::map<std::string, std::vector<std::pair<int, std::wstring>>> english, englishShown;
+    VisitDialogs([&](HWND dialog, const std::string& where) {
+        english[where] = qx::test::ControlTexts(dialog);
+        englishShown[where] = qx::test::ShownTexts(dialog);
+    });
     ASSERT_EQ(english.size(), 7u);
     for (int index = 0; index < GetLangCount(); ++index) {
         const LangInfo* language = GetLangInfo(index);
@@ -113,7 +116,7 @@ TEST_F(ViewDialogFit, EveryTextFitsItsControlInEveryLanguage)
             for (const std::string& line : qx::test::SharedAccelerators(dialog, place, &english[where]))
                 ADD_FAILURE() << line;
             if (language->resId != kLangResEnglish)
-                for (const std::string& line : qx::test::EnglishButtons(dialog, place, english[where], ownTexts))
+                for (const std::string& line : qx::test::EnglishTexts(dialog, place, englishShown[where], ownTexts))
                     ADD_FAILURE() << line;
         });
     }

@@ -14,8 +14,8 @@ must end in a blank writes it as \\u0020. Escapes: \\n \\r \\t \\\\ and \\uXXXX.
 
 Every language has four tables: the console's own strings (42000-42321) under its resource id,
 the maker libraries' strings (40100-40228 and 50000-50165) under the id + 1000 and + 2000, and the
-console's further texts (43000-43017: label formats, sentences that take a user's name, key names,
-button words, notes and warnings) under the id + 3000.
+console's further texts (43000-43020: label formats, sentences that take a user's name, key names,
+button words, notes, warnings and the sentences of dialogs) under the id + 3000.
 The base language (English) must hold every string, and every other language must hold the same
 ids, each checked against the base string by string: the same placeholders (%s, %d, %1, ...) in
 the same order, the same markup tags (<a>, <A1>, <b>, <br>, ...), the same line breaks and the
@@ -42,7 +42,7 @@ import struct
 import sys
 
 # (first id, count, resource id step) of the four tables of a language.
-TABLES = [(42000, 322, 0), (40100, 129, 1000), (50000, 166, 2000), (43000, 18, 3000)]
+TABLES = [(42000, 322, 0), (40100, 129, 1000), (50000, 166, 2000), (43000, 21, 3000)]
 
 LINE = re.compile(r'^(\d+)\s*=(?: (.*)|)$')
 DIRECTIVE = re.compile(r'^@language\s+([A-Za-z]{2})\s+(\d+)\s*$')
