@@ -4,6 +4,7 @@
 #include "app/frame/MainFrame.h"
 
 #include "app/AdminApp.h"
+#include "app/LongStepProgress.h"
 #include "app/compiler/ClearList.h"
 #include "app/compiler/ImageAssembly.h"
 #include "app/compiler/ImageFile.h"
@@ -195,6 +196,7 @@ BOOL CMainFrame::CompileProtectionImage(std::vector<BYTE>* inMemory)
         return FALSE;
     app->SetStatusText(CommandStatusText(ID_STATUS_APPLYING));
     CSWaitCursor wait;
+    const LongStepProgress progress(CommandStatusText(ID_STATUS_APPLYING));
     // Every user's levels and sections are built from one reading of the tree.
     HeldFolderTree held(GetFolderViewPart());
     const BOOL done = BuildAndPlaceImage(inMemory);

@@ -1,5 +1,7 @@
 #include "platform/util/RegKey.h"
 
+#include "platform/util/SystemInfo.h"
+
 #include <cwchar>
 #include <vector>
 
@@ -229,8 +231,7 @@ namespace
 // then not found, and a later delete beside it ends Wine's server. There the subtree is copied.
 bool SystemRenamesKeys()
 {
-    static const bool renames = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
-    return renames;
+    return !RunsUnderWine();
 }
 
 } // namespace

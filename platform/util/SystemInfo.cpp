@@ -51,3 +51,10 @@ BOOL IsPowerUser()
     ::FreeSid(administrators);
     return member;
 }
+
+bool RunsUnderWine()
+{
+    // Wine's ntdll exports its version; Windows' has no such export.
+    static const bool wine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}

@@ -13,3 +13,5 @@ BOOL WinVista();
 BOOL IsWow64();
 // The process runs with the administrators' rights (elevated, where Windows splits them off).
 BOOL IsPowerUser();
+// Wine, not Windows, runs the console: the seams where the two behave apart ask this.
+bool RunsUnderWine();

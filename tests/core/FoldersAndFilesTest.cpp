@@ -4,6 +4,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Reserved.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/util/SystemInfo.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(ProductFolders, FoldersUnderTheProductDataAdmitOnlySystemAndAdministrators)
     ASSERT_TRUE(CreateFolder(nested.c_str()));
     // Wine keeps no access list of a file or folder: it reads back one made from the owner's
     // rights, so there only the creation can be checked.
-    const bool keepsAccessLists = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    const bool keepsAccessLists = !RunsUnderWine();
     for (const std::wstring& made : {branch, nested}) {
         PSECURITY_DESCRIPTOR readBack = nullptr;
         ASSERT_EQ(::GetNamedSecurityInfoW(made.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,

@@ -4,6 +4,9 @@
 // what these count is what the control is asked.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <cstdint>
 #include <string>
 #include "app/AdminApp.h"
 #include "app/config/ConfigNames.h"
@@ -16,6 +19,7 @@
 #include "platform/core/Options.h"
 #include "res/resource.h"
 #include "tests/common/Growth.h"
+#include "tests/common/HeldAppearTimer.h"
 #include "tests/common/MessageCount.h"
 #include "tests/views/ViewTestSupport.h"
 #include "views/folders/AdminViewFolders.h"
@@ -26,6 +30,48 @@ using viewtest::ConsoleFixture;
 using viewtest::ScratchFolder;
 
 namespace {
+
+// What the tree control is made to do by the expanding message. Wine's control numbers the rows
+// after an item again each time an item with children opens or closes, shown or not: such a
+// message weighs as many rows as the tree holds, any other message one.
+class ExpandWork
+{
+public:
+    explicit ExpandWork(HWND tree, HTREEITEM top = nullptr) : tree_(tree), top_(top)
+    {
+        ::SetWindowSubclass(tree_, Counting, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~ExpandWork() { ::RemoveWindowSubclass(tree_, Counting, 1); }
+    ExpandWork(const ExpandWork&) = delete;
+    ExpandWork& operator=(const ExpandWork&) = delete;
+
+    // The items with children below the top that the expanding message opened or closed.
+    std::uint64_t ItemsSetByMessage() const { return itemsSetByMessage_; }
+    std::uint64_t Rows() const { return rows_; }
+
+private:
+    static LRESULT CALLBACK Counting(HWND tree, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+    {
+        auto* self = reinterpret_cast<ExpandWork*>(data);
+        const auto item = reinterpret_cast<HTREEITEM>(lParam);
+        // Asked of the control below this counter, so that nothing else counts it.
+        if (message == TVM_EXPAND &&
+            ::DefSubclassProc(tree, TVM_GETNEXTITEM, TVGN_CHILD, lParam) != 0)
+        {
+            self->rows_ += static_cast<std::uint64_t>(::DefSubclassProc(tree, TVM_GETCOUNT, 0, 0));
+            if (item != self->top_)
+                ++self->itemsSetByMessage_;
+        }
+        else
+            ++self->rows_;
+        return ::DefSubclassProc(tree, message, wParam, lParam);
+    }
+
+    HWND tree_;
+    HTREEITEM top_;
+    std::uint64_t itemsSetByMessage_ = 0;
+    std::uint64_t rows_ = 0;
+};
 
 class FolderBranchWalk : public ConsoleFixture
 {
@@ -96,6 +142,43 @@ protected:
             ++*folders;
             EXPECT_TRUE(Expanded(child)) << Tree().GetItemText(child).GetString();
             ExpectWholeBranchOpen(child, folders);
+        }
+    }
+
+    // The rows shown below top, "|"-joined, each checked to lie one item height below the last.
+    std::wstring RowsShownBelow(HTREEITEM top)
+    {
+        const int height = static_cast<int>(::SendMessageW(Tree().GetSafeHwnd(), TVM_GETITEMHEIGHT, 0, 0));
+        RECT topPlace = {};
+        EXPECT_TRUE(Tree().GetItemRect(top, &topPlace, FALSE));
+        std::wstring rows;
+        int row = 1;
+        for (HTREEITEM at = Tree().GetNextVisibleItem(top); at != nullptr && IsBelow(at, top);
+             at = Tree().GetNextVisibleItem(at), ++row)
+        {
+            RECT place = {};
+            EXPECT_TRUE(Tree().GetItemRect(at, &place, FALSE));
+            EXPECT_EQ(place.top, topPlace.top + row * height) << Tree().GetItemText(at).GetString();
+            rows += (rows.empty() ? L"" : L"|") + std::wstring(Tree().GetItemText(at).GetString());
+        }
+        return rows;
+    }
+
+    bool IsBelow(HTREEITEM item, HTREEITEM top)
+    {
+        for (HTREEITEM at = Tree().GetParentItem(item); at != nullptr; at = Tree().GetParentItem(at))
+            if (at == top)
+                return true;
+        return false;
+    }
+
+    // Every item of the branch below top closed, bottom first, with the control's own message.
+    void CloseBelow(HTREEITEM top)
+    {
+        for (HTREEITEM child = Tree().GetChildItem(top); child != nullptr; child = Tree().GetNextSiblingItem(child))
+        {
+            CloseBelow(child);
+            Tree().Expand(child, TVE_COLLAPSE);
         }
     }
 
@@ -226,4 +309,114 @@ TEST_F(FolderBranchWalk, ApplyWithTheWholeBranchOpenLeavesNothingPending)
     app->PumpIdle();
     EXPECT_EQ(title(), L"Quorvex") << "after the compile";
     EXPECT_FALSE(applyEnabled()) << "after the compile";
+}
+
+// "Expand/Compact the tree" over a whole open branch: the items below the root, which do not show
+// while the walk sets them, are set without the control's expanding message, and the branch then
+// shows the way to the protected folder, every row in its place.
+TEST_F(FolderBranchWalk, CompactSetsTheItemsItHidesWithoutTheExpandingMessage)
+{
+    QXTree tree;
+    XmlTree* list = ScratchList(tree);
+    for (const wchar_t* p : {L"p0", L"p1", L"p2"})
+    {
+        XmlTree* level = list->AddSubTree(QXTree::AddFolderItem(list, p, nullptr, 0, L"0,0"));
+        for (const wchar_t* q : {L"q0", L"q1", L"q2"})
+        {
+            const bool locked = std::wstring(p) == L"p1" && std::wstring(q) == L"q1";
+            XmlTree* below = level->AddSubTree(QXTree::AddFolderItem(level, q, nullptr, 0, L"0,0"));
+            QXTree::AddFolderItem(below, L"r", nullptr, 0, locked ? L"3,3" : L"0,0");
+        }
+    }
+    view->LoadFromTree(&tree);
+    const HTREEITEM top = ScratchItem();
+    ASSERT_NE(top, nullptr);
+    Tree().SelectItem(top);
+    PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
+    ASSERT_EQ(RowsShownBelow(top), L"p0|q0|r|q1|r|q2|r|p1|q0|r|q1|r|q2|r|p2|q0|r|q1|r|q2|r");
+
+    const ExpandWork work(Tree().GetSafeHwnd(), view->GetRootItem());
+    Command(ID_EXPAND_COMPACT);
+    EXPECT_EQ(work.ItemsSetByMessage(), 0u) << "below the root";
+    EXPECT_EQ(RowsShownBelow(top), L"p0|p1|q0|q1|r|q2|p2");
+}
+
+// The keypad's "*" on a branch whose levels were read before: each folder opens again, without
+// the control's expanding message for each, and every row is shown in its place.
+TEST_F(FolderBranchWalk, KeypadStarOpensTheLevelsReadBeforeAgain)
+{
+    for (const wchar_t* sub : {L"A", L"B"})
+        for (const wchar_t* inner : {L"x", L"y"})
+            scratch.MakeFolder((std::wstring(sub) + L"\\" + inner + L"\\deep").c_str());
+    const HTREEITEM top = FindTreeItemByPath(Tree(), scratch.Path().c_str(), TRUE);
+    ASSERT_NE(top, nullptr);
+    Tree().SelectItem(top);
+    PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
+    const std::wstring whole = L"A|x|deep|y|deep|B|x|deep|y|deep";
+    ASSERT_EQ(RowsShownBelow(top), whole);
+    CloseBelow(top);
+    ASSERT_EQ(RowsShownBelow(top), L"A|B");
+
+    const ExpandWork work(Tree().GetSafeHwnd(), top);
+    PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
+    EXPECT_EQ(work.ItemsSetByMessage(), 0u) << "A, B and their x, y were read before";
+    EXPECT_EQ(RowsShownBelow(top), whole);
+    EXPECT_EQ(Tree().GetSelectedItem(), top);
+}
+
+// The keypad's "*" over levels the configuration holds grows with the items under Wine's way of
+// counting: an expanding message per folder has the control number the whole tree again each
+// time (the square of the tree), the walk numbers it once.
+TEST_F(FolderBranchWalk, KeypadStarOverLevelsHeldAlreadyGrowsWithTheItems)
+{
+    auto expandAll = [&](int folders) -> std::uint64_t {
+        QXTree tree;
+        XmlTree* list = ScratchList(tree);
+        for (int i = 0; i < folders; ++i)
+        {
+            XmlTree* d = list->AddSubTree(QXTree::AddFolderItem(list, (L"d" + std::to_wstring(i)).c_str(), nullptr, 0, L"0,0"));
+            for (const wchar_t* e : {L"e0", L"e1"})
+                QXTree::AddFolderItem(d->AddSubTree(QXTree::AddFolderItem(d, e, nullptr, 0, L"0,0")), L"f", nullptr, 0,
+                                      L"0,0");
+        }
+        view->LoadFromTree(&tree);
+        const HTREEITEM top = ScratchItem();
+        Tree().SelectItem(top);
+        Pump();
+        const ExpandWork work(Tree().GetSafeHwnd(), top);
+        PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
+        int open = 0;
+        ExpectWholeBranchOpen(top, &open);
+        EXPECT_EQ(open, 3 * folders);
+        return work.Rows();
+    };
+    // Eight times the items: a tree numbered again per folder gives several times more per item.
+    EXPECT_LT(qx::test::PerItemGrowth(50, 400, expandAll), 2.0);
+}
+
+// "Expand/Compact the tree" and the compile after "Apply changes" ask for the progress window, which
+// shows once either has lasted a moment.
+TEST_F(FolderBranchWalk, CompactAndTheCompileAfterApplyAskForTheProgressWindow)
+{
+    QXTree tree;
+    QXTree::AddFolderItem(ScratchList(tree), L"locked", nullptr, 0, L"3,3");
+    view->LoadFromTree(&tree);
+    ASSERT_EQ(app->GetProgressWindow(), nullptr);
+    {
+        qx::test::HeldAppearTimer clock;
+        Command(ID_EXPAND_COMPACT);
+        EXPECT_EQ(clock.Starts(), 1u) << "compact";
+    }
+    EXPECT_EQ(app->GetProgressWindow(), nullptr) << "gone after the step";
+
+    const std::wstring file = scratch.Sub(L"Quorvex.QX");
+    g_pDocument->SetPathName(file.c_str(), FALSE);
+    app->SetCurrentPath(file.c_str());
+    g_pDocument->SetModifiedFlag(TRUE);
+    qx::test::HeldAppearTimer clock;
+    // The apply posts the save, and the save the compile: all of it runs here.
+    Command(ID_APPLY_CHANGES);
+    EXPECT_FALSE(g_pDocument->IsModified());
+    EXPECT_EQ(clock.Starts(), 1u) << "the compile";
+    EXPECT_EQ(app->GetProgressWindow(), nullptr);
 }

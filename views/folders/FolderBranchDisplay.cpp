@@ -1,18 +1,20 @@
 // CAdminViewFolders: collapsing and expanding whole branches of the folder tree.
 //
-// Both walks are shaped by the tree control. An item expanded or collapsed while it shows has the
-// control number again every row shown after it (Wine's control does so), so a walk that opens or
-// closes a large branch row by row costs as the square of its rows. The walks close the branch's
-// top first, set every item below it while none of them shows, and open the top last: the rows
-// are numbered once. What decides the walk is read once from the mirror of the tree, not asked of
-// the control item by item.
+// Both walks are shaped by the tree control. An item expanded or collapsed has the control number
+// again the rows after it (Wine's control does so whether they show or not), so a walk that opens
+// or closes a large branch row by row costs as the square of its rows. The walks close the
+// branch's top first, set every item below it while none of them shows (HiddenItemExpansion.h),
+// and open the top last: the rows are numbered once. What decides the walk is read once from the
+// mirror of the tree, not asked of the control item by item.
 #include "views/folders/AdminViewFolders.h"
 
-#include "app/AdminApp.h"
+#include "app/LongStepProgress.h"
+#include "app/frame/MainFrame.h"
 #include "app/records/FolderItemData.h"
-#include "platform/util/SysProgress.h"
+#include "res/resource.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeSnapshot.h"
+#include "views/folders/HiddenItemExpansion.h"
 
 #include <algorithm>
 #include <vector>
@@ -37,47 +39,11 @@ std::vector<bool> BranchesToKeep(const FolderTreeSnapshot& branch)
     return keep;
 }
 
-
-// The progress window for the time of one expansion of a branch, naming the folder being read.
-class ExpandProgress
+// What the compact walk's progress window says: the command's own status text.
+const wchar_t* CompactStepText()
 {
-public:
-    explicit ExpandProgress(const std::wstring& top) : app_(GetAdminApp())
-    {
-        if (app_ == nullptr)
-            return;
-        ownWindow_ = app_->GetProgressWindow() == nullptr;
-        app_->ShowProgressWindow();
-        if (SysProgress* progress = app_->GetProgressWindow())
-        {
-            progress->SetLine(1, top.c_str());
-            progress->Show(TRUE);
-        }
-    }
-    ~ExpandProgress()
-    {
-        if (app_ != nullptr && ownWindow_)
-            app_->HideProgressWindow();
-    }
-    ExpandProgress(const ExpandProgress&) = delete;
-    ExpandProgress& operator=(const ExpandProgress&) = delete;
-
-    // A new name at most every tenth of a second: each one is a message to the window's thread.
-    void Reading(const wchar_t* name)
-    {
-        const ULONGLONG now = ::GetTickCount64();
-        if (now - shownAt_ < 100)
-            return;
-        shownAt_ = now;
-        if (SysProgress* progress = app_ != nullptr ? app_->GetProgressWindow() : nullptr)
-            progress->SetLine(2, name);
-    }
-
-private:
-    CAdminApp* app_;
-    bool ownWindow_ = false;
-    ULONGLONG shownAt_ = 0;
-};
+    return g_pMainFrame != nullptr ? g_pMainFrame->CommandStatusText(ID_EXPAND_COMPACT) : nullptr;
+}
 
 }  // namespace
 
@@ -102,6 +68,7 @@ void CAdminViewFolders::CompactBranch(HTREEITEM item)
     CTreeCtrl& tree = GetTreeCtrl();
     if (item == nullptr)
         return;
+    const LongStepProgress progress(CompactStepText());
     tree.Expand(item, TVE_COLLAPSE);
     // The expansions below add no item: each one opens an item whose children are there.
     const std::unique_ptr<FolderTreeSnapshot> branch = ReadTree(item);
@@ -120,9 +87,10 @@ void CAdminViewFolders::CompactBranch(HTREEITEM item)
             showsChild[nodes[i].parent] = true;
     {
         const DrawingHold held(*this);
+        const HiddenItemExpansion hidden(tree);
         for (size_t i = 1; i < nodes.size(); ++i)
             if (keep[nodes[i].parent])
-                tree.Expand(nodes[i].item, showsChild[i] ? TVE_EXPAND : TVE_COLLAPSE);
+                hidden.Set(nodes[i].item, showsChild[i]);
         if (HTREEITEM parent = tree.GetParentItem(item))
             tree.Expand(parent, TVE_EXPAND);
         if (showsChild[0])
@@ -147,14 +115,16 @@ void CAdminViewFolders::ExpandBranch(HTREEITEM item)
     CWaitCursor wait;
     wchar_t path[kTreePathSize];
     GetItemPath(item, path);
-    ExpandProgress progress(path);
+    LongStepProgress progress(path);
     const DrawingHold held(*this);
     // The top is filled and closed, the items below it opened while they do not show, then the
     // top opened. Expanding an item fills its level from the disk the first time, so its children
     // are taken after it: from the mirror while it is in step.
     tree.Expand(item, TVE_EXPAND);
     tree.Expand(item, TVE_COLLAPSE);
+    const HiddenItemExpansion hidden(tree);
     std::vector<HTREEITEM> pending;
+    // The item's children onto pending, the first child taken first; false when it has none.
     auto pushChildren = [&](HTREEITEM parent) {
         const size_t first = pending.size();
         if (treeMirror_.InStep())
@@ -167,8 +137,8 @@ void CAdminViewFolders::ExpandBranch(HTREEITEM item)
             for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child))
                 pending.push_back(child);
         }
-        // Taken from the back: the first child is expanded first, as the tree shows them.
         std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+        return pending.size() > first;
     };
     pushChildren(item);
     while (!pending.empty())
@@ -176,9 +146,16 @@ void CAdminViewFolders::ExpandBranch(HTREEITEM item)
         const HTREEITEM at = pending.back();
         pending.pop_back();
         if (const FolderItemData* record = RecordOf(at))
-            progress.Reading(record->GetName());
-        tree.Expand(at, TVE_EXPAND);
-        pushChildren(at);
+            progress.At(record->GetName());
+        // A level the tree holds already opens by its state; one still to be read is read by
+        // the expanding notification.
+        if (pushChildren(at))
+            hidden.Set(at, true);
+        else
+        {
+            tree.Expand(at, TVE_EXPAND);
+            pushChildren(at);
+        }
     }
     tree.Expand(item, TVE_EXPAND);
 }
