@@ -3,6 +3,7 @@
 #include "app/bars/BarsMenu.h"
 #include "app/frame/FrameStrings.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/UserComboRows.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/core/CSMenu.h"
 #include "platform/util/Lang.h"
@@ -17,8 +18,10 @@ BOOL CUserListBar::CreateOn(CWnd* frame)
     name.LoadString(IDS_USER_BAR_NAME);
     SetWindowText(name);
     ::SetDlgItemTextW(m_hWnd, IDC_USER_LABEL, GetLangString(kStrUserLabel));
-    if (CComboBox* combo = GetCombo())
+    if (CComboBox* combo = GetCombo()) {
         combo->SetExtendedUI(TRUE);
+        user_combo_rows::SetRowHeights(combo->m_hWnd);
+    }
     ::SetDlgItemTextW(m_hWnd, IDC_TRUSTED_MARK, GetLangString(kStrTrustedMark));
     ShowTrustedMark(FALSE);
     MakeMenuButtonReadable();
@@ -69,7 +72,16 @@ void CUserListBar::ShowTrustedMark(BOOL show)
 
 BEGIN_MESSAGE_MAP(CUserListBar, CDialogBar)
     ON_WM_CONTEXTMENU()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
+
+void CUserListBar::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (nIDCtl == IDC_USER_COMBO && lpDrawItemStruct->CtlType == ODT_COMBOBOX)
+        user_combo_rows::DrawRow(*lpDrawItemStruct, IsLangRTL() != FALSE);
+    else
+        CDialogBar::OnDrawItem(nIDCtl, lpDrawItemStruct);
+}
 
 void CUserListBar::OnContextMenu(CWnd*, CPoint point)
 {

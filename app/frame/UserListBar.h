@@ -1,5 +1,6 @@
 // CUserListBar: the user bar, a dialog bar on dialog 501 whose combo box 3043 holds the user
-// list; the "»" button 1364 opens the user commands and label 1365 marks a trusted user.
+// list; the "»" button 1364 opens the user commands and label 1365 marks a trusted user. The bar
+// draws the combo box's rows (UserComboRows.h).
 #pragma once
 
 #include "platform/classlib/ComboBox.h"
@@ -21,6 +22,7 @@ public:
 protected:
     // "Add/remove users..." and the bars' items.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
 private:

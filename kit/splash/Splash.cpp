@@ -2,6 +2,8 @@
 
 #include "kit/splash/SplashLink.h"
 #include "kit/splash/SplashThread.h"
+#include "kit/splash/SplashWndEx.h"
+#include "platform/prompt/QuestionWait.h"
 
 #include <atomic>
 #include <memory>
@@ -17,6 +19,20 @@ std::shared_ptr<SplashLink> runningSplash;
 
 std::atomic<HWND> splashOwner{nullptr};
 
+// A question begins or ends waiting: the splash up, if any, hides or shows again. The link is
+// taken out of the lock before the window is asked, since the splash thread takes that lock when
+// it closes itself.
+void SplashFollowsQuestions()
+{
+    std::shared_ptr<SplashLink> link;
+    {
+        std::lock_guard lock(runningMutex);
+        link = runningSplash;
+    }
+    if (HWND window = link ? link->Window() : nullptr)
+        ::SendMessageW(window, kSplashFollowQuestions, 0, 0);
+}
+
 std::shared_ptr<SplashLink> TakeRunningSplash()
 {
     std::lock_guard lock(runningMutex);
@@ -27,6 +43,8 @@ std::shared_ptr<SplashLink> TakeRunningSplash()
 
 void StartSplash(int pictureId, POINT productTextPosition, POINT makerTextPosition, COLORREF textColour)
 {
+    static std::once_flag listening;
+    std::call_once(listening, [] { qx::prompt::AddQuestionWaitListener(&SplashFollowsQuestions); });
     auto* thread = static_cast<CSplashThread*>(
         AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
     if (!thread)

@@ -1,8 +1,5 @@
 #include "kit/splash/SplashLink.h"
 
-#include "platform/classlib/WinApp.h"
-#include "platform/classlib/Wnd.h"
-
 BOOL SplashLink::AttachWindow(HWND window)
 {
     std::lock_guard lock(mutex_);
@@ -16,6 +13,12 @@ void SplashLink::DetachWindow()
 {
     std::lock_guard lock(mutex_);
     window_ = nullptr;
+}
+
+HWND SplashLink::Window() const
+{
+    std::lock_guard lock(mutex_);
+    return window_;
 }
 
 HWND SplashLink::RequestClose()
@@ -33,8 +36,6 @@ BOOL SplashLink::IsCloseRequested() const
 
 void CloseLinkedSplash(SplashLink& link)
 {
-    if (CWnd* mainWnd = AfxGetMainWnd(); mainWnd && mainWnd->m_hWnd)
-        ::SetForegroundWindow(mainWnd->m_hWnd);
     // Sent, not posted: the caller goes on once the splash has closed. A window that has just
     // gone (its handle dead) makes the send a harmless no-op.
     if (HWND window = link.RequestClose())

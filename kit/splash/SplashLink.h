@@ -17,6 +17,9 @@ public:
     // The window is going away: a close asked for later has nothing to send to.
     void DetachWindow();
 
+    // The splash window, null while it has none.
+    HWND Window() const;
+
     // Marks the splash as asked to close and gives its window, null while it has none.
     HWND RequestClose();
     BOOL IsCloseRequested() const;
@@ -27,6 +30,6 @@ private:
     bool closeRequested_ = false;
 };
 
-// Closes the splash of this link: brings the calling thread's main window forward, asks for
-// the close and has the splash window handle WM_CLOSE before it returns.
+// Closes the splash of this link: asks for the close and has the splash window handle WM_CLOSE
+// before it returns. The activation stays where it is: the splash never had it.
 void CloseLinkedSplash(SplashLink& link);

@@ -9,6 +9,7 @@
 #include "platform/classlib/MessageMap.h"
 #include "platform/core/Product.h"
 #include "platform/core/WindowHelpers.h"
+#include "platform/prompt/QuestionWait.h"
 #include "platform/util/Lang.h"
 #include "platform/util/PostCommand.h"
 
@@ -24,6 +25,8 @@ BEGIN_MESSAGE_MAP(CSplashWndEx, CWnd)
     ON_WM_PALETTECHANGED()
     ON_WM_DESTROY()
     ON_WM_CHAR()
+    ON_WM_MOUSEACTIVATE()
+    ON_MESSAGE(kSplashFollowQuestions, &CSplashWndEx::OnFollowQuestions)
 END_MESSAGE_MAP()
 
 CSplashWndEx::CSplashWndEx()
@@ -61,12 +64,15 @@ BOOL CSplashWndEx::CreateSplash(int pictureId, POINT productTextPosition, POINT 
     pictureHeight = picture->GetHeight();
 
     LPCWSTR windowClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), nullptr, nullptr);
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, pictureWidth,
-                  pictureHeight, nullptr, nullptr))
+    // Made hidden and shown without activation: a popup made visible is activated, and the
+    // console's question or main window would lose its active caption to a picture.
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass, L"", WS_POPUP, 0, 0,
+                  pictureWidth, pictureHeight, nullptr, nullptr))
         return FALSE;
     // A right-to-left interface would mirror the picture.
     if (IsLangRTL(0))
         ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    OnFollowQuestions(0, 0);
     return TRUE;
 }
 
@@ -200,4 +206,20 @@ void CSplashWndEx::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     NotifyOwner(kSplashChar, static_cast<LPARAM>(nChar));
     CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
+int CSplashWndEx::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    // A click closes the splash; it does not make it the active window first.
+    return MA_NOACTIVATE;
+}
+
+LRESULT CSplashWndEx::OnFollowQuestions(WPARAM, LPARAM)
+{
+    if (qx::prompt::IsQuestionWaiting()) {
+        ShowWindow(SW_HIDE);
+        return 0;
+    }
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return 0;
 }

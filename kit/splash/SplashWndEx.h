@@ -3,6 +3,10 @@
 // it opened) or when it is clicked; any other close request is ignored until the splash is
 // asked to close through its link. It notes its creation, its end and characters typed to an
 // owner window, when it has one, with the maker's message.
+//
+// It never takes the activation from the console's windows, and it is hidden while a question
+// waits for its answer (a message box or dialog must not lie under a top-most picture); it shows
+// again, if still up, once the last question has its answer.
 #pragma once
 #include <windows.h>
 
@@ -17,6 +21,9 @@ class SplashLink;
 constexpr WPARAM kSplashCreated = 15;     // lParam: the splash window
 constexpr WPARAM kSplashDestroyed = 17;   // lParam: the splash window
 constexpr WPARAM kSplashChar = 18;        // lParam: the character
+
+// Sent to the splash window when a question begins or ends waiting: it hides or shows again.
+constexpr UINT kSplashFollowQuestions = WM_APP + 0x51;
 
 constexpr UINT_PTR kSplashTimerId = 1;
 constexpr UINT kSplashShowMilliseconds = 5000;
@@ -55,6 +62,8 @@ protected:
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnFollowQuestions(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

@@ -31,17 +31,48 @@ void SetDefaultOwnerFinder(OwnerFinder finder)
     g_ownerFinder = finder;
 }
 
-HWND OwnerFor(HWND requested)
+namespace {
+
+// A window a question can be put over: one the user sees and can answer through. A hidden one (the
+// main window before it shows) would have the question come up with an inactive caption or none
+// to find; a disabled one is under a modal window of its own, and the question would go under it.
+bool CanOwn(HWND window)
 {
-    if (requested && ::IsWindow(requested))
-        return requested;
+    return window && ::IsWindow(window) && ::IsWindowVisible(window) && ::IsWindowEnabled(window);
+}
+
+// The window in front of the program on this thread: the last active popup of `around` (the
+// modal dialog that disabled it), else the default owner's, else the thread's active window.
+HWND WindowInFront(HWND around)
+{
+    if (around) {
+        if (HWND popup = ::GetLastActivePopup(around); CanOwn(popup))
+            return popup;
+    }
     if (OwnerFinder finder = g_ownerFinder.load()) {
         // Only a window of this thread: another thread's owner would tie the two threads' input.
         HWND owner = finder();
-        if (owner && ::IsWindow(owner) && ::GetWindowThreadProcessId(owner, nullptr) == ::GetCurrentThreadId())
-            return owner;
+        if (owner && ::IsWindow(owner) && ::GetWindowThreadProcessId(owner, nullptr) == ::GetCurrentThreadId()) {
+            if (CanOwn(owner))
+                return owner;
+            if (HWND popup = ::GetLastActivePopup(owner); CanOwn(popup))
+                return popup;
+        }
     }
-    return ::GetActiveWindow();
+    HWND active = ::GetActiveWindow();
+    return CanOwn(active) ? active : nullptr;
+}
+
+} // namespace
+
+HWND OwnerFor(HWND requested)
+{
+    if (requested && ::IsWindow(requested)) {
+        if (CanOwn(requested))
+            return requested;
+        return WindowInFront(requested);
+    }
+    return WindowInFront(nullptr);
 }
 
 void CentreOver(HWND window, HWND over)

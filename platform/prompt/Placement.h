@@ -16,7 +16,10 @@ namespace qx::prompt {
 using OwnerFinder = HWND (*)();
 void SetDefaultOwnerFinder(OwnerFinder finder);
 
-// The owner a modal window is given: the requested one, else the default owner.
+// The owner a modal window is given: the requested one when it is shown and enabled. Otherwise,
+// and when none is requested, the window in front: the popup that disabled the requested one, the
+// default owner (or its popup), or the thread's active window, whichever is shown and enabled;
+// null when there is none.
 HWND OwnerFor(HWND requested);
 
 // Moves a top-level window so that it is centred over `over` (a visible, not minimised window),

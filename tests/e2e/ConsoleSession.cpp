@@ -193,6 +193,18 @@ std::wstring ImageFolder()
     return ConfigurationFolder() + L"\\Protection";
 }
 
+bool WriteFileBytes(const std::wstring& path, std::string_view bytes)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    ::CloseHandle(file);
+    return ok;
+}
+
 void ResetToFirstStart(DWORD consoleOptions)
 {
     HKEY machine = nullptr;

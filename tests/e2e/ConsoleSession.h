@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx::e2e {
@@ -93,6 +94,8 @@ void ResetToFirstStart(DWORD consoleOptions = kTestConsoleOptions);
 // The files the console keeps, in the folders of this Wine prefix.
 std::wstring ConfigurationFolder();
 std::wstring ImageFolder();
+// Writes a whole file anew; false when it could not be written in full.
+bool WriteFileBytes(const std::wstring& path, std::string_view bytes);
 
 // Base of the end-to-end tests: refuses to start while another console runs (it would
 // take the place of ours), and after a failed test lists the console's windows.

@@ -3,6 +3,7 @@
 #include "kit/splash/MakerMessage.h"
 #include "kit/splash/Splash.h"
 #include "kit/splash/SplashWndEx.h"
+#include "platform/prompt/QuestionWait.h"
 #include "res/splash/SplashIds.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,44 @@ int WindowsOfOtherThreads()
         reinterpret_cast<LPARAM>(&count));
     return count;
 }
+
+// A shown window of the test's thread, made the active one, that counts the times it loses the
+// activation.
+class FrontWindow
+{
+public:
+    FrontWindow()
+    {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &FrontWindow::Procedure;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QxSplashFrontTest";
+        ::RegisterClassW(&wc);
+        window_ = ::CreateWindowExW(0, wc.lpszClassName, L"front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                                    nullptr, nullptr, wc.hInstance, nullptr);
+        ::SetForegroundWindow(window_);
+        ::SetActiveWindow(window_);
+        ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~FrontWindow() { ::DestroyWindow(window_); }
+    FrontWindow(const FrontWindow&) = delete;
+    FrontWindow& operator=(const FrontWindow&) = delete;
+
+    HWND window() const { return window_; }
+    int deactivations() const { return deactivations_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<FrontWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (self && message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+            ++self->deactivations_;
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND window_ = nullptr;
+    int deactivations_ = 0;
+};
 
 class SplashScreen : public ::testing::Test {
 protected:
@@ -269,4 +308,43 @@ TEST_F(SplashScreen, DrawsWithTextsWhenTheirPositionIsGiven)
     // Painting with the texts runs in the splash thread; the window answers afterwards.
     ::RedrawWindow(splash, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(::SendMessageTimeoutW(splash, WM_NULL, 0, 0, SMTO_BLOCK, 2000, nullptr));
+}
+
+TEST_F(SplashScreen, StepsAsideForQuestionsAndNeverTakesTheActivation)
+{
+    FrontWindow front;
+    ASSERT_EQ(::GetForegroundWindow(), front.window());
+    HWND splash = StartAndWait();
+    ASSERT_NE(splash, nullptr);
+    for (int wait = 0; wait < 100 && !::IsWindowVisible(splash); ++wait)
+        owner.WaitFor(0xFFFF, 20);
+    ASSERT_TRUE(::IsWindowVisible(splash));
+
+    {
+        // A question begins waiting: the picture is out of its way before the question shows.
+        qx::prompt::QuestionWaiting waiting;
+        EXPECT_FALSE(::IsWindowVisible(splash));
+    }
+    EXPECT_TRUE(::IsWindowVisible(splash)) << "back once the question has its answer";
+    EXPECT_TRUE(::GetWindowLongPtrW(splash, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    // Its own close (a click, as its time running out) leaves the activation where it was.
+    ::PostMessageW(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    EXPECT_EQ(owner.WaitFor(kSplashDestroyed, 2000), reinterpret_cast<LPARAM>(splash));
+    owner.WaitFor(0xFFFF, 200);   // the activation's messages, if any, have arrived
+    EXPECT_EQ(front.deactivations(), 0) << "the splash took the activation from the window in front";
+    EXPECT_EQ(::GetForegroundWindow(), front.window());
+}
+
+TEST_F(SplashScreen, StartedWhileAQuestionWaitsShowsOnlyOnceItHasItsAnswer)
+{
+    HWND splash = nullptr;
+    {
+        qx::prompt::QuestionWaiting waiting;
+        splash = StartAndWait();
+        ASSERT_NE(splash, nullptr);
+        owner.WaitFor(0xFFFF, 100);
+        EXPECT_FALSE(::IsWindowVisible(splash));
+    }
+    EXPECT_TRUE(::IsWindowVisible(splash));
 }

@@ -40,6 +40,58 @@ TEST(Placement, MessageBoxWithoutOwnerBelongsToTheWindowInFront)
     EXPECT_TRUE(test::IsCentredOver(probe.Seen().rect, front.Handle()));
 }
 
+// A top-level window of the test's thread, shown or hidden, owned by `owner` when given.
+HWND MakeWindow(HWND owner, bool visible)
+{
+    HWND window = ::CreateWindowExW(0, L"#32770", L"window", WS_POPUP | WS_CAPTION, 100, 100, 300, 200, owner,
+                                    nullptr, nullptr, nullptr);
+    if (visible)
+        ::ShowWindow(window, SW_SHOW);
+    return window;
+}
+
+TEST(Placement, AHiddenOrDisabledOwnerGivesWayToTheWindowInFront)
+{
+    struct Case {
+        const char* what;
+        bool ownerVisible;
+        bool ownerEnabled;
+        bool popupOverOwner;   // a window of the owner's in front of it (a modal dialog)
+        bool frontFound;       // the default owner's window, shown, beside the owner
+        enum { Owner, Popup, Front, None } expected;
+    };
+    const Case cases[] = {
+        {"shown and enabled: itself", true, true, false, true, Case::Owner},
+        {"hidden (the main window before it shows): the window in front", false, true, false, true, Case::Front},
+        {"disabled under its modal dialog: that dialog", true, false, true, false, Case::Popup},
+        {"hidden, and nothing in front: no owner", false, true, false, false, Case::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND front = MakeWindow(nullptr, true);
+        HWND owner = MakeWindow(nullptr, c.ownerVisible);
+        HWND popup = c.popupOverOwner ? MakeWindow(owner, true) : nullptr;
+        if (popup)
+            ::SetActiveWindow(popup);
+        else
+            ::SetActiveWindow(owner);   // a hidden window can hold the activation under Wine
+        ::EnableWindow(owner, c.ownerEnabled);
+        FinderScope finder(c.frontFound ? front : nullptr);
+        if (!c.frontFound)
+            ::DestroyWindow(front);
+        const HWND expected = c.expected == Case::Owner ? owner
+                              : c.expected == Case::Popup ? popup
+                              : c.expected == Case::Front ? front
+                                                          : nullptr;
+        EXPECT_EQ(OwnerFor(owner), expected);
+        if (popup)
+            ::DestroyWindow(popup);
+        ::DestroyWindow(owner);
+        if (::IsWindow(front))
+            ::DestroyWindow(front);
+    }
+}
+
 TEST(Placement, CentredWindowStaysInsideTheWorkArea)
 {
     // An owner mostly off the screen's left and top edges: its centre would put the window half

@@ -27,56 +27,7 @@
 
 namespace {
 
-using legacytest::Bytes;
-constexpr WORD kVersion = 1033;
-
-std::string Narrow(const std::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
-// The path's components below the drive, e.g. {"Users", "me", "Temp", "qx1"}.
-std::vector<std::wstring> Components(const std::wstring& path)
-{
-    std::vector<std::wstring> parts;
-    size_t start = path.find(L'\\') + 1;
-    while (start < path.size()) {
-        const size_t end = path.find(L'\\', start);
-        parts.push_back(path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        if (end == std::wstring::npos)
-            break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-// An archive with two users, a trusted-program list, and under the scratch folder a folder
-// that exists ("Kept", locked by an old password), one that does not ("Gone") and a file.
-// goneChild, when given, is the name of a folder below "Gone".
-std::vector<BYTE> ArchiveFor(const std::wstring& scratch, const std::wstring& goneChild = {})
-{
-    Bytes b;
-    b.Str("QXNT").Byte(0x04).Byte(0x09).Rights(kVersion, 0);
-    b.Word(2).Str("alice").Word(1).Rights(kVersion, 0).Str("bob").Word(2).Rights(kVersion, 0);
-    b.Block({});
-    b.Int(2).Int(0).WStr(scratch + L"\\tool.exe").Str("");
-    b.Int(0);
-    b.Str("Computer").Int(0).Folder(0, 0, kVersion).Str("\\");
-    b.Str(Narrow(scratch.substr(0, 2))).Int(0).Folder(0, 0, kVersion);
-    for (const std::wstring& part : Components(scratch))
-        b.Str("\\").WStr(part).Int(0).Folder(0, 0, kVersion);
-    b.Str("\\");
-    b.Str("Kept").Int(0).Levels(1, 3, {{2, 3, 1}}, kVersion).Int(77).Block({});
-    b.Str("Gone").Int(0).Folder(2, 2, kVersion);
-    if (!goneChild.empty())
-        b.Str("\\").WStr(goneChild).Int(0).Folder(1, 1, kVersion).Str("/");
-    b.Str("note.txt").Int(1).Folder(2, 0, kVersion);
-    for (size_t i = 0; i <= Components(scratch).size(); ++i)
-        b.Str("/");
-    b.Str("/").Str("end");
-    b.Str("").Block({});
-    return b.data;
-}
+using legacytest::ArchiveFor;
 
 class LegacyArchiveView : public viewtest::ConsoleFixture {
 protected:
@@ -240,6 +191,11 @@ TEST_F(LegacyArchiveAllViews, WhatAnArchivePlacesCanBeSaved)
         }
     }
 }
+
+using legacytest::Bytes;
+using legacytest::Components;
+using legacytest::Narrow;
+constexpr WORD kVersion = 1033;
 
 // The messages this thread sends while it runs body: what placing costs in the console's windows.
 std::uint64_t g_sent = 0;

@@ -10,9 +10,41 @@ constexpr WORD kUserLabelId = 1374;
 constexpr WORD kUserComboId = 3043;
 constexpr WORD kUserMenuButtonId = 1364;
 constexpr WORD kTrustedMarkId = 1365;
+constexpr int kRowMarginPixels = 2;
 
-INT_PTR CALLBACK UserBarProc(HWND, UINT message, WPARAM, LPARAM) {
+// The combo box's rows, drawn by the bar as the console draws them: the system's colours for the
+// row's state, the text after a margin.
+void DrawComboRow(const DRAWITEMSTRUCT& item) {
+    const bool selected = (item.itemState & ODS_SELECTED) && !(item.itemState & ODS_DISABLED);
+    ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID == static_cast<UINT>(-1))
+        return;
+    wchar_t text[128] = {};
+    ::SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
+    ::SetTextColor(item.hDC, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    ::SetBkMode(item.hDC, TRANSPARENT);
+    RECT textRect = item.rcItem;
+    textRect.left += kRowMarginPixels;
+    ::DrawTextW(item.hDC, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+INT_PTR CALLBACK UserBarProc(HWND, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_DRAWITEM) {
+        DrawComboRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
     return message == WM_INITDIALOG;
+}
+
+// Rows of the font's height and a margin above and below.
+void SetRowHeight(HWND combo) {
+    HDC dc = ::GetDC(combo);
+    HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(combo, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(combo, dc);
+    ::SendMessageW(combo, CB_SETITEMHEIGHT, 0, metrics.tmHeight + 2 * kRowMarginPixels);
 }
 
 // The menu button's sign twice as tall and bold, as the console draws it.
@@ -34,7 +66,8 @@ HFONT LargerButtonFont(HWND button) {
 UserBar CreateUserBar(HWND frame) {
     MemoryDialog bar(DS_CONTROL | WS_CHILD, 367, 19, L"", 8, L"Tahoma");
     bar.Add(SS_RIGHT | WS_GROUP, 0, 6, 54, 8, kUserLabelId, MemoryDialog::kStatic, L"User:");
-    bar.Add(CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 56, 4, 166, 84, kUserComboId,
+    bar.Add(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 56, 4,
+            166, 84, kUserComboId,
             MemoryDialog::kComboBox, L"");
     bar.Add(BS_PUSHBUTTON | WS_TABSTOP, 226, 4, 12, 12, kUserMenuButtonId, MemoryDialog::kButton, L"\u00bb");
     bar.Add(SS_LEFT | WS_GROUP, 242, 6, 120, 8, kTrustedMarkId, MemoryDialog::kStatic, L"Trusted user");
@@ -56,6 +89,7 @@ UserBar CreateUserBar(HWND frame) {
     ::SetDlgItemTextW(made.window, kUserLabelId, L"User:");
     HWND combo = ::GetDlgItem(made.window, kUserComboId);
     ::SendMessageW(combo, CB_SETEXTENDEDUI, TRUE, 0);
+    SetRowHeight(combo);
     ::SetDlgItemTextW(made.window, kTrustedMarkId, L"(trusted user)");
     ::ShowWindow(::GetDlgItem(made.window, kTrustedMarkId), SW_HIDE);
     made.buttonFont = LargerButtonFont(::GetDlgItem(made.window, kUserMenuButtonId));
