@@ -31,19 +31,20 @@ using viewtest::ScratchFolder;
 
 namespace {
 
-// What the tree control is made to do by the expanding message. Wine's control numbers the rows
-// after an item again each time an item with children opens or closes, shown or not: such a
-// message weighs as many rows as the tree holds, any other message one.
-class ExpandWork
+// What the tree control is made to do, as Wine's control does it: an item with children opened or
+// closed has it number again the rows after it, shown or not, and a change to an item that shows
+// has it measure every row shown again. Either weighs as many rows as the tree holds, any other
+// message one.
+class ControlWork
 {
 public:
-    explicit ExpandWork(HWND tree, HTREEITEM top = nullptr) : tree_(tree), top_(top)
+    explicit ControlWork(HWND tree, HTREEITEM top = nullptr) : tree_(tree), top_(top)
     {
         ::SetWindowSubclass(tree_, Counting, 1, reinterpret_cast<DWORD_PTR>(this));
     }
-    ~ExpandWork() { ::RemoveWindowSubclass(tree_, Counting, 1); }
-    ExpandWork(const ExpandWork&) = delete;
-    ExpandWork& operator=(const ExpandWork&) = delete;
+    ~ControlWork() { ::RemoveWindowSubclass(tree_, Counting, 1); }
+    ControlWork(const ControlWork&) = delete;
+    ControlWork& operator=(const ControlWork&) = delete;
 
     // The items with children below the top that the expanding message opened or closed.
     std::uint64_t ItemsSetByMessage() const { return itemsSetByMessage_; }
@@ -52,18 +53,30 @@ public:
 private:
     static LRESULT CALLBACK Counting(HWND tree, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
     {
-        auto* self = reinterpret_cast<ExpandWork*>(data);
-        const auto item = reinterpret_cast<HTREEITEM>(lParam);
+        auto* self = reinterpret_cast<ControlWork*>(data);
         // Asked of the control below this counter, so that nothing else counts it.
-        if (message == TVM_EXPAND &&
-            ::DefSubclassProc(tree, TVM_GETNEXTITEM, TVGN_CHILD, lParam) != 0)
+        auto ask = [tree](UINT what, WPARAM w, HTREEITEM item) {
+            return ::DefSubclassProc(tree, what, w, reinterpret_cast<LPARAM>(item));
+        };
+        const auto item = reinterpret_cast<HTREEITEM>(lParam);
+        bool walksAllRows = false;
+        if (message == TVM_EXPAND && ask(TVM_GETNEXTITEM, TVGN_CHILD, item) != 0)
         {
-            self->rows_ += static_cast<std::uint64_t>(::DefSubclassProc(tree, TVM_GETCOUNT, 0, 0));
+            walksAllRows = true;
             if (item != self->top_)
                 ++self->itemsSetByMessage_;
         }
-        else
-            ++self->rows_;
+        else if (message == TVM_SETITEMW)
+        {
+            walksAllRows = true;
+            for (HTREEITEM at = reinterpret_cast<HTREEITEM>(ask(TVM_GETNEXTITEM, TVGN_PARENT,
+                                                                reinterpret_cast<const TVITEMW*>(lParam)->hItem));
+                 at != nullptr; at = reinterpret_cast<HTREEITEM>(ask(TVM_GETNEXTITEM, TVGN_PARENT, at)))
+                if (!(::DefSubclassProc(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) &
+                      TVIS_EXPANDED))
+                    walksAllRows = false;
+        }
+        self->rows_ += walksAllRows ? static_cast<std::uint64_t>(ask(TVM_GETCOUNT, 0, nullptr)) : 1;
         return ::DefSubclassProc(tree, message, wParam, lParam);
     }
 
@@ -335,7 +348,7 @@ TEST_F(FolderBranchWalk, CompactSetsTheItemsItHidesWithoutTheExpandingMessage)
     PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
     ASSERT_EQ(RowsShownBelow(top), L"p0|q0|r|q1|r|q2|r|p1|q0|r|q1|r|q2|r|p2|q0|r|q1|r|q2|r");
 
-    const ExpandWork work(Tree().GetSafeHwnd(), view->GetRootItem());
+    const ControlWork work(Tree().GetSafeHwnd(), view->GetRootItem());
     Command(ID_EXPAND_COMPACT);
     EXPECT_EQ(work.ItemsSetByMessage(), 0u) << "below the root";
     EXPECT_EQ(RowsShownBelow(top), L"p0|p1|q0|q1|r|q2|p2");
@@ -357,7 +370,7 @@ TEST_F(FolderBranchWalk, KeypadStarOpensTheLevelsReadBeforeAgain)
     CloseBelow(top);
     ASSERT_EQ(RowsShownBelow(top), L"A|B");
 
-    const ExpandWork work(Tree().GetSafeHwnd(), top);
+    const ControlWork work(Tree().GetSafeHwnd(), top);
     PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
     EXPECT_EQ(work.ItemsSetByMessage(), 0u) << "A, B and their x, y were read before";
     EXPECT_EQ(RowsShownBelow(top), whole);
@@ -383,7 +396,7 @@ TEST_F(FolderBranchWalk, KeypadStarOverLevelsHeldAlreadyGrowsWithTheItems)
         const HTREEITEM top = ScratchItem();
         Tree().SelectItem(top);
         Pump();
-        const ExpandWork work(Tree().GetSafeHwnd(), top);
+        const ControlWork work(Tree().GetSafeHwnd(), top);
         PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
         int open = 0;
         ExpectWholeBranchOpen(top, &open);
@@ -419,4 +432,45 @@ TEST_F(FolderBranchWalk, CompactAndTheCompileAfterApplyAskForTheProgressWindow)
     EXPECT_FALSE(g_pDocument->IsModified());
     EXPECT_EQ(clock.Starts(), 1u) << "the compile";
     EXPECT_EQ(app->GetProgressWindow(), nullptr);
+}
+
+// A level set on a folder whose whole branch is open shows on every item below it, and its cost
+// grows with the items under Wine's way of counting: each item that shows changed has the control
+// measure every row again (the square of the branch), the branch closed for the pass does not.
+// The branch is open as before, with the same first row at the top.
+TEST_F(FolderBranchWalk, ALevelSetOnAWholeOpenBranchGrowsWithTheItems)
+{
+    auto setLevel = [&](int folders) -> std::uint64_t {
+        QXTree tree;
+        XmlTree* list = ScratchList(tree);
+        for (int i = 0; i < folders; ++i)
+        {
+            XmlTree* d = list->AddSubTree(QXTree::AddFolderItem(list, (L"d" + std::to_wstring(i)).c_str(), nullptr, 0, L"0,0"));
+            for (const wchar_t* e : {L"e0", L"e1"})
+                QXTree::AddFolderItem(d->AddSubTree(QXTree::AddFolderItem(d, e, nullptr, 0, L"0,0")), L"f", nullptr, 0,
+                                      L"0,0");
+        }
+        view->LoadFromTree(&tree);
+        const HTREEITEM top = ScratchItem();
+        Tree().SelectItem(top);
+        PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
+        Tree().SelectSetFirstVisible(Tree().GetChildItem(top));
+        const HTREEITEM firstShown = Tree().GetFirstVisibleItem();
+
+        const ControlWork work(Tree().GetSafeHwnd(), top);
+        Command(ID_TOGGLE_READONLY);
+        int open = 0;
+        ExpectWholeBranchOpen(top, &open);
+        EXPECT_EQ(open, 3 * folders);
+        EXPECT_EQ(Tree().GetSelectedItem(), top);
+        EXPECT_EQ(Tree().GetFirstVisibleItem(), firstShown);
+        const UINT topImage = Tree().GetItemState(top, TVIS_STATEIMAGEMASK);
+        EXPECT_NE(topImage, INDEXTOSTATEIMAGEMASK(1)) << "read-only shows";
+        for (HTREEITEM d = Tree().GetChildItem(top); d != nullptr; d = Tree().GetNextSiblingItem(d))
+            for (HTREEITEM e = Tree().GetChildItem(d); e != nullptr; e = Tree().GetNextSiblingItem(e))
+                EXPECT_EQ(Tree().GetItemState(Tree().GetChildItem(e), TVIS_STATEIMAGEMASK), topImage)
+                    << "inherited below";
+        return work.Rows();
+    };
+    EXPECT_LT(qx::test::PerItemGrowth(50, 400, setLevel), 2.0);
 }

@@ -1,6 +1,7 @@
 // Opening and closing items that do not show, both ways: the expanding message (Windows) and the
 // expanded state alone (Wine). Either way, once the branch's top opens, the control shows exactly
-// the rows of the items left open, each in its own place.
+// the rows of the items left open, each in its own place. And an open branch held for a pass
+// over its items, closed for it under Wine only.
 //
 // Wine's control, given the expanding message for an item that does not show, numbers the rows
 // after it as if the item showed open: until the next item above opens, the rows after the
@@ -68,18 +69,21 @@ protected:
         return item[label] = tree.InsertItem(label, under);
     }
 
-    // The rows shown from the first, "|"-joined; each row must lie one item height below the last.
+    // The rows shown from the first, "|"-joined; each row must lie one item height below the one
+    // before.
     std::wstring Rows(bool checkPlaces = true)
     {
         std::wstring rows;
         const int height = static_cast<int>(::SendMessageW(tree.GetSafeHwnd(), TVM_GETITEMHEIGHT, 0, 0));
+        RECT first = {};
+        EXPECT_TRUE(tree.GetItemRect(tree.GetRootItem(), &first, FALSE));
         int row = 0;
         for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextVisibleItem(at), ++row)
         {
             RECT place = {};
             EXPECT_TRUE(tree.GetItemRect(at, &place, FALSE));
             if (checkPlaces)
-                EXPECT_EQ(place.top, row * height) << tree.GetItemText(at).GetString();
+                EXPECT_EQ(place.top, first.top + row * height) << tree.GetItemText(at).GetString();
             rows += (rows.empty() ? L"" : L"|") + std::wstring(tree.GetItemText(at).GetString());
         }
         return rows;
@@ -110,6 +114,39 @@ TEST_P(HiddenItemExpansionTest, ItemsSetWhileHiddenShowAsSetOnceTheTopOpens)
     EXPECT_EQ(Rows(), L"Top|a|a1|a11|a2|b|b1|c|U|u1");
     tree.Expand(item[L"b"], TVE_COLLAPSE);
     EXPECT_EQ(Rows(), L"Top|a|a1|a11|a2|b|c|U|u1") << "an item opened by its state closes as any other";
+}
+
+// A pass over an open branch that shows: under Wine the branch is closed for the pass and open
+// again after it, with the same first row at the top; one the selection lies below stays open.
+TEST_P(HiddenItemExpansionTest, ABranchHeldForAPassIsOpenAgainAfterItAtTheSameFirstRow)
+{
+    const WayCase& c = GetParam();
+    tree.Expand(top, TVE_EXPAND);
+    const std::wstring open = L"Top|a|a1|a2|b|c|U|u1";
+    ASSERT_EQ(Rows(), open);
+    // Three rows high: the tree scrolls.
+    const int height = static_cast<int>(::SendMessageW(tree.GetSafeHwnd(), TVM_GETITEMHEIGHT, 0, 0));
+    ::SetWindowPos(tree.GetSafeHwnd(), nullptr, 0, 0, 280, 3 * height + 4, SWP_NOZORDER | SWP_NOMOVE);
+    tree.SelectItem(item[L"U"]);
+    tree.SelectSetFirstVisible(item[L"a"]);
+    ASSERT_EQ(tree.GetFirstVisibleItem(), item[L"a"]);
+    {
+        const OpenBranchHold hold(tree, top, c.way);
+        EXPECT_EQ(hold.Closed(), c.way == Way::StateOnly);
+        EXPECT_EQ(tree.GetNextVisibleItem(top) == item[L"U"], hold.Closed());
+    }
+    EXPECT_EQ(tree.GetFirstVisibleItem(), item[L"a"]);
+    EXPECT_EQ(tree.GetSelectedItem(), item[L"U"]);
+    tree.SelectSetFirstVisible(top);
+    EXPECT_EQ(Rows(), open);
+
+    tree.SelectItem(item[L"a2"]);
+    {
+        const OpenBranchHold hold(tree, top, c.way);
+        EXPECT_FALSE(hold.Closed()) << "closing it would move the selection";
+    }
+    EXPECT_EQ(tree.GetSelectedItem(), item[L"a2"]);
+    EXPECT_EQ(Rows(), open);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, HiddenItemExpansionTest,

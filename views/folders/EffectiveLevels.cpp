@@ -1,6 +1,7 @@
 #include "views/folders/EffectiveLevels.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/levels/LevelRules.h"
@@ -10,6 +11,7 @@
 #include "views/folders/AdminViewFolders.h"
 #include "views/folders/FolderTree.h"
 #include "views/folders/FolderTreeSnapshot.h"
+#include "views/folders/HiddenItemExpansion.h"
 
 namespace {
 
@@ -154,6 +156,13 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
 {
     bool changed = false;
     for (HTREEITEM top : tops)
+    {
+        // Only a pass that draws at its end may close an open branch for its time.
+        std::optional<OpenBranchHold> hold;
+        if (drawNow)
+            hold.emplace(tree, top);
+        if (hold && hold->Closed())
+            changed = true;
         ComputeBranchLevels(snapshot, top, user, inherited,
                             [&](HTREEITEM at, FolderItemData& record, ItemLevels levels) {
                                 // Most items keep their state: only a change is sent to the control.
@@ -164,6 +173,7 @@ void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vect
                                 if (record.effVisibility != levels.visibility)
                                     changed = true;
                             });
+    }
     if (changed && drawNow && ::IsWindowVisible(tree.GetSafeHwnd()))
         ::RedrawWindow(tree.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }

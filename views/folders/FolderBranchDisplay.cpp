@@ -88,8 +88,9 @@ void CAdminViewFolders::CompactBranch(HTREEITEM item)
     {
         const DrawingHold held(*this);
         const HiddenItemExpansion hidden(tree);
+        // An item without children has nothing to open or close: it is not asked at all.
         for (size_t i = 1; i < nodes.size(); ++i)
-            if (keep[nodes[i].parent])
+            if (keep[nodes[i].parent] && nodes[i].firstChild >= 0)
                 hidden.Set(nodes[i].item, showsChild[i]);
         if (HTREEITEM parent = tree.GetParentItem(item))
             tree.Expand(parent, TVE_EXPAND);
@@ -145,13 +146,14 @@ void CAdminViewFolders::ExpandBranch(HTREEITEM item)
     {
         const HTREEITEM at = pending.back();
         pending.pop_back();
-        if (const FolderItemData* record = RecordOf(at))
+        const FolderItemData* record = RecordOf(at);
+        if (record != nullptr)
             progress.At(record->GetName());
         // A level the tree holds already opens by its state; one still to be read is read by
-        // the expanding notification.
+        // the expanding notification. A file has no level below it.
         if (pushChildren(at))
             hidden.Set(at, true);
-        else
+        else if (record == nullptr || !record->IsFile())
         {
             tree.Expand(at, TVE_EXPAND);
             pushChildren(at);

@@ -36,3 +36,30 @@ private:
     CTreeCtrl& tree_;
     const Way way_;
 };
+
+// For a pass that sets the state of the items of an open branch that shows (the levels shown
+// after a change): Wine's control, at each change to an item that shows, measures every row
+// shown again for its scroll bars, so a pass over a large open branch costs as the square of its
+// rows. Under Wine the branch is closed for the pass, its items set while they do not show, and
+// opened again once after, with the same first row at the top. A branch that the selection lies
+// below stays open: closing it would move the selection. Windows' control is left as it is.
+class OpenBranchHold
+{
+public:
+    OpenBranchHold(CTreeCtrl& tree, HTREEITEM top, HiddenItemExpansion::Way way = HiddenItemExpansion::SystemWay());
+    ~OpenBranchHold();
+    OpenBranchHold(const OpenBranchHold&) = delete;
+    OpenBranchHold& operator=(const OpenBranchHold&) = delete;
+
+    // The branch was closed for the pass: it is to be drawn again after it.
+    bool Closed() const { return closed_; }
+
+private:
+    bool Shows(HTREEITEM item) const;
+    bool IsBelow(HTREEITEM item, HTREEITEM top) const;
+
+    CTreeCtrl& tree_;
+    HTREEITEM top_;
+    HTREEITEM firstShown_ = nullptr;
+    bool closed_ = false;
+};
