@@ -33,9 +33,37 @@ RowColours ColoursFor(UINT itemState)
     return {::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOW)};
 }
 
+namespace {
+
+bool Contains(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.right <= outer.right;
+}
+
+// In a combo box laid out right to left, Wine clips the selection field's drawing to the field's
+// mirror image: the clip lies off the field by the width of the button, and cuts the start of a
+// right-to-left text. The field is made the clip again. Where the clip holds the field already
+// (Windows) nothing changes.
+void ClipToSelectionField(const DRAWITEMSTRUCT& item)
+{
+    if (!(item.itemState & ODS_COMBOBOXEDIT) || !(::GetLayout(item.hDC) & LAYOUT_RTL))
+        return;
+    RECT clip{};
+    if (::GetClipBox(item.hDC, &clip) == ERROR || Contains(clip, item.rcItem))
+        return;
+    // Wine takes the region in the context's mirrored units, as it took the clip it set.
+    HRGN field = ::CreateRectRgnIndirect(&item.rcItem);
+    ::SelectClipRgn(item.hDC, field);
+    ::DeleteObject(field);
+}
+
+} // namespace
+
 void DrawRow(const DRAWITEMSTRUCT& item, bool rightToLeft)
 {
     const RowColours colours = ColoursFor(item.itemState);
+    const int saved = ::SaveDC(item.hDC);
+    ClipToSelectionField(item);
     RECT row = item.rcItem;
     HBRUSH background = ::CreateSolidBrush(colours.background);
     ::FillRect(item.hDC, &row, background);
@@ -62,6 +90,7 @@ void DrawRow(const DRAWITEMSTRUCT& item, bool rightToLeft)
     }
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT))
         ::DrawFocusRect(item.hDC, &row);
+    ::RestoreDC(item.hDC, saved);
 }
 
 } // namespace user_combo_rows

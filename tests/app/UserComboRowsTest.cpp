@@ -57,6 +57,53 @@ TEST(UserComboRows, TheLastRowsTextKeepsItsMarginAboveTheListsBorder)
     frame->DestroyWindow();
 }
 
+// The device column of the right-most pixel of the text colour in the combo box's selection field,
+// as it is on the screen; -1 when there is none.
+int RightmostTextColumn(HWND combo)
+{
+    RECT client{};
+    ::GetClientRect(combo, &client);
+    HDC dc = ::GetDC(combo);
+    ::SetLayout(dc, 0);
+    const COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
+    int rightmost = -1;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 3; y < client.bottom - 3; ++y)
+            if (::GetPixel(dc, x, y) == text)
+                rightmost = x;
+    ::ReleaseDC(combo, dc);
+    return rightmost;
+}
+
+TEST(UserComboRows, TheSelectionFieldShowsTheWholeDefaultEntryInARightToLeftLanguage)
+{
+    const LangInfo* arabic = FindLangByCode(L"AR");
+    ASSERT_NE(arabic, nullptr);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), arabic->resId));
+    LangSetupRTL();
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, L"rows", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500)));
+    {
+        CUserListBar bar;
+        ASSERT_TRUE(bar.CreateOn(frame));
+        CComboBox* combo = bar.GetCombo();
+        ASSERT_TRUE(::GetWindowLongW(combo->m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "laid out as the console";
+        combo->AddString(GetLangString(40109));
+        combo->SetCurSel(0);
+        frame->ShowWindow(SW_SHOW);
+        ::RedrawWindow(combo->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT client{};
+        ::GetClientRect(combo->m_hWnd, &client);
+        // Mirrored, the button is on the left and the text begins at the field's right edge: it
+        // reaches past where the button would be in a combo box laid out left to right.
+        EXPECT_GT(RightmostTextColumn(combo->m_hWnd), client.right - ::GetSystemMetrics(SM_CXVSCROLL))
+            << "the start of the text is cut";
+    }
+    frame->DestroyWindow();
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    LangSetupRTL();
+}
+
 // A row drawn in a bitmap of its own: its background (inside a focus mark) and whether its text
 // has pixels of the colour asked for.
 struct DrawnRow {

@@ -200,3 +200,33 @@ TEST_F(FindFolderDialog, EveryButtonHasALetterOfItsOwnInEveryLanguage)
     }
     LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
 }
+
+TEST_F(FindFolderDialog, IsMirroredInARightToLeftLanguageAndItsPathReadsLeftToRight)
+{
+    struct Case
+    {
+        const wchar_t* language;
+        bool mirrored;
+    };
+    const Case cases[] = {{L"AR", true}, {L"HE", true}, {L"EN", false}};
+    // Owned by a window of its own, as the console's main window owns it.
+    HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.language);
+        const LangInfo* language = FindLangByCode(c.language);
+        ASSERT_NE(language, nullptr);
+        ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language->resId));
+        DlgFindFolder shown(CWnd::FromHandle(owner));
+        shown.path = L"C:\\Data\\Reports 2024";
+        ASSERT_TRUE(shown.Create(IDD_FIND_FOLDER, CWnd::FromHandle(owner)));
+        const LONG dialogStyle = ::GetWindowLongW(shown.GetSafeHwnd(), GWL_EXSTYLE);
+        EXPECT_EQ((dialogStyle & WS_EX_LAYOUTRTL) != 0, c.mirrored);
+        // A path is Latin by nature: a mirrored edit box would show "C:\" at its end.
+        const LONG pathStyle = ::GetWindowLongW(::GetDlgItem(shown.GetSafeHwnd(), IDC_FIND_PATH), GWL_EXSTYLE);
+        EXPECT_EQ(pathStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT), 0);
+        shown.DestroyWindow();
+    }
+    ::DestroyWindow(owner);
+    LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+}

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <string>
+#include "kit/helpers/DlgItems.h"
 #include "platform/classlib/DataExchange.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/classlib/ResourceHandle.h"
@@ -86,9 +87,19 @@ INT_PTR DlgFindFolder::DoModal()
     return CDialog::DoModal();
 }
 
+void DlgFindFolder::PreSubclassWindow()
+{
+    CDialog::PreSubclassWindow();
+    // Wine does not mirror a dialog by the process's default layout: the dialog is mirrored before
+    // its controls are made, so they take its layout.
+    if (IsLangRTL(0))
+        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+}
+
 BOOL DlgFindFolder::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    KeepDlgItemLeftToRight(m_hWnd, IDC_FIND_PATH);
     HICON icon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
     if (icon == nullptr)
         icon = ::LoadIconW(nullptr, IDI_WARNING);

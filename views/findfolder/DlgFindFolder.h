@@ -5,6 +5,9 @@
 // An OK end means the object now lives at path (the caller tests it again); any other end means
 // the answer flags apply. Esc and the close box answer "Keep it".
 //
+// In a language written right to left the dialog is laid out right to left; the path always reads
+// left to right.
+//
 // Through the prompt layer a test answers with IDOK and the new path as text, or with the id of
 // one of the six answer buttons (IDCANCEL, as Esc, keeps it).
 #pragma once
@@ -25,6 +28,7 @@ public:
     INT_PTR DoModal() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void PreSubclassWindow() override;
     void OnCancel() override;
 
     // Sets the flags of one answer button (IDCANCEL: Esc, as "Keep it"); FALSE for an id that is
