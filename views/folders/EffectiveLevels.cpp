@@ -150,16 +150,16 @@ namespace {
 
 // The levels of each top's branch, with one redraw for them all: an item's own redraw costs a
 // look-up of the item in the control. A hidden tree is drawn when it is shown, and a tree whose
-// drawing a walk holds when the walk ends (drawNow false).
+// drawing a walk holds when the walk ends (drawNow false). With closeOpenBranch, an open branch
+// that shows is closed for its pass where the control asks for it (OpenBranchHold).
 void ShowLevelsOf(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, const std::vector<HTREEITEM>& tops, WORD user,
-                  ItemLevels inherited, bool drawNow = true)
+                  ItemLevels inherited, bool drawNow = true, bool closeOpenBranch = false)
 {
     bool changed = false;
     for (HTREEITEM top : tops)
     {
-        // Only a pass that draws at its end may close an open branch for its time.
         std::optional<OpenBranchHold> hold;
-        if (drawNow)
+        if (closeOpenBranch && drawNow)
             hold.emplace(tree, top);
         if (hold && hold->Closed())
             changed = true;
@@ -184,7 +184,9 @@ void ShowSnapshotLevels(CTreeCtrl& tree, FolderTreeSnapshot& snapshot, HTREEITEM
                         ItemLevels inherited)
 {
     CWaitCursor wait;
-    ShowLevelsOf(tree, snapshot, {item}, user, inherited);
+    // One branch, which may be large and open (a level set on its top); a level just read below
+    // an item (ShowChildLevels) holds new items, which are closed.
+    ShowLevelsOf(tree, snapshot, {item}, user, inherited, true, true);
 }
 
 void ShowChildLevels(CAdminViewFolders& view, HTREEITEM item, WORD user, ItemLevels inherited)

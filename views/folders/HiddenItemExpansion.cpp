@@ -24,8 +24,8 @@ OpenBranchHold::OpenBranchHold(CTreeCtrl& tree, HTREEITEM top, HiddenItemExpansi
     const HTREEITEM selected = tree.GetSelectedItem();
     if (selected != nullptr && IsBelow(selected, top))
         return;
+    // Nothing is drawn in between: the pass dispatches no message, and its caller draws after it.
     firstShown_ = tree.GetFirstVisibleItem();
-    tree.SetRedraw(FALSE);
     tree.Expand(top, TVE_COLLAPSE);
     closed_ = true;
 }
@@ -37,7 +37,6 @@ OpenBranchHold::~OpenBranchHold()
     tree_.Expand(top_, TVE_EXPAND);
     if (firstShown_ != nullptr)
         tree_.SelectSetFirstVisible(firstShown_);
-    tree_.SetRedraw(TRUE);
 }
 
 bool OpenBranchHold::Shows(HTREEITEM item) const
