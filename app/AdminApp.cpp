@@ -5,6 +5,7 @@
 #include "app/frame/PaneViews.h"
 #include "platform/core/DriverState.h"
 #include "platform/core/Product.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/util/SysProgress.h"
 #include "platform/classlib/DocTemplate.h"
 #include "platform/classlib/CommandIds.h"
@@ -68,6 +69,17 @@ void CAdminApp::SetStatusText(const wchar_t* text)
     // The text is often set before a long task that runs without a message loop.
     if (CWnd* bar = frame->GetMessageBar())
         bar->UpdateWindow();
+}
+
+void CAdminApp::SetStatusPath(const wchar_t* path)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    CWnd* bar = frame && frame->GetSafeHwnd() ? frame->GetMessageBar() : nullptr;
+    if (!path || !bar) {
+        SetStatusText(path);
+        return;
+    }
+    SetStatusText(qx::core::LeftToRightShown(bar->GetSafeHwnd(), path).c_str());
 }
 
 CAdminDoc* CAdminApp::GetAdminDoc() const

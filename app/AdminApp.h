@@ -126,6 +126,8 @@ public:
     void PumpIdle();
     // The status bar's message pane: the text, or the idle text for none.
     void SetStatusText(const wchar_t* text);
+    // The same for a path, which reads left to right in a right-to-left status bar.
+    void SetStatusPath(const wchar_t* path);
 
     CAdminDoc* GetAdminDoc() const;
     CDocument* GetActiveDoc() const;

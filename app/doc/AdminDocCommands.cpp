@@ -10,6 +10,7 @@
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/core/Browse.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/core/ResStr.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/Lang.h"
@@ -167,7 +168,10 @@ void CAdminDoc::OnUpdateGpoName(CCmdUI* pCmdUI)
 void CAdminDoc::OnUpdateUserName(CCmdUI* pCmdUI)
 {
     const wchar_t* user = GetAdminApp()->windowsUserName;
-    if (user[0])
-        pCmdUI->SetText(ResStrFmt(IDS_USER_NAME_FORMAT, user));
+    if (user[0]) {
+        // The account name reads left to right in a right-to-left status bar.
+        HWND bar = pCmdUI->m_pOther ? pCmdUI->m_pOther->GetSafeHwnd() : nullptr;
+        pCmdUI->SetText(ResStrFmt(IDS_USER_NAME_FORMAT, qx::core::LeftToRightShown(bar, user).c_str()));
+    }
     pCmdUI->ContinueRouting();
 }

@@ -1,6 +1,7 @@
 #include "app/settings/DlgSaveCFG.h"
 
 #include "app/settings/SettingsIds.h"
+#include "kit/helpers/DlgItems.h"
 #include "platform/classlib/ResourceHandle.h"
 #include "platform/classlib/WinApp.h"
 #include "platform/core/Browse.h"
@@ -28,6 +29,7 @@ BOOL DlgSaveCFG::OnInitDialog()
         if (::HasLangString(entry.text))
             ::SetDlgItemTextW(GetHwnd(), entry.control, ::GetLangString(entry.text));
     }
+    KeepDlgItemLeftToRight(GetHwnd(), IDC_SAVE_CFG_PATH);
     ::SetDlgItemTextW(GetHwnd(), IDC_SAVE_CFG_PATH, path_);
     return TRUE;
 }

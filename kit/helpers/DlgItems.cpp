@@ -1,5 +1,7 @@
 #include "kit/helpers/DlgItems.h"
 
+#include "platform/core/ReadingOrder.h"
+
 #include <string>
 
 BOOL EnableDlgItem(HWND dialog, int id, BOOL enable)
@@ -54,12 +56,7 @@ BOOL KeepDlgItemLeftToRight(HWND dialog, int id)
     HWND item = ::GetDlgItem(dialog, id);
     if (item == nullptr)
         return FALSE;
-    // A combo box keeps its own layout (its button where the page puts it); its edit box reads.
-    if (HWND edit = ::FindWindowExW(item, nullptr, L"Edit", nullptr))
-        item = edit;
-    const LONG_PTR exStyle = ::GetWindowLongPtrW(item, GWL_EXSTYLE);
-    ::SetWindowLongPtrW(item, GWL_EXSTYLE, exStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
-    ::InvalidateRect(item, nullptr, TRUE);
+    qx::core::KeepLeftToRight(item);
     return TRUE;
 }
 

@@ -118,6 +118,7 @@ BOOL DoAddPath(HWND parent, wchar_t* path, int mode, int /*isDrive*/, int* isFol
     options.name = L"DoAddPath";
     const std::wstring prompt = qx::core::MessageText(qx::core::kMsgEnterPath);
     options.prompt = prompt.c_str();
+    options.leftToRight = true;
     std::wstring text = path;
     if (!qx::core::AskText(parent, options, text) || !qx::core::CopyIfFits(text, path, MAX_PATH))
         return FALSE;
@@ -129,7 +130,7 @@ BOOL DoAddPath(HWND parent, wchar_t* path, int mode, int /*isDrive*/, int* isFol
     return TRUE;
 }
 
-BOOL DoEditFilterText(HWND parent, const wchar_t* title, RECT* /*placement*/, wchar_t* buffer, int size, int /*kind*/) {
+BOOL DoEditFilterText(HWND parent, const wchar_t* title, RECT* /*placement*/, wchar_t* buffer, int size, int kind) {
     if (!buffer || size <= 0)
         return FALSE;
     qx::core::TextPromptOptions options;
@@ -138,6 +139,8 @@ BOOL DoEditFilterText(HWND parent, const wchar_t* title, RECT* /*placement*/, wc
     options.maxChars = static_cast<size_t>(size - 1);
     options.multiline = true;
     options.allowEmpty = true;
+    // Masks and paths (kinds 2, 4, 8) read left to right; a comment (0) reads as the language does.
+    options.leftToRight = kind != 0;
     std::wstring text = buffer;
     return qx::core::AskText(parent, options, text) && qx::core::CopyIfFits(text, buffer, static_cast<size_t>(size));
 }

@@ -1,5 +1,7 @@
 #include "platform/core/DrawHtml.h"
 
+#include "platform/core/ReadingOrder.h"
+
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -15,6 +17,7 @@ struct Run {
     int link = -1;       // the link's number, -1 outside links
     bool lineBreak = false;
     bool space = false;
+    bool leftToRight = false;   // between the marks of an embedded left-to-right run
 };
 
 bool TagIs(const std::wstring& tag, const wchar_t* name) {
@@ -23,13 +26,14 @@ bool TagIs(const std::wstring& tag, const wchar_t* name) {
 
 std::vector<Run> Parse(const wchar_t* text, size_t length) {
     std::vector<Run> runs;
-    int bold = 0, italic = 0, underline = 0, link = -1;
+    int bold = 0, italic = 0, underline = 0, link = -1, embedded = 0;
     auto style = [&] { return (bold ? kBold : 0) | (italic ? kItalic : 0) | (underline ? kUnderline : 0); };
     auto add = [&](wchar_t c) {
         const bool space = c == L' ';
+        const bool leftToRight = embedded > 0;
         if (runs.empty() || runs.back().lineBreak || runs.back().space != space ||
-            runs.back().style != style() || runs.back().link != link)
-            runs.push_back({std::wstring(), style(), link, false, space});
+            runs.back().style != style() || runs.back().link != link || runs.back().leftToRight != leftToRight)
+            runs.push_back({std::wstring(), style(), link, false, space, leftToRight});
         runs.back().text += c;
     };
     for (size_t i = 0; i < length;) {
@@ -83,6 +87,15 @@ std::vector<Run> Parse(const wchar_t* text, size_t length) {
             ++i;
             continue;
         } else if (c == L'\r') {
+            ++i;
+            continue;
+        } else if (c == qx::core::kLeftToRightEmbedding) {
+            // The marks are not drawn: the renderer orders what they hold itself.
+            ++embedded;
+            ++i;
+            continue;
+        } else if (c == qx::core::kPopDirectionalFormatting && embedded > 0) {
+            --embedded;
             ++i;
             continue;
         }
@@ -188,6 +201,7 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
         std::wstring text;
         int x = 0, y = 0, end = 0, style = 0;
         bool link = false;
+        bool leftToRight = false;
         UINT cmd = 0;
     } piece;
     auto flush = [&] {
@@ -198,8 +212,9 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
                                                                                : ::GetSysColor(COLOR_HOTLIGHT))
                                       : oldColor);
         // A piece of left-to-right letters alone (a path, a mask, an account name) keeps its own
-        // order in a right-to-left line: read right to left, "C:\Data*" would end in front.
-        const bool readsRightToLeft = rightToLeft && !IsLeftToRightRun(piece.text);
+        // order in a right-to-left line: read right to left, "C:\Data*" would end in front. So
+        // does a marked run, whatever letters its names have.
+        const bool readsRightToLeft = rightToLeft && !piece.leftToRight && !IsLeftToRightRun(piece.text);
         ::ExtTextOutW(dc, piece.x, piece.y, readsRightToLeft ? ETO_RTLREADING : 0, nullptr, piece.text.c_str(),
                       static_cast<UINT>(piece.text.size()), nullptr);
         piece.text.clear();
@@ -234,12 +249,13 @@ int DrawHTML::Draw(HDC dc, const RECT* rect, const wchar_t* text, int length, Dr
         const UINT cmd = isLink ? linkCmdId_ + static_cast<UINT>(run.link) : 0;
         if (mode == 1) {
             if (piece.text.empty() || piece.y != y || piece.end != x || piece.style != style ||
-                piece.link != isLink || piece.cmd != cmd) {
+                piece.link != isLink || piece.cmd != cmd || piece.leftToRight != run.leftToRight) {
                 flush();
                 piece.x = x;
                 piece.y = y;
                 piece.style = style;
                 piece.link = isLink;
+                piece.leftToRight = run.leftToRight;
                 piece.cmd = cmd;
             }
             piece.text += run.text;

@@ -1,6 +1,7 @@
 // The core library's renderer of short rich texts: <b>bold</b>, <i>italic</i>, <u>underlined</u>,
 // links <a>...</a> and <A1>...</A9>, line breaks <br> (and "\n"), and the entities &lt; &gt;
-// &amp; &quot; &nbsp;. Words wrap at the rectangle's width. Measuring (mode 0) and drawing
+// &amp; &quot; &nbsp;. A run between the marks LRE and PDF (ReadingOrder.h) is drawn left
+// to right, without the marks. Words wrap at the rectangle's width. Measuring (mode 0) and drawing
 // (mode 1) lay the text out the same way; both record where the links are, relative to the
 // rectangle's top-left corner. A link's command is the renderer's link command id plus the
 // link's number (0 for <a>).

@@ -4,6 +4,7 @@
 #include "platform/core/CoreMessages.h"
 #include "platform/core/DialogTemplate.h"
 #include "platform/core/Messages.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/util/HistList.h"
 #include "platform/util/Lang.h"
 
@@ -50,6 +51,8 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if (state->icon)
             ::SendDlgItemMessageW(dialog, kLineEditorIcon, STM_SETICON, reinterpret_cast<WPARAM>(state->icon), 0);
         HWND combo = ::GetDlgItem(dialog, kLineEditorText);
+        // The line is an account name or a program's path or mask.
+        KeepLeftToRight(combo);
         FillHistory(combo, o.history);
         ::SendMessageW(combo, CB_LIMITTEXT, kLineChars, 0);
         ::SetWindowTextW(combo, state->text->c_str());

@@ -3,6 +3,7 @@
 #include "platform/core/DialogTemplate.h"
 #include "platform/util/Lang.h"
 #include "platform/core/Product.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace qx::core {
 
 namespace {
 
-constexpr WORD kEditId = 100;
-constexpr WORD kTextId = 101;
+constexpr WORD kEditId = kTextPromptEdit;
+constexpr WORD kTextId = kTextPromptLine;
 // The product's password dialog: a second start brings it forward while it waits.
 constexpr UINT kPasswordDialogId = 110;
 
@@ -82,6 +83,8 @@ INT_PTR CALLBACK PromptProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
         ::SetWindowTextW(dlg, state->options->caption);
         ::SetDlgItemTextW(dlg, kTextId, state->options->prompt);
         ::SendDlgItemMessageW(dlg, kEditId, EM_LIMITTEXT, state->options->maxChars, 0);
+        if (state->options->leftToRight)
+            KeepLeftToRight(::GetDlgItem(dlg, kEditId));
         if (!state->options->masked)
             ::SetDlgItemTextW(dlg, kEditId, state->text->c_str());
         FitPromptLine(dlg);

@@ -17,10 +17,18 @@ struct TextPromptOptions {
     bool masked = false;            // a password: asked as such, never shown
     bool multiline = false;
     bool allowEmpty = false;        // else OK is disabled while the box is empty
+    bool leftToRight = false;       // a path, a mask or an account name: the box reads left to
+                                    // right in a right-to-left window too
     // Whether OK takes the text; one it refuses it says why (over the window given, the prompt),
     // and the prompt stays open with the text for the user to change. A responder's refused
     // answer is followed by the prompt asked again.
     std::function<bool(HWND prompt, const std::wstring& text)> accept;
+};
+
+// The dialog's control ids, for tests.
+enum TextPromptControl : WORD {
+    kTextPromptEdit = 100,
+    kTextPromptLine = 101,
 };
 
 // Shows the dialog with text as the edit box's start; on OK text receives the edited text. The

@@ -96,6 +96,7 @@ bool AskName(HWND dlg, std::wstring& name, const ManagerState& state, int except
     options.caption = except < 0 ? L"Quorvex" : ::GetLangString(kTextRenameCaption, L"Rename user");
     options.prompt = ::GetLangString(kTextNamePrompt, L"Enter the name of the user or the group:");
     options.maxChars = kNameChars;
+    options.leftToRight = true;
     options.accept = [&state, except](HWND prompt, const std::wstring& typed) {
         for (size_t i = 0; i < state.rows.size(); ++i) {
             if (static_cast<int>(i) != except && SameName(state.rows[i].name, typed)) {

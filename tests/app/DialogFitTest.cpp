@@ -280,4 +280,24 @@ TEST_F(DialogFit, TheCoreLibrarysOwnDialogsAreMirroredInARightToLeftLanguage)
     EXPECT_TRUE(mirrored);
 }
 
+TEST_F(DialogFit, TheSettingsFilesPathReadsLeftToRightInARightToLeftLanguage)
+{
+    const LangInfo* hebrew = FindLangByCode(L"HE");
+    ASSERT_NE(hebrew, nullptr);
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), hebrew->resId));
+    LangSetupRTL();
+    bool mirrored = false;
+    LONG pathStyle = -1;
+    VisitModal("settings file", [&](HWND dialog, const std::string&) {
+        mirrored = (::GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+        pathStyle = ::GetWindowLongW(::GetDlgItem(dialog, IDC_SAVE_CFG_PATH), GWL_EXSTYLE);
+    }, [] {
+        wchar_t path[MAX_PATH] = L"C:\\ProgramData\\Tavelor\\Quorvex\\Qvex.CFG";
+        AskSettingsFilePath(path);
+    });
+    ::SetProcessDefaultLayout(0);
+    EXPECT_TRUE(mirrored);
+    EXPECT_EQ(pathStyle & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0) << "neither laid out nor reading right to left";
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/DrawHtml.h"
+#include "platform/core/ReadingOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,36 @@ TEST(HtmlRenderer, OnAMirroredContextAPathKeepsItsOwnOrder) {
         EXPECT_TRUE(rendered.Pixels() == leftToRight.Pixels()) << "drawn in its own order";
         if (wcschr(line, L'*') != nullptr)
             EXPECT_FALSE(rendered.Pixels() == rightToLeft.Pixels()) << "not in the line's reading order";
+    }
+}
+
+TEST(HtmlRenderer, OnAMirroredContextAMarkedPathWithRightToLeftNamesKeepsThePathsOrder) {
+    // A folder named in Hebrew or Arabic makes the path a piece of both scripts, which reads in
+    // the line's order and comes apart at its separators. Shown between the left-to-right marks
+    // it reads as the path it is, each name in its own script's order.
+    const std::wstring paths[] = {
+        L"C:\\\u05E0\u05EA\u05D5\u05E0\u05D9\u05DD\\*.txt",
+        L"D:\\\u0627\u0644\u0645\u0644\u0641\u0627\u062A\\Tools\\",
+    };
+    for (const std::wstring& path : paths) {
+        Canvas rendered(400, 40), pathOrder(400, 40);
+        for (const Canvas* canvas : {&rendered, &pathOrder})
+            ::SetLayout(canvas->dc(), LAYOUT_RTL);
+        DrawHTML renderer(0);
+        DrawHTMLTools tools(0);
+        const RECT rect = {10, 5, 390, 40};
+        HWND mirrored = ::CreateWindowExW(WS_EX_LAYOUTRTL, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                          nullptr, nullptr);
+        const std::wstring marked = qx::core::LeftToRightShown(mirrored, path);
+        ::DestroyWindow(mirrored);
+        ASSERT_NE(marked, path) << "marked for a mirrored window";
+        renderer.Draw(rendered.dc(), &rect, marked.c_str(), -1, nullptr, &tools, 1);
+        HGDIOBJ old = ::SelectObject(pathOrder.dc(), tools.GetFont(0));
+        ::SetBkMode(pathOrder.dc(), TRANSPARENT);
+        ::ExtTextOutW(pathOrder.dc(), 10, 5, 0, nullptr, path.c_str(), static_cast<UINT>(path.size()), nullptr);
+        ::SelectObject(pathOrder.dc(), old);
+        ASSERT_GT(pathOrder.InkedPixels(), 0u);
+        EXPECT_TRUE(rendered.Pixels() == pathOrder.Pixels()) << testing::PrintToString(path);
     }
 }
 

@@ -82,7 +82,8 @@ std::wstring ScratchFolder::MakeFile(const wchar_t* relative) const
 
 void ConsoleFixture::SetUp()
 {
-    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish));
+    ASSERT_TRUE(LoadLangBlock(::GetModuleHandleW(nullptr), language ? language : kLangResEnglish));
+    LangSetupRTL();
     RunMonitor(nullptr);
     app = new CAdminApp;
     app->SetRegistryKey(L"Tavelor Tests");
@@ -105,6 +106,7 @@ void ConsoleFixture::TearDown()
     delete app;
     SetPaneViewClass(kPaneFolders, nullptr);
     UnloadLangBlock(::GetModuleHandleW(nullptr), kLangResEnglish);
+    LangSetupRTL();
 }
 
 CTreeCtrl& ConsoleFixture::Tree()

@@ -48,6 +48,9 @@ protected:
 
     CAdminApp* app = nullptr;
     CAdminViewFolders* view = nullptr;
+    // The language the console starts in, set before SetUp: a right-to-left one lays out every
+    // window made from then on mirrored, as the console's start does.
+    UINT language = 0;
 };
 
 // The texts of a list, in its order.

@@ -11,6 +11,7 @@
 #include "kit/helpers/RedrawLock.h"
 #include "platform/classlib/ImageList.h"
 #include "platform/classlib/ResourceHandle.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/core/WindowHelpers.h"
 #include "platform/util/Lang.h"
 #include "res/resource.h"
@@ -189,6 +190,18 @@ void CAdminViewFilters::SelectFilter(int row, BOOL switchView)
 
 static_assert(FilterItemData::kTextCount == kFilterFieldTotal, "a record keeps every text of its row");
 
+// The masks and paths read left to right in a right-to-left list; the comments read as the
+// language does.
+std::wstring CAdminViewFilters::ShownFieldText(int field, const std::wstring& text)
+{
+    return field == kFieldComments ? text : qx::core::LeftToRightShown(GetListCtrl().GetSafeHwnd(), text);
+}
+
+std::wstring CAdminViewFilters::StoredFieldText(int field, const std::wstring& shown)
+{
+    return field == kFieldComments ? shown : qx::core::LeftToRightStored(GetListCtrl().GetSafeHwnd(), shown);
+}
+
 int CAdminViewFilters::SetFilterRow(BOOL insert, int row, FilterItemData* data, const std::wstring& name,
                                     const std::wstring* fields)
 {
@@ -227,11 +240,12 @@ int CAdminViewFilters::SetFilterRow(BOOL insert, int row, FilterItemData* data, 
     {
         if (record == nullptr)
         {
-            list.SetItemText(row, field + 1, fields[field].c_str());
+            list.SetItemText(row, field + 1, ShownFieldText(field, fields[field]).c_str());
             continue;
         }
         record->texts[field] = fields[field];
-        list.SetItemText(row, field + 1, FilterTextOnOneLine(fields[field], field == kFieldComments).c_str());
+        const bool prose = field == kFieldComments;
+        list.SetItemText(row, field + 1, ShownFieldText(field, FilterTextOnOneLine(fields[field], prose)).c_str());
     }
     return row;
 }
@@ -249,7 +263,7 @@ BOOL CAdminViewFilters::GetFilterRow(int row, FilterItemData** data, std::wstrin
     {
         const FilterItemData* record = GetFilterData(row);
         for (int field = 0; field < kFilterFieldTotal; ++field)
-            fields[field] = record != nullptr ? record->texts[field] : list.GetItemText(row, field + 1).GetString();
+            fields[field] = record != nullptr ? record->texts[field] : StoredFieldText(field, list.GetItemText(row, field + 1).GetString());
     }
     return TRUE;
 }

@@ -137,6 +137,9 @@ protected:
 private:
     // A column's width when the settings hold none.
     int DefaultColumnWidth(const wchar_t* heading);
+    // A field's text as the list shows it, and back from what the list shows.
+    std::wstring ShownFieldText(int field, const std::wstring& text);
+    std::wstring StoredFieldText(int field, const std::wstring& shown);
     CClipboardFormat clipboardFormat_;
     CImageList* stateImages_ = nullptr;
     CImageList* smallImages_ = nullptr;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 #include "app/AdminApp.h"
+#include "kit/helpers/DlgItems.h"
 #include "kit/helpers/WindowText.h"
 #include "platform/classlib/DataExchange.h"
 #include "platform/classlib/MessageMap.h"
@@ -122,8 +123,13 @@ void DlgFilterProp::DoDataExchange(CDataExchange* pDX)
     if (pDX->m_bSaveAndValidate)
         return;
     for (const FieldRow& row : kFieldRows)
+    {
+        // Masks and paths read left to right in a right-to-left dialog too.
+        if (row.kind != kKindText)
+            KeepDlgItemLeftToRight(m_hWnd, static_cast<int>(row.edit));
         if (const CString* field = FieldOfButton(row.button))
             ShowField(row.edit, *field);
+    }
 
     // The filter icon stands in while the product's dialog icon is not among the resources.
     if (icon_ == nullptr)

@@ -88,7 +88,7 @@ void CAdminViewFolders::ShowSelectedPath(HTREEITEM item)
         return;
     wchar_t path[kTreePathSize];
     GetItemPath(item, path);
-    app->SetStatusText(path);
+    app->SetStatusPath(path);
 }
 
 void CAdminViewFolders::OnUpdateAlwaysEnabled(CCmdUI* cmdUI)

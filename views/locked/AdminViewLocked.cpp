@@ -7,6 +7,7 @@
 #include "app/records/FolderItemData.h"
 #include "kit/helpers/ImageLists.h"
 #include "platform/classlib/MessageMap.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/util/WindowUtil.h"
 #include "res/resource.h"
 #include "views/folders/AdminViewFolders.h"
@@ -155,6 +156,11 @@ void CAdminViewLocked::SetModified(BOOL modified)
 // ---------------------------------------------------------------------------------------------
 // Rows.
 
+std::wstring CAdminViewLocked::ShownPath(const wchar_t* path) const
+{
+    return qx::core::LeftToRightShown(list_.GetSafeHwnd(), path);
+}
+
 int CAdminViewLocked::AppendRow(const wchar_t* text, int image, int overlay, HTREEITEM item, const wchar_t* path)
 {
     const int index = list_.InsertItem(text, image, 0, FALSE, TRUE);
@@ -175,20 +181,23 @@ void CAdminViewLocked::AddItemRow(HTREEITEM item, const wchar_t* path, BYTE acce
         return;
     if (IsLockedList())
     {
-        AppendRow(ItemRowText(path, LockedRowDescription(*record)).c_str(), kLockedImageLockedFolder, -1, item, path);
+        AppendRow(ItemRowText(ShownPath(path).c_str(), LockedRowDescription(*record)).c_str(),
+                  kLockedImageLockedFolder, -1, item, path);
         return;
     }
-    const UserNameSource names = [](WORD user, std::wstring* name) {
+    HWND list = list_.GetSafeHwnd();
+    const UserNameSource names = [list](WORD user, std::wstring* name) {
         wchar_t buffer[258] = {};
         if (g_pMainFrame == nullptr || !g_pMainFrame->GetUserDisplayName(user, buffer, 258))
             return false;
-        *name = buffer;
+        // An account name reads left to right; the default entry's words are the language's.
+        *name = user == 0 ? std::wstring(buffer) : qx::core::LeftToRightShown(list, buffer);
         return true;
     };
     const int userCount = g_pMainFrame != nullptr ? g_pMainFrame->GetUserCount() : 0;
     const std::wstring description = RestrictedRowDescription(*record, access, visibility, userCount, names);
     const BOOL isFile = record->GetKind() == AttrItemData::kKindFile;
-    AppendRow(ItemRowText(path, description).c_str(), RestrictedRowImage(isFile, visibility),
+    AppendRow(ItemRowText(ShownPath(path).c_str(), description).c_str(), RestrictedRowImage(isFile, visibility),
               RestrictedRowOverlay(access), item, path);
 }
 

@@ -12,6 +12,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 #include "app/doc/ViewParts.h"
 #include "app/frame/PaneViews.h"
 #include "kit/htmllist/HTMLListCtrl.h"
@@ -82,6 +84,8 @@ protected:
 private:
     void CreateList();
     int AppendRow(const wchar_t* text, int image, int overlay, HTREEITEM item, const wchar_t* path);
+    // A row's path as the list shows it: left to right in a right-to-left list.
+    std::wstring ShownPath(const wchar_t* path) const;
     // The selected item row's tree item and record; null for the closing row and for no row.
     FolderItemData* SelectedItemRecord(HTREEITEM* item) const;
     // The main frame's handlers of the command for the selected row's item.

@@ -9,6 +9,7 @@
 #include "app/frame/MainFrame.h"
 #include "kit/helpers/ImageLists.h"
 #include "platform/classlib/MessageMap.h"
+#include "platform/core/ReadingOrder.h"
 #include "platform/core/TextFormat.h"
 #include "platform/util/Lang.h"
 #include "platform/util/WindowUtil.h"
@@ -189,11 +190,12 @@ const TrustedListRow* CAdminViewTrusted::GetRow(int index) const
                                                        : nullptr;
 }
 
-CString CAdminViewTrusted::RowText(const wchar_t* name, BOOL isUser)
+CString CAdminViewTrusted::RowText(HWND list, const wchar_t* name, BOOL isUser)
 {
+    const std::wstring shown = qx::core::LeftToRightShown(list, name);
     if (!isUser)
-        return CString(name);
-    std::wstring text = qx::core::FormatText(L"%s %s", GetLangString(kStrUserMark, L""), name);
+        return CString(shown.c_str());
+    std::wstring text = qx::core::FormatText(L"%s %s", GetLangString(kStrUserMark, L""), shown.c_str());
     if (text.size() > kTrustedNameMax)
         text.resize(kTrustedNameMax);
     return CString(text.c_str());
@@ -219,7 +221,7 @@ int CAdminViewTrusted::InsertEntry(const wchar_t* name, BOOL isUser)
         delete row;
         return existing;
     }
-    const int index = list_.InsertItem(RowText(row->name.c_str(), isUser), isUser ? kImageUser : kImageProgram, 0,
+    const int index = list_.InsertItem(RowText(list_.GetSafeHwnd(), row->name.c_str(), isUser), isUser ? kImageUser : kImageProgram, 0,
                                        FALSE, TRUE, FindInsertPos(row->name.c_str(), isUser));
     if (index < 0)
     {

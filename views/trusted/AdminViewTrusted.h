@@ -65,8 +65,9 @@ public:
 
     CHTMLListCtrl& GetList() { return list_; }
     const TrustedListRow* GetRow(int index) const;
-    // The text a row shows for a name of a kind.
-    static CString RowText(const wchar_t* name, BOOL isUser);
+    // The text a row of the list shows for a name of a kind: the name (a program's path or mask,
+    // an account name) reads left to right in a right-to-left list.
+    static CString RowText(HWND list, const wchar_t* name, BOOL isUser);
 
     // Commands (AdminViewTrustedCommands.cpp), public so the main frame's menus reach them.
     afx_msg void OnAddLocalUser();
