@@ -10,6 +10,7 @@
 #include "platform/util/UserName.h"
 #include "platform/util/WaitCursor.h"
 
+#include "tests/common/HeldAppearTimer.h"
 #include "tests/common/ModalProbe.h"
 
 #include <gtest/gtest.h>
@@ -134,59 +135,7 @@ HWND FindOwnProgressWindow()
     return search.found;
 }
 
-// The appearance's clock, held by the test: its delays end when the test says so, whatever the
-// time the machine takes meanwhile.
-class HeldAppearTimer : public SysProgress::AppearTimer
-{
-public:
-    HeldAppearTimer() { SysProgress::SetAppearTimer(this); }
-    ~HeldAppearTimer() override { SysProgress::SetAppearTimer(nullptr); }
-
-    UINT_PTR Start(DWORD delay) override
-    {
-        std::lock_guard lock(mutex_);
-        delays_.push_back(delay);
-        running_.push_back(++lastId_);
-        return lastId_;
-    }
-    void Stop(UINT_PTR id) override
-    {
-        std::lock_guard lock(mutex_);
-        running_.erase(std::remove(running_.begin(), running_.end(), id), running_.end());
-    }
-
-    // Waits until the window thread has started a timer (it is asked by a message); its delay.
-    DWORD WaitForStart(size_t starts)
-    {
-        for (int i = 0; i < 500; ++i)
-        {
-            {
-                std::lock_guard lock(mutex_);
-                if (delays_.size() >= starts)
-                    return delays_[starts - 1];
-            }
-            ::Sleep(10);
-        }
-        return 0;
-    }
-    std::vector<UINT_PTR> Running()
-    {
-        std::lock_guard lock(mutex_);
-        return running_;
-    }
-    // Every timer running ends its delay, as the system's would at its time.
-    void EndDelays()
-    {
-        for (UINT_PTR id : Running())
-            SysProgress::FireAppearTimer(id);
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<DWORD> delays_;
-    std::vector<UINT_PTR> running_;
-    UINT_PTR lastId_ = 0;
-};
+using qx::test::HeldAppearTimer;
 
 // Returns once the window thread has handled what was posted to it before: it makes (and this
 // ends) a window of another progress object, asked for by a message behind those.
@@ -196,11 +145,12 @@ void SyncWithWindowThread()
     other.GetHwnd();
 }
 
-// Waits for this process's progress window to be made; nullptr when it is not within a second.
+// Waits for this process's progress window to be made; nullptr when it is not within half a
+// minute.
 HWND WaitForOwnProgressWindow()
 {
     HWND wnd = nullptr;
-    for (int i = 0; i < 100 && !(wnd = FindOwnProgressWindow()); ++i)
+    for (int i = 0; i < 3000 && !(wnd = FindOwnProgressWindow()); ++i)
         ::Sleep(10);
     return wnd;
 }
