@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace qx::test {
@@ -15,6 +17,17 @@ double PerItemGrowth(int smallCount, int largeCount, const std::function<std::ui
                       << " at " << largeCount;
         return std::numeric_limits<double>::infinity();
     }
+    // A counter that stopped (a memory-visit count past its limit or out of watched memory) did
+    // not see the whole work: far more than linear work, or more memory than it can watch.
+    constexpr std::uint64_t kStopped = std::numeric_limits<std::uint64_t>::max();
+    if (atSmall == kStopped || atLarge == kStopped) {
+        ADD_FAILURE() << "the counter stopped before the work ended, at " << (atSmall == kStopped ? smallCount : largeCount)
+                      << " items";
+        return std::numeric_limits<double>::infinity();
+    }
+    if (std::getenv("QX_GROWTH_FIGURES"))
+        std::fprintf(stderr, "growth figures: %llu at %d, %llu at %d\n", static_cast<unsigned long long>(atSmall),
+                     smallCount, static_cast<unsigned long long>(atLarge), largeCount);
     const double small = static_cast<double>(atSmall) / smallCount;
     const double large = static_cast<double>(atLarge) / largeCount;
     return large / small;

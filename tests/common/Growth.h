@@ -11,7 +11,9 @@
 namespace qx::test {
 
 // work(n) does the work for n items and returns what it counted. A count of nothing at either
-// size fails the test (and gives an infinite growth): the counter does not see the work.
+// size fails the test (and gives an infinite growth): the counter does not see the work; so
+// does a counter that stopped before the work ended. With QX_GROWTH_FIGURES set in the
+// environment, the two counts are printed.
 double PerItemGrowth(int smallCount, int largeCount, const std::function<std::uint64_t(int)>& work);
 
 } // namespace qx::test

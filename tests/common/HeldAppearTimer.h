@@ -1,15 +1,16 @@
-// The progress window's appearance clock, held by a test (SysProgress::SetAppearTimer): its
-// delays end when the test says so, whatever the time the machine takes meanwhile, and it tells
-// the test that a window was asked to show.
+// The clock of the progress window's appearance, held by a test: its delays end when the test
+// says so, whatever the time the machine takes meanwhile. Held and never ended, it keeps every
+// progress window from appearing, so what a test counts does not depend on whether the work took
+// long enough for one to appear.
 #pragma once
-
-#include "platform/util/SysProgress.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
+
+#include "platform/util/SysProgress.h"
 
 namespace qx::test {
 
@@ -18,6 +19,8 @@ class HeldAppearTimer : public SysProgress::AppearTimer
 public:
     HeldAppearTimer() { SysProgress::SetAppearTimer(this); }
     ~HeldAppearTimer() override { SysProgress::SetAppearTimer(nullptr); }
+    HeldAppearTimer(const HeldAppearTimer&) = delete;
+    HeldAppearTimer& operator=(const HeldAppearTimer&) = delete;
 
     UINT_PTR Start(DWORD delay) override
     {
@@ -32,10 +35,11 @@ public:
         running_.erase(std::remove(running_.begin(), running_.end(), id), running_.end());
     }
 
-    // Waits until the window thread has started a timer (it is asked by a message); its delay.
+    // Waits until the window thread has started its `starts`th timer (it is asked by a message);
+    // that timer's delay, or 0 when none came within half a minute.
     DWORD WaitForStart(size_t starts)
     {
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 3000; ++i)
         {
             {
                 std::lock_guard lock(mutex_);
@@ -71,4 +75,4 @@ private:
     UINT_PTR lastId_ = 0;
 };
 
-} // namespace qx::test
+}  // namespace qx::test

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/common/Allocations.h"
@@ -19,10 +21,10 @@ constexpr std::size_t kCommitStep = std::size_t{1} << 20;
 // between two unaligned places), so no instruction can fault for ever; few enough that a
 // rescan of more than a handful of pages is seen.
 constexpr int kOpenPages = 4;
-// A run past this is plainly not linear (a linear pass over the largest inputs of the tests
-// visits some thousands of pages): the pages are then left open, so the faulty work ends
-// soon, and the count is given as the highest there is.
-constexpr std::uint64_t kMaxVisits = 1'000'000;
+// A run past this is plainly not linear (the linear work of the largest inputs of the tests
+// visits its pages some hundreds of thousands of times): the pages are then left open, so the
+// faulty work ends soon, and the count is given as the highest there is.
+constexpr std::uint64_t kMaxVisits = 4'000'000;
 
 struct Arena {
     char* base = nullptr;
@@ -30,6 +32,8 @@ struct Arena {
     std::size_t committed = 0;  // bytes committed, no access
     std::size_t watchedFrom = 0;
     bool watching = false;
+    // The count is past kMaxVisits, or the arena filled: what the work did from there on was not
+    // seen, so the count says nothing.
     bool overflowed = false;
     std::uint64_t visits = 0;
     char* open[kOpenPages] = {};
@@ -54,6 +58,13 @@ void OpenEverything() {
     g_arena.openNext = 0;
 }
 
+// The count ends here: every page is open again, and what is handed out from now on is open.
+void StopWatching() {
+    g_arena.overflowed = true;
+    g_arena.watching = false;
+    OpenEverything();
+}
+
 LONG CALLBACK OnFault(EXCEPTION_POINTERS* info) {
     const EXCEPTION_RECORD* record = info->ExceptionRecord;
     if (!g_arena.watching || record->ExceptionCode != EXCEPTION_ACCESS_VIOLATION ||
@@ -64,9 +75,7 @@ LONG CALLBACK OnFault(EXCEPTION_POINTERS* info) {
         return EXCEPTION_CONTINUE_SEARCH;
     ++g_arena.visits;
     if (g_arena.visits > kMaxVisits) {
-        g_arena.overflowed = true;
-        g_arena.watching = false;
-        OpenEverything();
+        StopWatching();
         return EXCEPTION_CONTINUE_EXECUTION;
     }
     char* page = g_arena.base + ((address - g_arena.base) & ~(kPage - 1));
@@ -81,16 +90,26 @@ LONG CALLBACK OnFault(EXCEPTION_POINTERS* info) {
 }
 
 // Hands out watched memory without touching it: a new allocation is visited when it is used.
+// Null when the arena cannot hold it: the allocation then comes from the heap, where nothing is
+// counted, so the count stops there rather than go on with part of the work unseen.
 void* AllocateWatched(std::size_t size) {
-    const std::size_t start = (g_arena.used + 15) & ~std::size_t{15};
-    const std::size_t end = start + (size != 0 ? size : 1);
-    if (end > kArenaSize)
+    if (g_arena.base == nullptr)
         return nullptr;
+    const std::size_t start = (g_arena.used + 15) & ~std::size_t{15};
+    if (start > kArenaSize || size > kArenaSize - start) {
+        if (g_arena.watching)
+            StopWatching();
+        return nullptr;
+    }
+    const std::size_t end = start + (size != 0 ? size : 1);
     // Once watching has stopped (a run past the limit), new memory is open like the rest.
-    const DWORD protection = g_arena.watching ? PAGE_NOACCESS : PAGE_READWRITE;
     while (end > g_arena.committed) {
-        if (!::VirtualAlloc(g_arena.base + g_arena.committed, kCommitStep, MEM_COMMIT, protection))
+        const DWORD protection = g_arena.watching ? PAGE_NOACCESS : PAGE_READWRITE;
+        if (!::VirtualAlloc(g_arena.base + g_arena.committed, kCommitStep, MEM_COMMIT, protection)) {
+            if (g_arena.watching)
+                StopWatching();
             return nullptr;
+        }
         g_arena.committed += kCommitStep;
     }
     g_arena.used = end;
@@ -99,7 +118,7 @@ void* AllocateWatched(std::size_t size) {
 
 bool OwnsWatched(const void* p) {
     const char* c = static_cast<const char*>(p);
-    return c >= g_arena.base && c < g_arena.base + kArenaSize;
+    return g_arena.base != nullptr && c >= g_arena.base && c < g_arena.base + kArenaSize;
 }
 
 } // namespace
@@ -108,16 +127,17 @@ MemoryVisits::MemoryVisits() {
     if (g_arena.base == nullptr)
         g_arena.base = static_cast<char*>(::VirtualAlloc(nullptr, kArenaSize, MEM_RESERVE, PAGE_NOACCESS));
     // Watching starts on a page of its own: what earlier counters handed out stays open.
-    g_arena.used = (g_arena.used + kPage - 1) & ~(kPage - 1);
+    g_arena.used = std::min((g_arena.used + kPage - 1) & ~(kPage - 1), kArenaSize);
     g_arena.watchedFrom = g_arena.used;
     if (g_arena.committed < g_arena.watchedFrom)
         g_arena.committed = g_arena.watchedFrom;
     g_arena.visits = 0;
-    g_arena.overflowed = false;
     g_arena.openCount = 0;
     g_arena.openNext = 0;
     g_arena.handler = ::AddVectoredExceptionHandler(1, OnFault);
-    g_arena.watching = true;
+    // An arena that could not be reserved, or one filled by earlier counters, counts nothing.
+    g_arena.overflowed = g_arena.base == nullptr || g_arena.used == kArenaSize;
+    g_arena.watching = !g_arena.overflowed;
     detail::SetAllocationHooks(AllocateWatched, OwnsWatched);
 }
 
@@ -133,6 +153,14 @@ MemoryVisits::~MemoryVisits() {
 const wchar_t* MemoryVisits::Copy(const std::wstring& text) {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     auto* copy = static_cast<wchar_t*>(AllocateWatched(bytes));
+    // The arena is full and the count has stopped: a copy from the heap serves as well, and is
+    // kept, like the arena's, until the process ends.
+    if (copy == nullptr) {
+        copy = static_cast<wchar_t*>(std::malloc(bytes));
+        if (copy != nullptr)
+            std::memcpy(copy, text.c_str(), bytes);
+        return copy;
+    }
     const bool was = g_arena.watching;
     g_arena.watching = false;
     DWORD old;

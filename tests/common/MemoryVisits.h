@@ -32,6 +32,8 @@ public:
     void ResumeAllocating();
     // Counts from zero again.
     void Reset();
+    // The visits; the highest count there is (UINT64_MAX) once the count has stopped: past a
+    // limit no linear work of the tests reaches, or when the arena of watched memory is full.
     std::uint64_t Visits() const;
 };
 

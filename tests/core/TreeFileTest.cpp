@@ -338,14 +338,16 @@ TEST(TreeFile, LongTextsReadBackWhole) {
 
 // Wide lists read and write with work proportional to their length: the tree's memory is
 // watched while the writer walks it and while the reader builds it, so a rescan of the list per
-// element shows as visits that grow with the list.
+// element shows as visits that grow with the list. Every element has a name of its own: a lookup
+// of an element by its name (FindItem) then walks the list up to it, where among equal names it
+// would stop at the first.
 TEST(TreeFile, WideListsReadAndWriteInLinearTime) {
     TempFolder folder;
     const std::wstring path = folder.File(L"wide.QX");
     auto makeTree = [](XmlTree& tree, int count) {
         XmlTree* list = tree.AddSubTree(tree.AddItem(L"Folders"));
         for (int i = 0; i < count; ++i) {
-            XmlTreeItem* item = list->AddItem(L"Item");
+            XmlTreeItem* item = list->AddItem((L"Item" + std::to_wstring(i)).c_str());
             item->SetAttrib(L"Name", (L"Folder " + std::to_wstring(i)).c_str());
             item->SetAttrib(L"Attr", L"3,1;2:2,3");
         }

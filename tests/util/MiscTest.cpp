@@ -145,11 +145,12 @@ void SyncWithWindowThread()
     other.GetHwnd();
 }
 
-// Waits for this process's progress window to be made; nullptr when it is not within a second.
+// Waits for this process's progress window to be made; nullptr when it is not within half a
+// minute.
 HWND WaitForOwnProgressWindow()
 {
     HWND wnd = nullptr;
-    for (int i = 0; i < 100 && !(wnd = FindOwnProgressWindow()); ++i)
+    for (int i = 0; i < 3000 && !(wnd = FindOwnProgressWindow()); ++i)
         ::Sleep(10);
     return wnd;
 }

@@ -24,6 +24,7 @@
 #include "res/resource.h"
 #include "tests/common/Allocations.h"
 #include "tests/common/Growth.h"
+#include "tests/common/HeldAppearTimer.h"
 #include "tests/common/MemoryVisits.h"
 #include "tests/common/MessageCount.h"
 #include "tests/views/ViewTestSupport.h"
@@ -672,9 +673,12 @@ TEST_F(FolderSection, LoadedItemsComeWithTheirStateInTheInsertion)
 // a walk of its own under Wine), what the load allocates, and how often it comes back to its
 // own memory: a lookup that scans the siblings asks the control nothing and allocates nothing,
 // but walks what the load has made again and again. The memory is watched in a load in Group
-// Policy mode, which asks the disk nothing: no path in watched memory goes to the system.
+// Policy mode, which asks the disk nothing: no path in watched memory goes to the system. The
+// progress window's clock is held: a window appearing in a load that took long enough is work
+// of the time the load took, not of its size.
 TEST_F(FolderSection, WideSectionsLoadInLinearTime)
 {
+    const qx::test::HeldAppearTimer noProgressWindow;
     const std::wstring hash(64, L'a');
     enum class Counted { Messages, Allocations, MemoryVisits };
     auto load = [&](Counted counted, auto&& fill) {
@@ -682,6 +686,10 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
             QXTree tree;
             XmlTree* list = counted == Counted::MemoryVisits ? PolicyChain(tree) : ChainTo(tree, scratch.Path());
             fill(list, count);
+            // What the view keeps from one load to the next (the mirror of its tree, its
+            // indexes) is sized for this many items by a load that counts nothing: the count is
+            // of the load alone, not of what the first load after a smaller one adds.
+            view->LoadFromTree(&tree);
             if (counted == Counted::MemoryVisits)
             {
                 const qx::test::MemoryVisits visits;
@@ -704,15 +712,17 @@ TEST_F(FolderSection, WideSectionsLoadInLinearTime)
             QXTree::AddPasswordItem(list, FolderPasswordEntry::kAnyLocalUser, hash.c_str());
     };
     // Eight times the items: a scan of the siblings or a copy of the list per element gives
-    // about 8. The visits start from a size whose memory is well past the few pages left open,
-    // so that a linear load comes back to it about as often per item at both sizes.
+    // about 8, and more. A linear load's visits per item are the same at both sizes once its
+    // memory is far past the few pages the counter leaves open: at a thousand missing siblings
+    // it is some hundred pages, and the visits per item of the two sizes are within a fifth of
+    // each other; a scan of the siblings gives five times as many per item at the larger size.
     for (const Counted counted : {Counted::Messages, Counted::Allocations, Counted::MemoryVisits})
     {
         SCOPED_TRACE(counted == Counted::Messages ? "tree messages"
                      : counted == Counted::Allocations ? "allocations" : "memory visits");
         const bool visits = counted == Counted::MemoryVisits;
         app->gpoMode = visits ? 1 : 0;
-        EXPECT_LT(qx::test::PerItemGrowth(visits ? 500 : 250, visits ? 4000 : 2000, load(counted, missingSiblings)),
+        EXPECT_LT(qx::test::PerItemGrowth(visits ? 1000 : 250, visits ? 8000 : 2000, load(counted, missingSiblings)),
                   3.0);
         EXPECT_LT(qx::test::PerItemGrowth(1000, 8000, load(counted, passwordEntries)), 3.0);
     }
