@@ -172,7 +172,7 @@ BOOL CAdminDoc::OnSaveDocument(LPCWSTR lpszPathName)
         ReportSaveFailure(lpszPathName, ::GetLastError());
         return FALSE;
     }
-    if (CWnd* main = AfxGetMainWnd())
+    if (CWnd* main = AfxGetMainWnd(); main != nullptr && !savingToCompile)
         PostCommand(main->GetSafeHwnd(), ID_COMPILE, nullptr, 1);
     SetModifiedFlag(FALSE);
     // The title and the bars say at once that nothing is pending: the next idle pass comes only

@@ -39,7 +39,8 @@ public:
     // Every section as a new configuration has it: users, folder tree, filters, trusted lists,
     // and options.
     void ResetConfiguration();
-    // Writes the configuration to path and posts command 34102; TRUE when the file was written.
+    // Writes the configuration to path and posts command 34102 (unless savingToCompile); TRUE when
+    // the file was written.
     BOOL WriteFile(const wchar_t* path);
     BOOL LoadSections(QXTree* tree);
     // Every section into tree; for a tree that is only written to a file (forFile), the folder
@@ -51,6 +52,9 @@ public:
 
     // Set by the discard-changes command: the next SaveModified saves nothing.
     int skipNextSave = 0;
+    // Set while the compile command saves what it is about to compile: a save then posts no
+    // compile of its own, which would write the image a second time.
+    bool savingToCompile = false;
 
 protected:
     afx_msg void OnApply();

@@ -60,7 +60,7 @@ BOOL CAdminDoc::WriteFile(const wchar_t* path)
 {
     if (!WriteTreeFile(path))
         return FALSE;
-    if (CWnd* main = AfxGetMainWnd())
+    if (CWnd* main = AfxGetMainWnd(); main != nullptr && !savingToCompile)
         PostCommand(main->GetSafeHwnd(), ID_COMPILE, nullptr, 1);
     return TRUE;
 }

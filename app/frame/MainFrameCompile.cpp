@@ -14,6 +14,7 @@
 #include "app/compiler/ProgramDevicePath.h"
 #include "app/compiler/TrustedSections.h"
 #include "app/compiler/UserBlob.h"
+#include "app/doc/AdminDoc.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/UserListEntry.h"
 #include "app/startup/ClearList.h"
@@ -32,6 +33,27 @@
 #include <unordered_set>
 
 namespace {
+
+// The document's saves are the compile's own for the time this lives.
+class SavingToCompile
+{
+public:
+    explicit SavingToCompile(CAdminDoc* doc) : doc_(doc)
+    {
+        if (doc_ != nullptr)
+            doc_->savingToCompile = true;
+    }
+    ~SavingToCompile()
+    {
+        if (doc_ != nullptr)
+            doc_->savingToCompile = false;
+    }
+    SavingToCompile(const SavingToCompile&) = delete;
+    SavingToCompile& operator=(const SavingToCompile&) = delete;
+
+private:
+    CAdminDoc* doc_;
+};
 
 // A module path map for as long as the default entry's blob is built.
 class ScopedPathMap
@@ -371,8 +393,13 @@ BOOL CMainFrame::WriteAndApplyImage(CollectedImage& collected, std::vector<BYTE>
 
 void CMainFrame::OnBuildAll()
 {
-    if (!AfxGetApp()->SaveAllModified())
-        return;
+    // The pending changes are saved first; this compile follows the save at once, so the save
+    // posts none of its own.
+    {
+        const SavingToCompile ownSave(g_pDocument);
+        if (!AfxGetApp()->SaveAllModified())
+            return;
+    }
     if (IsGpoMode())
     {
         WriteImageToGpo();

@@ -166,6 +166,30 @@ TEST_F(FrameDocWindow, ApplyThroughTheMessageLoopKeepsThePreviousFile)
     EXPECT_EQ(folders.text, L"third");
 }
 
+// The compile command saves pending changes before it compiles them; that save posts no compile
+// of its own, which would compile and write the image a second time.
+TEST_F(FrameDocWindow, TheCompileCommandSavesAndCompilesOnce)
+{
+    folders.text = L"first";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    noted = qx::test::NotedCommand::Held;
+    Pump();
+    ASSERT_TRUE(compilePosted) << "a save by itself is compiled after it";
+
+    folders.text = L"second";
+    doc->SetModifiedFlag(TRUE);
+    compilePosted = false;
+    qx::prompt::ScriptedResponder script;
+    frame->SendMessage(WM_COMMAND, ID_COMPILE);
+    Pump();
+    EXPECT_FALSE(doc->IsModified());
+    folders.text = L"";
+    ASSERT_TRUE(doc->ReadFile(file.c_str()));
+    EXPECT_EQ(folders.text, L"second") << "the pending change was saved";
+    EXPECT_FALSE(compilePosted) << "the compile's own save posted a second compile";
+    EXPECT_TRUE(script.Asked().empty());
+}
+
 TEST_F(FrameDocWindow, ApplyRemovesStaleTemporariesFromTheProductsFolderOnly)
 {
     // What saves that were cut short left, in the product's folder and in a folder of the user's.

@@ -22,34 +22,24 @@ std::wstring ImagePath()
     return ImageFolder() + L"\\QX";
 }
 
-std::optional<std::vector<BYTE>> ReadFileBytes(const std::wstring& path)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    std::vector<BYTE> bytes;
-    BYTE buffer[8192];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
-        bytes.insert(bytes.end(), buffer, buffer + read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
 // The image once the console has written it whole: the same bytes on two reads in a row.
-std::optional<std::vector<BYTE>> WaitForImage(DWORD timeoutMs = kWriteTimeoutMs)
+std::optional<std::string> WaitForImage(DWORD timeoutMs = kWriteTimeoutMs)
 {
     const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    std::optional<std::vector<BYTE>> last;
+    std::optional<std::string> last;
     do {
-        std::optional<std::vector<BYTE>> now = ReadFileBytes(ImagePath());
+        std::optional<std::string> now = ReadFileBytes(ImagePath());
         if (now && !now->empty() && last && *now == *last)
             return now;
         last = std::move(now);
         ::Sleep(200);
     } while (::GetTickCount64() < deadline);
     return std::nullopt;
+}
+
+const BYTE* Bytes(const std::string& image)
+{
+    return reinterpret_cast<const BYTE*>(image.data());
 }
 
 template <class Condition>
@@ -97,10 +87,10 @@ TEST_F(ApplyImage, ApplyChangesWritesAnImageTheDriverAcceptsAndAppliesIt)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(auto_::PostCommand(main, ID_APPLY_CHANGES));
-    std::optional<std::vector<BYTE>> image = WaitForImage();
+    std::optional<std::string> image = WaitForImage();
     ASSERT_TRUE(image.has_value()) << "Apply changes wrote no image\n" << auto_::ToUtf8(console_.Windows());
     qx::core::ImageSummary summary;
-    EXPECT_TRUE(qx::core::CheckProtectionImage(image->data(), image->size(), &summary))
+    EXPECT_TRUE(qx::core::CheckProtectionImage(Bytes(*image), image->size(), &summary))
         << "the driver's check refuses the image of " << image->size() << " bytes";
     EXPECT_EQ(summary.size, image->size());
     EXPECT_EQ(summary.folderCount, 0u) << "an empty configuration protects no folder";
@@ -118,7 +108,7 @@ TEST_F(ApplyImage, ApplyChangesWritesAnImageTheDriverAcceptsAndAppliesIt)
     ASSERT_TRUE(auto_::PostCommand(main, ID_APPLY_CHANGES));
     image = WaitForImage();
     ASSERT_TRUE(image.has_value()) << "Apply changes wrote no image with the protection on";
-    EXPECT_TRUE(qx::core::CheckProtectionImage(image->data(), image->size(), nullptr));
+    EXPECT_TRUE(qx::core::CheckProtectionImage(Bytes(*image), image->size(), nullptr));
     ASSERT_TRUE(WaitUntil([&] { return qx::core::GetAppliedImage().count > appliedOn; }))
         << "the running protection did not take the new image in";
     const qx::core::AppliedImage applied = qx::core::GetAppliedImage();

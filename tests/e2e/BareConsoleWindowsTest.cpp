@@ -143,11 +143,8 @@ using BareConsoleWindows = ConsoleTest;
 TEST_F(BareConsoleWindows, MakeTheWindowsTheConsoleShowsAtTheEndOfItsStart)
 {
     // A start after the first, as the bench times it: the master password is asked once.
-    ASSERT_NE(console_.StartFirstTime(kMasterPassword), nullptr);
-    ASSERT_EQ(console_.CloseAnswering(L"No"), 0u);
-    ASSERT_TRUE(console_.Start());
-    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
-    ASSERT_TRUE(console_.WaitForStartupEnd());
+    ASSERT_TRUE(console_.RunFirstTime(kMasterPassword)) << console_.Windows();
+    ASSERT_NE(console_.StartWithPassword(kMasterPassword), nullptr) << console_.Windows();
     const std::vector<Shape> console = SettledShapes(console_.MainWindow());
     ASSERT_FALSE(console.empty());
     ASSERT_EQ(console_.CloseAnswering(L"No"), 0u);

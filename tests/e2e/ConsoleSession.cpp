@@ -119,6 +119,18 @@ HWND ConsoleSession::StartFirstTime(const std::wstring& password, DWORD consoleO
     return mainWindow_;
 }
 
+bool ConsoleSession::RunFirstTime(const std::wstring& password, DWORD consoleOptions)
+{
+    return StartFirstTime(password, consoleOptions) != nullptr && CloseAnswering(L"No") == 0u;
+}
+
+HWND ConsoleSession::StartWithPassword(const std::wstring& password, DWORD timeoutMs)
+{
+    if (!Start() || !AnswerPassword(password, timeoutMs) || !WaitForStartupEnd(timeoutMs))
+        return nullptr;
+    return mainWindow_;
+}
+
 bool ConsoleSession::WaitForStartupEnd(DWORD timeoutMs)
 {
     if (!WaitForMainWindow(timeoutMs))
@@ -148,8 +160,7 @@ bool ConsoleSession::AnswerPassword(const std::wstring& password, DWORD timeoutM
     HWND box = WaitForPasswordQuestion(timeoutMs);
     if (!box || !auto_::SetEditText(box, 100, password) || !auto_::ClickButton(box, IDOK))
         return false;
-    WaitUntilGone(box, 5000);
-    return true;
+    return WaitUntilGone(box);
 }
 
 std::optional<std::wstring> ConsoleSession::AnswerMessageBox(std::wstring_view button, DWORD timeoutMs)
@@ -166,7 +177,8 @@ std::optional<std::wstring> ConsoleSession::AnswerMessageBox(std::wstring_view b
                   << "buttons: " << auto_::ToUtf8(ButtonsOf(box)) << std::endl;
         return std::nullopt;
     }
-    WaitUntilGone(box, 5000);
+    if (!WaitUntilGone(box))
+        return std::nullopt;
     return text;
 }
 
@@ -179,6 +191,21 @@ std::optional<DWORD> ConsoleSession::CloseAnswering(std::wstring_view button, DW
         return std::nullopt;
     }
     return process_->WaitForEnd(timeoutMs);
+}
+
+std::optional<std::string> ReadFileBytes(const std::wstring& path)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[8192];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
 }
 
 std::wstring ConfigurationFolder()

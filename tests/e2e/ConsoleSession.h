@@ -64,16 +64,24 @@ public:
     // first start asks for it and waits for the end of the start-up; the main window, or
     // nullptr.
     HWND StartFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
+    // The computer as the console leaves it after its first run: a first start that sets the
+    // master password, closed again with the protection left as it is. False when any step of
+    // it did not come; the console has ended when it returns true.
+    bool RunFirstTime(const std::wstring& password, DWORD consoleOptions = kTestConsoleOptions);
+    // Starts the console where the master password is set, answers its question with
+    // `password` and waits for the end of the start-up; the main window, or nullptr.
+    HWND StartWithPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
     // Waits for the end of the start-up: the main window shows the locked folders and no
     // progress window is left.
     bool WaitForStartupEnd(DWORD timeoutMs = kConsoleStartTimeoutMs);
     // The console's next password question (a dialog with the edit box 100); nullptr when none
     // came in time.
     HWND WaitForPasswordQuestion(DWORD timeoutMs = kConsoleStartTimeoutMs);
-    // Answers the console's next password question with `password`; false when none came in time.
+    // Answers the console's next password question with `password`; false when none came in
+    // time, or it is still there after the answer (a next question would be taken for it).
     bool AnswerPassword(const std::wstring& password, DWORD timeoutMs = kConsoleStartTimeoutMs);
     // Answers the console's next message box with the button of that caption; its text, or
-    // nothing when no box came in time.
+    // nothing when no box came in time or it is still there after the answer.
     std::optional<std::wstring> AnswerMessageBox(std::wstring_view button,
                                                  DWORD timeoutMs = kConsoleStartTimeoutMs);
     // Asks the main window to close, answers the question on the protection after the exit
@@ -86,7 +94,11 @@ private:
 };
 
 // Waits until a window of the console has been destroyed; false when it still exists.
-bool WaitUntilGone(HWND window, DWORD timeoutMs = 5000);
+bool WaitUntilGone(HWND window, DWORD timeoutMs = kConsoleEndTimeoutMs);
+
+// The whole of a file that the console writes, read without standing in its way (the console
+// may replace or delete it meanwhile); nothing when it cannot be opened.
+std::optional<std::string> ReadFileBytes(const std::wstring& path);
 
 // What a console finds on a computer where it never ran: no master password, no protection
 // file, no settings file, no protection image; its console options are `consoleOptions`.

@@ -37,6 +37,19 @@ std::wstring ChildText(HWND window, int id)
     return child ? auto_::GetText(child).value_or(L"") : L"(no window " + std::to_wstring(id) + L")";
 }
 
+// The text of the main window's descendant `id` once it has any: the status bar is given its
+// text at the first idle pass after the start-up, which may come after the start's end is seen.
+std::wstring FilledChildText(HWND window, int id)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + kConsoleStartTimeoutMs;
+    std::wstring text = ChildText(window, id);
+    while (text.empty() && ::GetTickCount64() < deadline) {
+        ::Sleep(20);
+        text = ChildText(window, id);
+    }
+    return text;
+}
+
 constexpr int kStatusBarId = 59393;    // the frame's status bar
 constexpr int kUserComboId = 3043;     // the user bar's list of users
 
@@ -88,8 +101,8 @@ TEST_F(LanguageStart, ConsoleStartsInTheStoredLanguage)
         const HWND main = console.StartFirstTime(L"language");
         ASSERT_NE(main, nullptr) << auto_::ToUtf8(console.Windows());
 
-        EXPECT_EQ(auto_::ToUtf8(ChildText(main, kUserComboId)), auto_::ToUtf8(language.allUsers));
-        const std::wstring status = ChildText(main, kStatusBarId);
+        EXPECT_EQ(auto_::ToUtf8(FilledChildText(main, kUserComboId)), auto_::ToUtf8(language.allUsers));
+        const std::wstring status = FilledChildText(main, kStatusBarId);
         EXPECT_TRUE(status == language.protectionPaused || status == language.protectionActive)
             << auto_::ToUtf8(status);
         EXPECT_EQ(Mirrored(main), language.mirrored);

@@ -33,15 +33,23 @@ HWND WaitForSplash(ConsoleSession& console)
     return splash;
 }
 
+// Every round is a start after the first, with the splash chosen: a first start asks for the
+// password twice and sets it before the splash, a start of its own.
 class SplashClose : public ConsoleTest {
 protected:
-    // A first start with the splash chosen, up to the master password.
+    void SetUp() override
+    {
+        ConsoleTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_TRUE(console_.RunFirstTime(kSplashPassword, kConsoleOptionUserBar | kConsoleOptionSplash))
+                << console_.Windows();
+    }
+
+    // A start with the splash chosen, up to the master password.
     void StartWithSplash(ConsoleSession& console)
     {
-        ResetToFirstStart(kConsoleOptionUserBar | kConsoleOptionSplash);
         ASSERT_TRUE(console.Start());
-        ASSERT_TRUE(console.AnswerPassword(kSplashPassword));
-        ASSERT_TRUE(console.AnswerPassword(kSplashPassword));
+        ASSERT_TRUE(console.AnswerPassword(kSplashPassword)) << auto_::ToUtf8(console.Windows());
     }
 };
 

@@ -27,20 +27,6 @@ bool WaitForFile(const std::wstring& path, DWORD timeoutMs = 15000)
     return FileExists(path);
 }
 
-std::string ReadAll(const std::wstring& path)
-{
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
 class StartAndClose : public ConsoleTest {
 protected:
     void SetUp() override
@@ -73,7 +59,7 @@ TEST_F(StartAndClose, FirstStartAppliesThroughTheMenuAndLeavesItsFilesOnDisk)
     EXPECT_EQ(console_.CloseAnswering(L"Yes"), 0u) << "the console did not end with 0";
     EXPECT_TRUE(FileExists(Config(L"Quorvex.QX")));
     EXPECT_TRUE(FileExists(Config(L"Qvex.CFG"))) << "the exit did not write the settings file";
-    const std::string content = ReadAll(Config(L"Quorvex.QX"));
+    const std::string content = ReadFileBytes(Config(L"Quorvex.QX")).value_or("");
     EXPECT_NE(content.find("Quorvex"), std::string::npos) << "the protection file has no configuration root";
 }
 
@@ -114,9 +100,7 @@ TEST_F(StartAndClose, FirstStartCancelledAsksOnceMoreOverTheMainWindowAndThatPas
 
     // The password set there is the one the protection file is kept under: the next start
     // asks for it and opens the file without a word.
-    ASSERT_TRUE(console_.Start());
-    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
-    ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+    ASSERT_NE(console_.StartWithPassword(kMasterPassword), nullptr) << console_.Windows();
     EXPECT_TRUE(auto_::FindWindows({.className = L"#32770", .processId = console_.Process().Id()}).empty())
         << console_.Windows();
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
@@ -163,10 +147,7 @@ HWND WaitForWrongPasswordBox(ConsoleSession& console)
 
 TEST_F(StartAndClose, TheMasterPasswordQuestionCancelledAfterNoneOrAWrongPasswordEndsTheStart)
 {
-    FirstStart();
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
+    ASSERT_TRUE(console_.RunFirstTime(kMasterPassword)) << console_.Windows();
 
     for (const bool wrongFirst : {false, true}) {
         ASSERT_TRUE(console_.Start());
@@ -185,9 +166,7 @@ TEST_F(StartAndClose, TheMasterPasswordQuestionCancelledAfterNoneOrAWrongPasswor
     }
 
     // Nothing of the ended starts stays in the way of the next.
-    ASSERT_TRUE(console_.Start());
-    ASSERT_TRUE(console_.AnswerPassword(kMasterPassword));
-    ASSERT_TRUE(console_.WaitForStartupEnd(15000)) << console_.Windows();
+    ASSERT_NE(console_.StartWithPassword(kMasterPassword), nullptr) << console_.Windows();
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
 }
 

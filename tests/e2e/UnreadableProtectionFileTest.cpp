@@ -19,25 +19,11 @@ std::string ResourceBytes(int id)
     return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(nullptr, found));
 }
 
-std::string ReadWholeFile(const std::wstring& path)
-{
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
 // The configuration saved in the file's place after the start is read again.
 bool WaitForReadableProtectionFile(const std::wstring& path, DWORD timeoutMs = 15000)
 {
     const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    while (ReadWholeFile(path).find("<Quorvex") == std::string::npos) {
+    while (ReadFileBytes(path).value_or("").find("<Quorvex") == std::string::npos) {
         if (::GetTickCount64() >= deadline)
             return false;
         ::Sleep(100);
@@ -59,9 +45,8 @@ protected:
 
 TEST_F(UnreadableProtectionFile, IsKeptAsideAndTheConsoleStartsEmpty)
 {
-    ASSERT_NE(console_.StartFirstTime(kStartPassword), nullptr);
-    ASSERT_EQ(console_.CloseAnswering(L"No"), 0u);
-    const std::string saved = ReadWholeFile(Config(L"Quorvex.QX"));
+    ASSERT_TRUE(console_.RunFirstTime(kStartPassword)) << console_.Windows();
+    const std::string saved = ReadFileBytes(Config(L"Quorvex.QX")).value_or("");
     ASSERT_NE(saved.find("</Tree>"), std::string::npos);
 
     struct Case {
@@ -87,7 +72,7 @@ TEST_F(UnreadableProtectionFile, IsKeptAsideAndTheConsoleStartsEmpty)
         EXPECT_NE(said->find(L"Quorvex-damaged.QX"), std::wstring::npos) << auto_::ToUtf8(*said);
         ASSERT_TRUE(console_.WaitForStartupEnd()) << console_.Windows();
 
-        EXPECT_EQ(ReadWholeFile(Damaged()), c.content) << "the unreadable file is kept as it was";
+        EXPECT_EQ(ReadFileBytes(Damaged()), c.content) << "the unreadable file is kept as it was";
         EXPECT_TRUE(WaitForReadableProtectionFile(Config(L"Quorvex.QX"))) << "the empty configuration took the file's place";
         EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
     }

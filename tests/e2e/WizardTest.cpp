@@ -27,20 +27,6 @@ bool WaitForPage(HWND sheet, int controlId)
     return false;
 }
 
-std::string ReadFile(const std::wstring& path)
-{
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
 using ProtectionWizard = ConsoleTest;
 
 TEST_F(ProtectionWizard, LocksAndRestrictsFoldersInTheRunningConsole)
@@ -95,7 +81,7 @@ TEST_F(ProtectionWizard, LocksAndRestrictsFoldersInTheRunningConsole)
     // The close saves without asking; the file names both folders, the locked one with its
     // password entry, the other without one.
     EXPECT_EQ(console_.CloseAnswering(L"No"), 0u);
-    const std::string file = ReadFile(ConfigurationFolder() + L"\\Quorvex.QX");
+    const std::string file = ReadFileBytes(ConfigurationFolder() + L"\\Quorvex.QX").value_or("");
     const size_t lockedAt = file.find("QuorvexWizardLocked");
     const size_t restrictedAt = file.find("QuorvexWizardRestricted");
     ASSERT_NE(lockedAt, std::string::npos) << file;
