@@ -141,6 +141,22 @@ protected:
         }
     }
 
+    // The scratch folder holding `folders` folders d<i>, each with e0 and e1, each with f: three
+    // items with children per folder, every level held by the configuration.
+    void LoadScratchBranch(int folders)
+    {
+        QXTree tree;
+        XmlTree* list = ScratchList(tree);
+        for (int i = 0; i < folders; ++i)
+        {
+            XmlTree* d = list->AddSubTree(QXTree::AddFolderItem(list, (L"d" + std::to_wstring(i)).c_str(), nullptr, 0, L"0,0"));
+            for (const wchar_t* e : {L"e0", L"e1"})
+                QXTree::AddFolderItem(d->AddSubTree(QXTree::AddFolderItem(d, e, nullptr, 0, L"0,0")), L"f", nullptr, 0,
+                                      L"0,0");
+        }
+        view->LoadFromTree(&tree);
+    }
+
     HTREEITEM ScratchItem() { return FindTreeItemByPath(Tree(), scratch.Path().c_str(), FALSE); }
 
     bool Expanded(HTREEITEM item) { return (Tree().GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; }
@@ -383,16 +399,7 @@ TEST_F(FolderBranchWalk, KeypadStarOpensTheLevelsReadBeforeAgain)
 TEST_F(FolderBranchWalk, KeypadStarOverLevelsHeldAlreadyGrowsWithTheItems)
 {
     auto expandAll = [&](int folders) -> std::uint64_t {
-        QXTree tree;
-        XmlTree* list = ScratchList(tree);
-        for (int i = 0; i < folders; ++i)
-        {
-            XmlTree* d = list->AddSubTree(QXTree::AddFolderItem(list, (L"d" + std::to_wstring(i)).c_str(), nullptr, 0, L"0,0"));
-            for (const wchar_t* e : {L"e0", L"e1"})
-                QXTree::AddFolderItem(d->AddSubTree(QXTree::AddFolderItem(d, e, nullptr, 0, L"0,0")), L"f", nullptr, 0,
-                                      L"0,0");
-        }
-        view->LoadFromTree(&tree);
+        LoadScratchBranch(folders);
         const HTREEITEM top = ScratchItem();
         Tree().SelectItem(top);
         Pump();
@@ -441,16 +448,7 @@ TEST_F(FolderBranchWalk, CompactAndTheCompileAfterApplyAskForTheProgressWindow)
 TEST_F(FolderBranchWalk, ALevelSetOnAWholeOpenBranchGrowsWithTheItems)
 {
     auto setLevel = [&](int folders) -> std::uint64_t {
-        QXTree tree;
-        XmlTree* list = ScratchList(tree);
-        for (int i = 0; i < folders; ++i)
-        {
-            XmlTree* d = list->AddSubTree(QXTree::AddFolderItem(list, (L"d" + std::to_wstring(i)).c_str(), nullptr, 0, L"0,0"));
-            for (const wchar_t* e : {L"e0", L"e1"})
-                QXTree::AddFolderItem(d->AddSubTree(QXTree::AddFolderItem(d, e, nullptr, 0, L"0,0")), L"f", nullptr, 0,
-                                      L"0,0");
-        }
-        view->LoadFromTree(&tree);
+        LoadScratchBranch(folders);
         const HTREEITEM top = ScratchItem();
         Tree().SelectItem(top);
         PressKey(Tree().GetSafeHwnd(), VK_MULTIPLY);
