@@ -72,6 +72,10 @@ private:
     // Reads a protection file's configuration in place of the console's. When the file does not
     // load whole, the console's configuration is put back as it was and the result is FALSE.
     BOOL ImportFile(const wchar_t* path);
+    // The picker of a configuration file to open (mode 0) or save (mode 1) into path (260
+    // characters), offering offeredName, when given, in the folder it opens in. FALSE when
+    // cancelled.
+    BOOL BrowseConfigurationFile(int mode, wchar_t* path, const wchar_t* offeredName, const wchar_t* title);
     // Puts back a configuration the console wrote itself (SaveSections): every folder in it is
     // kept as it stands, so nothing is asked.
     BOOL RestoreSections(QXTree* tree);
@@ -90,8 +94,8 @@ private:
     // (another WM_CLOSE in the question's message loop) is refused instead of asking again.
     bool closing_ = false;
 
-    // Where the last export of this run was written: the next one is offered there.
-    std::wstring lastExportFolder_;
+    // Where the last import or export of this run chose its file: the next one opens there.
+    std::wstring lastConfigurationFolder_;
 };
 
 // The one document; set while it exists.

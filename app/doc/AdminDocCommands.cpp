@@ -9,7 +9,6 @@
 #include "platform/classlib/CmdUI.h"
 #include "platform/classlib/CommandIds.h"
 #include "platform/classlib/MessageMap.h"
-#include "platform/core/Browse.h"
 #include "platform/core/ReadingOrder.h"
 #include "platform/core/ResStr.h"
 #include "platform/util/FileUtil.h"
@@ -24,9 +23,7 @@
 
 namespace {
 
-// The export's Save As: its title and the types it offers.
-constexpr UINT kTextAllFiles = 40177;
-constexpr UINT kTextConfigurationFiles = 40178;
+// The export's Save As: its title.
 constexpr UINT kTextExportTitle = 40179;
 
 } // namespace
@@ -65,31 +62,14 @@ void CAdminDoc::OnExport()
     CAdminApp* app = GetAdminApp();
     std::wstring inUse = app->currentPath[0] ? std::wstring(app->currentPath) : app->GetDefaultFilePath();
 
-    // Offered: the protection file's type, in the folder of the last export or else the
-    // product's own, under a name of the day that is not the file in use.
-    std::wstring folder = lastExportFolder_;
-    if (folder.empty() || !FolderExists(folder.c_str())) {
-        wchar_t product[260] = {};
-        std::wcsncpy(product, inUse.c_str(), 259);
-        StripFileName(product);
-        folder = product;
-    }
+    // Offered: a name of the day that is not the file in use.
     SYSTEMTIME today{};
     ::GetLocalTime(&today);
     wchar_t name[64] = {};
     std::swprintf(name, 64, L"Quorvex %04u-%02u-%02u.QX", today.wYear, today.wMonth, today.wDay);
     wchar_t path[260] = {};
-    std::wcsncpy(path, (folder.empty() || folder.back() == L'\\' ? folder : folder + L"\\").append(name).c_str(), 259);
-    const std::wstring filter = std::wstring(GetLangString(kTextConfigurationFiles, L"Quorvex configuration (*.QX)")) +
-                                L"|*.QX|" + GetLangString(kTextAllFiles, L"All files (*.*)") + L"|*.*";
-    if (!BrowseForFile(MainFrameWindow(), 1, path, folder.c_str(), filter.c_str(), L"QX",
-                       GetLangString(kTextExportTitle, L"Export configuration")) ||
-        !path[0])
+    if (!BrowseConfigurationFile(1, path, name, GetLangString(kTextExportTitle, L"Export configuration")))
         return;
-    wchar_t chosenFolder[260] = {};
-    std::wcsncpy(chosenFolder, path, 259);
-    StripFileName(chosenFolder);
-    lastExportFolder_ = chosenFolder;
 
     // The export writes another file; the protection file in use stays the one in use, and
     // changes not yet applied to it stay pending.

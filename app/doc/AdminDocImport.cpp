@@ -7,22 +7,23 @@
 #include "app/config/QXTree.h"
 #include "app/doc/ViewParts.h"
 #include "app/frame/MainFrame.h"
-#include "platform/core/Browse.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TreeFile.h"
+#include "platform/util/Lang.h"
 
 #include <string>
 
 namespace {
 
 constexpr int kMsgCannotReadConfig = 40183;   // %s: the file
+constexpr UINT kTextImportTitle = 40180;
 
 } // namespace
 
 void CAdminDoc::OnImport()
 {
     wchar_t path[260] = {};
-    if (!BrowseForFile(MainFrameWindow(), 0, path) || !path[0])
+    if (!BrowseConfigurationFile(0, path, nullptr, GetLangString(kTextImportTitle, L"Import configuration")))
         return;
     if (!ImportFile(path)) {
         MsgFmt(MainFrameWindow(), MB_ICONSTOP, kMsgCannotReadConfig, path);

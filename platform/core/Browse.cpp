@@ -82,7 +82,8 @@ BOOL BrowseForFile(HWND owner, int mode, wchar_t* path, const wchar_t* initialFo
         return FALSE;
     std::wstring answer;
     const auto kind = mode == 1 ? qx::prompt::Kind::SaveFile : qx::prompt::Kind::OpenFile;
-    if (std::optional<BOOL> scripted = Scripted(kind, title, path, answer, filter))
+    // The question's id is where the picker starts: the name it offers, or else its folder.
+    if (std::optional<BOOL> scripted = Scripted(kind, title, path[0] || !initialFolder ? path : initialFolder, answer, filter))
         return *scripted && qx::core::CopyIfFits(answer, path, kPathChars);
 
     wchar_t buffer[kPathChars] = {};

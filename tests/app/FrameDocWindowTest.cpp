@@ -1015,3 +1015,32 @@ TEST_F(FrameDocWindow, ExportOffersTheConfigurationTypeANameOfTheDayAndTheLastEx
     ::DeleteFileW((exports + L"\\Before the move-prev.QX").c_str());
     ::RemoveDirectoryW(exports.c_str());
 }
+
+TEST_F(FrameDocWindow, ImportOffersTheConfigurationTypeWhereTheLastImportOrExportChoseItsFile)
+{
+    folders.text = L"in use";
+    ASSERT_TRUE(doc->DoSave(file.c_str(), TRUE));
+    const std::wstring exports = folder.File(L"Exports");
+    ASSERT_TRUE(::CreateDirectoryW(exports.c_str(), nullptr));
+    const std::wstring exported = exports + L"\\Exported.QX";
+
+    qx::prompt::ScriptedResponder script;
+    script.Then(IDCANCEL).Then(IDOK, exported).Then(IDCANCEL);
+    frame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    Pump();
+    frame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    const auto asked = script.Asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, qx::prompt::Kind::OpenFile);
+    EXPECT_EQ(asked[0].text, L"Import configuration");
+    EXPECT_EQ(asked[0].choices,
+              (std::vector<std::wstring>{L"Quorvex configuration (*.QX)", L"*.QX", L"All files (*.*)", L"*.*"}));
+    // First in the product's folder (the folder of the file in use), then where the export went.
+    EXPECT_EQ(asked[0].id, file.substr(0, file.rfind(L'\\') + 1));
+    EXPECT_EQ(asked[2].kind, qx::prompt::Kind::OpenFile);
+    EXPECT_EQ(asked[2].id, exports + L"\\");
+    EXPECT_STREQ(app->GetCurrentPath(), file.c_str());
+    ::DeleteFileW(exported.c_str());
+    ::RemoveDirectoryW(exports.c_str());
+}
