@@ -985,6 +985,16 @@ TEST_F(FrameDocWindow, DroppedItemsEndSessionAndTheDeactivatingClose)
     EXPECT_EQ(frame->deactivateOnExit, 1);
 }
 
+namespace {
+
+// The types the import's and the export's pickers offer, as the picker's question lists them.
+std::vector<std::wstring> ConfigurationFileTypes()
+{
+    return {L"Quorvex configuration (*.QX)", L"*.QX", L"All files (*.*)", L"*.*"};
+}
+
+} // namespace
+
 TEST_F(FrameDocWindow, ExportOffersTheConfigurationTypeANameOfTheDayAndTheLastExportsFolder)
 {
     folders.text = L"in use";
@@ -1005,8 +1015,7 @@ TEST_F(FrameDocWindow, ExportOffersTheConfigurationTypeANameOfTheDayAndTheLastEx
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].kind, qx::prompt::Kind::SaveFile);
     EXPECT_EQ(asked[0].text, L"Export configuration");
-    EXPECT_EQ(asked[0].choices,
-              (std::vector<std::wstring>{L"Quorvex configuration (*.QX)", L"*.QX", L"All files (*.*)", L"*.*"}));
+    EXPECT_EQ(asked[0].choices, ConfigurationFileTypes());
     // First in the product's folder (the folder of the file in use), then where the last went.
     EXPECT_EQ(asked[0].id, folder.File(name));
     EXPECT_EQ(asked[1].id, exports + L"\\" + name);
@@ -1034,8 +1043,7 @@ TEST_F(FrameDocWindow, ImportOffersTheConfigurationTypeWhereTheLastImportOrExpor
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].kind, qx::prompt::Kind::OpenFile);
     EXPECT_EQ(asked[0].text, L"Import configuration");
-    EXPECT_EQ(asked[0].choices,
-              (std::vector<std::wstring>{L"Quorvex configuration (*.QX)", L"*.QX", L"All files (*.*)", L"*.*"}));
+    EXPECT_EQ(asked[0].choices, ConfigurationFileTypes());
     // First in the product's folder (the folder of the file in use), then where the export went.
     EXPECT_EQ(asked[0].id, file.substr(0, file.rfind(L'\\') + 1));
     EXPECT_EQ(asked[2].kind, qx::prompt::Kind::OpenFile);

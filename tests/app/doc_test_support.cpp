@@ -1,4 +1,5 @@
 #include "tests/app/doc_test_support.h"
+#include "tests/common/FileBytes.h"
 
 #include "app/config/QXTree.h"
 #include "platform/core/TreeFile.h"
@@ -84,15 +85,7 @@ void WriteBytes(const std::wstring& path, const std::string& bytes)
 
 std::string ReadBytes(const std::wstring& path)
 {
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {};
-    std::string bytes(static_cast<size_t>(::GetFileSize(file, nullptr)), '\0');
-    DWORD read = 0;
-    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    ::CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
+    return qx::test::ReadFileBytes(path).value_or(std::string());
 }
 
 bool Exists(const std::wstring& path)

@@ -1,4 +1,5 @@
 #include "tests/core/TempFolder.h"
+#include "tests/common/FileBytes.h"
 
 #include <atomic>
 
@@ -54,17 +55,7 @@ std::wstring TempFolder::WriteFile(const wchar_t* name, const std::string& bytes
 }
 
 std::string TempFolder::ReadFile(const wchar_t* name) const {
-    std::string bytes;
-    HANDLE file = ::CreateFileW(File(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char chunk[4096];
-    DWORD done = 0;
-    while (::ReadFile(file, chunk, sizeof chunk, &done, nullptr) && done)
-        bytes.append(chunk, done);
-    ::CloseHandle(file);
-    return bytes;
+    return qx::test::ReadFileBytes(File(name)).value_or(std::string());
 }
 
 } // namespace qx::coretest

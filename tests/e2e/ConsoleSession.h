@@ -2,6 +2,7 @@
 // main window, close it and see how it ended; on a failed test, show which windows the
 // console had open, so that a stray message box is visible in the log.
 #pragma once
+#include "tests/common/FileBytes.h"
 #include "tools/automation/Automation.h"
 #include "tools/automation/ConsoleWindows.h"
 
@@ -96,9 +97,8 @@ private:
 // Waits until a window of the console has been destroyed; false when it still exists.
 bool WaitUntilGone(HWND window, DWORD timeoutMs = kConsoleEndTimeoutMs);
 
-// The whole of a file that the console writes, read without standing in its way (the console
-// may replace or delete it meanwhile); nothing when it cannot be opened.
-std::optional<std::string> ReadFileBytes(const std::wstring& path);
+// The files the console writes are read without standing in its way.
+using qx::test::ReadFileBytes;
 
 // What a console finds on a computer where it never ran: no master password, no protection
 // file, no settings file, no protection image; its console options are `consoleOptions`.
@@ -106,8 +106,7 @@ void ResetToFirstStart(DWORD consoleOptions = kTestConsoleOptions);
 // The files the console keeps, in the folders of this Wine prefix.
 std::wstring ConfigurationFolder();
 std::wstring ImageFolder();
-// Writes a whole file anew; false when it could not be written in full.
-bool WriteFileBytes(const std::wstring& path, std::string_view bytes);
+using qx::test::WriteFileBytes;
 
 // Base of the end-to-end tests: refuses to start while another console runs (it would
 // take the place of ours), and after a failed test lists the console's windows.

@@ -1,4 +1,5 @@
 #include "tests/views/ViewTestSupport.h"
+#include "tests/common/FileBytes.h"
 
 #include "app/AdminApp.h"
 #include "app/frame/MainFrame.h"
@@ -37,16 +38,7 @@ std::vector<std::wstring> ListTexts(const CStringList& list)
 
 std::string FileBytes(const std::wstring& path)
 {
-    std::string bytes;
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read != 0)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
+    return qx::test::ReadFileBytes(path).value_or(std::string());
 }
 
 ScratchFolder::~ScratchFolder()

@@ -38,20 +38,4 @@ TempFolder::~TempFolder()
     ::SHFileOperationW(&op);
 }
 
-std::wstring ReadFileBytes(const std::wstring& path)
-{
-    std::wstring bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    unsigned char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read) {
-        for (DWORD i = 0; i < read; ++i)
-            bytes.push_back(static_cast<wchar_t>(buffer[i]));
-    }
-    ::CloseHandle(file);
-    return bytes;
-}
-
 } // namespace qx::test

@@ -50,6 +50,4 @@ private:
     std::wstring m_folder;
 };
 
-std::wstring ReadFileBytes(const std::wstring& path);
-
 } // namespace qx::test
